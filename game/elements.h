@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+namespace velarine {
+
+// Every element of the main window that a handler shows, hides, fills or asks about.
+enum class Element {
+    Command1, Frame1, Label2, Label3, Command3,
+    lblPlayerName, lblSuggest,
+    txtLove, txtInstruct, txtAbout,
+    imgButton1, imgButton2, imgSuggest1, imgSuggest2,
+    imgHeartBack, imgHeartRead2,
+    Image1, Image2,
+};
+inline constexpr int elementCount = static_cast<int>(Element::Image2) + 1;
+
+enum class Timer { timButton1, timButton2, Timer1, Timer2, Timer3 };
+inline constexpr int timerCount = static_cast<int>(Timer::Timer3) + 1;
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+inline constexpr Rgb navy{0, 0, 128};
+inline constexpr Rgb alarmRed{255, 0, 0};
+
+// The narrow set of operations that the handlers need from the main window.
+// The program implements it with Qt widgets; the tests with plain structs and
+// a virtual clock. All calls happen on the GUI thread.
+class Elements {
+public:
+    virtual ~Elements() = default;
+
+    virtual void setVisible(Element element, bool visible) = 0;
+    // The element's own visibility: true for an element shown inside a hidden group panel.
+    virtual bool isVisible(Element element) const = 0;
+
+    // The caption of a label or push button, or the text of a text panel.
+    virtual void setText(Element element, const QString &text) = 0;
+    virtual QString text(Element element) const = 0;
+
+    virtual void setTimerPanelColour(Rgb colour) = 0;
+
+    // Switching on a timer that already runs leaves it running, phase unchanged.
+    virtual void setTimerOn(Timer timer, bool on) = 0;
+    virtual bool isTimerOn(Timer timer) const = 0;
+
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void setChoosePlayerAvailable(bool available) = 0;
+
+    // A modal box with one OK button; returns when it is closed. Lines are separated by '\r'.
+    virtual void showMessage(const QString &text) = 0;
+
+    // Starts playing a WAV file and returns at once; stays silent if it cannot be played.
+    virtual void playSound(const QString &fileName) = 0;
+
+    void show(Element element) { setVisible(element, true); }
+    void hide(Element element) { setVisible(element, false); }
+};
+
+} // namespace velarine

@@ -1,0 +1,41 @@
+#include "press_animation.h"
+
+#include "elements.h"
+
+namespace velarine {
+
+void PressAnimation::start()
+{
+    m_elements.setTimerOn(Timer::timButton1, true);
+}
+
+// A tick that finds no normal picture on show leaves its timer on, so it tries
+// again at the next interval.
+void PressAnimation::onTimButton1Tick()
+{
+    const auto press = [this](Element normal, Element pressed) {
+        if (!m_elements.isVisible(normal))
+            return;
+        m_elements.hide(normal);
+        m_elements.show(pressed);
+        m_elements.setTimerOn(Timer::timButton1, false);
+        m_elements.setTimerOn(Timer::timButton2, true);
+    };
+    press(Element::imgButton1, Element::imgButton2);
+    press(Element::imgSuggest1, Element::imgSuggest2);
+}
+
+void PressAnimation::onTimButton2Tick()
+{
+    const auto release = [this](Element normal, Element pressed) {
+        if (!m_elements.isVisible(normal) && !m_elements.isVisible(pressed))
+            return;
+        m_elements.hide(pressed);
+        m_elements.show(normal);
+        m_elements.setTimerOn(Timer::timButton2, false);
+    };
+    release(Element::imgButton1, Element::imgButton2);
+    release(Element::imgSuggest1, Element::imgSuggest2);
+}
+
+} // namespace velarine

@@ -1,0 +1,72 @@
+#include "fake_elements.h"
+
+namespace velarine::testing {
+
+namespace {
+constexpr auto index(auto value) { return static_cast<std::size_t>(value); }
+} // namespace
+
+FakeElements::FakeElements()
+{
+    // Shown at start; the timer panel's three elements are shown inside their hidden frame.
+    for (Element element : {Element::Command1, Element::Label2, Element::Label3, Element::Command3,
+                            Element::imgButton1, Element::imgHeartBack, Element::Image1})
+        m_visible[index(element)] = true;
+    m_text[index(Element::Command1)] = QStringLiteral("&Shuffle Cards");
+    m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
+    m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");
+
+    const std::array<int, timerCount> intervals{80, 80, 1000, 100, 1000};
+    for (std::size_t i = 0; i < m_timers.size(); ++i)
+        m_timers[i].interval = intervals[i];
+}
+
+void FakeElements::setVisible(Element element, bool visible) { m_visible[index(element)] = visible; }
+bool FakeElements::isVisible(Element element) const { return m_visible[index(element)]; }
+void FakeElements::setText(Element element, const QString &text) { m_text[index(element)] = text; }
+QString FakeElements::text(Element element) const { return m_text[index(element)]; }
+
+void FakeElements::setTimerOn(Timer timer, bool on)
+{
+    TimerState &state = m_timers[index(timer)];
+    if (on && !state.on)
+        state.due = m_now + state.interval;
+    state.on = on;
+}
+
+bool FakeElements::isTimerOn(Timer timer) const { return m_timers[index(timer)].on; }
+
+void FakeElements::advance(int ms)
+{
+    const qint64 until = m_now + ms;
+    for (;;) {
+        TimerState *next = nullptr;
+        Timer nextTimer{};
+        for (std::size_t i = 0; i < m_timers.size(); ++i) {
+            TimerState &state = m_timers[i];
+            if (state.on && state.due <= until && (!next || state.due < next->due)) {
+                next = &state;
+                nextTimer = static_cast<Timer>(i);
+            }
+        }
+        if (!next)
+            break;
+        m_now = next->due;
+        next->due += next->interval;
+        if (onTick)
+            onTick(nextTimer);
+    }
+    m_now = until;
+}
+
+QList<Element> FakeElements::visibleElements() const
+{
+    QList<Element> shown;
+    for (int i = 0; i < elementCount; ++i) {
+        if (m_visible[static_cast<std::size_t>(i)])
+            shown << static_cast<Element>(i);
+    }
+    return shown;
+}
+
+} // namespace velarine::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/elements.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace velarine::testing {
+
+// The main window's elements as plain values, starting as the window lays
+// them out, with a virtual clock that fires due timers in time order.
+class FakeElements final : public Elements {
+public:
+    FakeElements();
+
+    void setVisible(Element element, bool visible) override;
+    bool isVisible(Element element) const override;
+    void setText(Element element, const QString &text) override;
+    QString text(Element element) const override;
+    void setTimerPanelColour(Rgb colour) override { timerPanelColour = colour; }
+    void setTimerOn(Timer timer, bool on) override;
+    bool isTimerOn(Timer timer) const override;
+    void setCaption(const QString &text) override { caption = text; }
+    void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
+    void showMessage(const QString &text) override { messages << text; }
+    void playSound(const QString &fileName) override { sounds << fileName; }
+
+    // Moves the clock on by ms, delivering every tick that falls due on the way.
+    void advance(int ms);
+    qint64 now() const { return m_now; }
+
+    QList<Element> visibleElements() const;
+
+    std::function<void(Timer)> onTick;
+    QStringList messages;
+    QStringList sounds;
+    QString caption;
+    bool choosePlayerAvailable = true;
+    Rgb timerPanelColour = navy;
+
+private:
+    struct TimerState {
+        int interval = 0;
+        bool on = false;
+        qint64 due = 0;
+    };
+
+    std::array<bool, elementCount> m_visible{};
+    std::array<QString, elementCount> m_text;
+    std::array<TimerState, timerCount> m_timers;
+    qint64 m_now = 0;
+};
+
+} // namespace velarine::testing

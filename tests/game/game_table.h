@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fake_elements.h"
+
+#include "game/card_game.h"
+#include "game/player_names.h"
+#include "game/random_source.h"
+
+#include <QList>
+
+#include <random>
+
+namespace velarine::testing {
+
+// Plays back a scripted sequence of random numbers, then a fixed-seed stream.
+class ScriptedRandom final : public RandomSource {
+public:
+    double next() override
+    {
+        ++draws;
+        if (!script.isEmpty())
+            return script.takeFirst();
+        return static_cast<double>(m_fallback() >> 11) * 0x1.0p-53;
+    }
+    void reseedFromTimeOfDay() override { ++reseeds; }
+
+    QList<double> script;
+    int draws = 0;
+    int reseeds = 0;
+
+private:
+    std::mt19937_64 m_fallback{20261213};
+};
+
+// Random numbers that deal exactly this order without a rejected draw.
+inline QList<double> scriptForDeck(const QList<int> &order)
+{
+    QList<double> script;
+    for (int card : order)
+        script << (card - 1) / 10.0 + 0.05;
+    return script;
+}
+
+// The main window's game on in-memory elements, loaded as at start-up.
+struct GameTable {
+    GameTable()
+    {
+        elements.onTick = [this](Timer timer) { game.onTick(timer); };
+        game.onLoad();
+    }
+
+    FakeElements elements;
+    ScriptedRandom random;
+    PlayerNames names;
+    CardGame game{elements, random, names};
+};
+
+} // namespace velarine::testing

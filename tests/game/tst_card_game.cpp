@@ -1,0 +1,359 @@
+#include "game_table.h"
+
+#include "game/timed_cards.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace velarine;
+using namespace velarine::testing;
+using E = Element;
+
+namespace {
+
+const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
+
+const QString gameInProgress = QStringLiteral(
+    "The Current Game is already in progress\r\rIf you want to start a new game select\r\"New Game\" from the File menu");
+const QString shuffleFirst = QStringLiteral(
+    "Click on the \"Shuffle Cards\" button to shuffle the cards.\rThen click on the heart button to reveal the cards.");
+const QString closingLines = QStringLiteral(
+    "\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
+
+bool timerPanelShown(const FakeElements &elements)
+{
+    const bool frame = elements.isVisible(E::Frame1);
+    for (E inside : {E::Label2, E::Label3, E::Command3})
+        Q_ASSERT(elements.isVisible(inside) == frame);
+    return frame;
+}
+
+void shuffle(GameTable &table, const QList<int> &order)
+{
+    table.random.script = scriptForDeck(order);
+    table.game.onCommand1Click();
+}
+
+void drawCards(GameTable &table, int count)
+{
+    for (int i = 0; i < count; ++i)
+        table.game.onImgButton1Click();
+}
+
+} // namespace
+
+class TestCardGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsUnshuffledWithTheCardsLoaded()
+    {
+        GameTable table;
+        const CardGame &game = table.game;
+        QCOMPARE(game.d[1], 0);
+        QCOMPARE(game.num, 0);
+        QCOMPARE(game.Min, 0);
+        QCOMPARE(game.sec, 0);
+        QVERIFY(game.strNewGame.isEmpty());
+        QVERIFY(game.strRememberCard.isEmpty());
+
+        QSet<QString> texts;
+        for (int card = 1; card <= cardCount; ++card) {
+            QVERIFY(!game.str[card].isEmpty());
+            QVERIFY(!game.str[card].contains(QLatin1Char('\n')) && !game.str[card].contains(QLatin1Char('\r')));
+            texts.insert(game.str[card]);
+        }
+        QCOMPARE(texts.size(), cardCount); // a timed card is told apart by its text
+        QVERIFY(game.str[6].endsWith(QStringLiteral("(at least 3 minutes)")));
+        QVERIFY(game.str[10].endsWith(QStringLiteral("(at least 3 minutes)")));
+        QVERIFY(game.str[7].contains(QStringLiteral("30 seconds")) && !game.str[7].endsWith(QLatin1Char(')')));
+    }
+
+    void aWholeGameRevealsTheDeckInOrder()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        QList<int> stored{table.game.num};
+        for (int position = 1; position <= cardCount; ++position) {
+            table.game.onImgButton1Click();
+            stored << table.game.num;
+            const int card = someOrder[position - 1];
+            QCOMPARE(table.elements.text(E::txtLove), table.game.str[card]);
+            QVERIFY(table.elements.isVisible(E::txtLove));
+            QCOMPARE(timerPanelShown(table.elements), isTimedCard(card));
+        }
+        QCOMPARE(stored, (QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        QVERIFY2(table.elements.messages.isEmpty(), "revealing a card, the tenth included, shows no message");
+    }
+
+    void everyClickAfterTheTenthCardShowsTheClosingMessage()
+    {
+        GameTable table;
+        shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); // the tenth card is timed
+        drawCards(table, cardCount);
+        QVERIFY(timerPanelShown(table.elements));
+        table.elements.setTimerOn(Timer::Timer1, true); // a countdown of the last card
+
+        for (int click = 1; click <= 3; ++click) {
+            table.game.onImgButton1Click();
+            QCOMPARE(table.elements.messages.size(), click);
+            QVERIFY(table.elements.messages.last().endsWith(closingLines));
+            QVERIFY(!table.elements.messages.last().startsWith(QLatin1Char('\r')));
+            QCOMPARE(table.game.num, 11);
+            QVERIFY(!timerPanelShown(table.elements));
+            QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
+            QCOMPARE(table.elements.text(E::txtLove), table.game.str[10]);
+            QVERIFY(table.elements.isVisible(E::txtLove));
+        }
+    }
+
+    void shuffleIsRefusedWhileAGameIsUnderWay()
+    {
+        GameTable table;
+        shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+        table.game.onImgButton1Click(); // the thirty-second card
+        table.elements.setTimerOn(Timer::Timer1, true);
+        const Deck deck = table.game.d;
+
+        table.game.onCommand1Click();
+        QCOMPARE(table.elements.messages, QStringList{gameInProgress});
+        QCOMPARE(table.game.d, deck);
+        QCOMPARE(table.game.num, 2);
+        QCOMPARE(table.elements.text(E::txtLove), table.game.str[7]);
+        QVERIFY(table.elements.isVisible(E::txtLove));
+        QVERIFY(timerPanelShown(table.elements));
+        QCOMPARE(table.elements.text(E::Label2), QStringLiteral("0"));
+        QCOMPARE(table.elements.text(E::Label3), QStringLiteral("30"));
+        QVERIFY(table.elements.isTimerOn(Timer::Timer1));
+        QCOMPARE(table.random.reseeds, 1);
+    }
+
+    void shufflingBeforeTheFirstCardDealsAgainWithoutAMessage()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+        QCOMPARE(table.game.d, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(table.game.num, 0);
+        QVERIFY(table.elements.messages.isEmpty());
+        QCOMPARE(table.random.reseeds, 2); // reseeded at every shuffle
+        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!timerPanelShown(table.elements));
+        QVERIFY(table.elements.isVisible(E::imgHeartBack));
+    }
+
+    void shuffleAfterTheEndDealsAFreshDeck()
+    {
+        GameTable table;
+        shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        drawCards(table, cardCount);
+        table.elements.setTimerOn(Timer::Timer1, true);
+
+        shuffle(table, someOrder);
+        QVERIFY(table.elements.messages.isEmpty());
+        QCOMPARE(table.game.num, 0);
+        QCOMPARE(table.game.d, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
+        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!timerPanelShown(table.elements));
+        QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
+
+        table.game.onImgButton1Click();
+        QCOMPARE(table.elements.text(E::txtLove), table.game.str[3]);
+        QCOMPARE(table.game.num, 2);
+    }
+
+    void heartButtonAsksForAShuffleOnAnUnshuffledDeck_data()
+    {
+        QTest::addColumn<bool>("afterAGame");
+        QTest::newRow("at start") << false;
+        QTest::newRow("after New Game in a game") << true;
+    }
+
+    void heartButtonAsksForAShuffleOnAnUnshuffledDeck()
+    {
+        QFETCH(bool, afterAGame);
+        GameTable table;
+        if (afterAGame) {
+            shuffle(table, someOrder);
+            drawCards(table, 4);
+            table.elements.advance(200); // the last press animation has ended
+            table.game.onMnuNewGameClick();
+        }
+        table.elements.show(E::txtInstruct); // an open help panel stays open
+        table.elements.setText(E::lblSuggest, QStringLiteral("Instructions"));
+        const QList<Element> shown = table.elements.visibleElements();
+
+        table.game.onImgButton1Click();
+        QCOMPARE(table.elements.messages, QStringList{shuffleFirst});
+        QCOMPARE(table.elements.visibleElements(), shown);
+        QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Instructions"));
+        QCOMPARE(table.game.num, 0);
+        QVERIFY2(!table.elements.isTimerOn(Timer::timButton1), "no press animation");
+    }
+
+    void theDrawClosesTheHelpPanelsAndStopsTheCountdown()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        table.elements.show(E::txtAbout);
+        table.elements.show(E::lblSuggest);
+        table.elements.setText(E::lblSuggest, QStringLiteral("About          Velarine"));
+        table.elements.setTimerOn(Timer::Timer1, true);
+
+        table.game.onImgButton1Click();
+        QVERIFY(!table.elements.isVisible(E::txtAbout));
+        QVERIFY(!table.elements.isVisible(E::lblSuggest));
+        QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
+        QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
+        QVERIFY(table.elements.isTimerOn(Timer::timButton1));
+    }
+
+    void timedCardsSetTheirFullTime_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("sec");
+        QTest::newRow("card 6") << 6 << true << "3" << "00" << 2 << 59;
+        QTest::newRow("card 7") << 7 << true << "0" << "30" << 0 << 30;
+        QTest::newRow("card 10") << 10 << true << "3" << "00" << 2 << 59;
+        QTest::newRow("card 3 names minutes, untimed") << 3 << false << "" << "" << 0 << 0;
+    }
+
+    void timedCardsSetTheirFullTime()
+    {
+        QFETCH(int, card);
+        QFETCH(bool, timed);
+        GameTable table;
+        QList<int> order{card};
+        for (int other = 1; other <= cardCount; ++other) {
+            if (other != card)
+                order << other;
+        }
+        shuffle(table, order);
+        table.game.onImgButton1Click();
+
+        QCOMPARE(timerPanelShown(table.elements), timed);
+        QTEST(table.elements.text(E::Label2), "minutes");
+        QTEST(table.elements.text(E::Label3), "seconds");
+        QTEST(int(table.game.Min), "min");
+        QTEST(int(table.game.sec), "sec");
+        QVERIFY2(!table.elements.isTimerOn(Timer::Timer1), "the countdown waits for Start Timer");
+    }
+
+    void shuffleNamesTheFirstPlayer_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("labelShown");
+        QTest::newRow("no names") << QString() << false;
+        QTest::newRow("names entered") << QStringLiteral("Ann") << true;
+    }
+
+    void shuffleNamesTheFirstPlayer()
+    {
+        QFETCH(QString, firstName);
+        GameTable table;
+        table.names = {firstName, QStringLiteral("Ben")};
+        shuffle(table, someOrder);
+        QCOMPARE(table.elements.text(E::lblPlayerName), firstName);
+        QTEST(table.elements.isVisible(E::lblPlayerName), "labelShown");
+    }
+
+    void shuffleWithTheSuggestionCardsShowingLeavesTheGameAlone()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 3);
+        const Deck deck = table.game.d;
+        table.elements.hide(E::imgButton1);
+        table.elements.show(E::imgSuggest1);
+        table.elements.show(E::txtLove);
+
+        table.game.onCommand1Click();
+        QVERIFY(table.elements.messages.isEmpty());
+        QCOMPARE(table.game.d, deck);
+        QCOMPARE(table.game.num, 4);
+        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!timerPanelShown(table.elements));
+        QCOMPARE(table.random.reseeds, 1);
+    }
+
+    void choosePlayerNamesIsUnavailableFromTheFirstCardToTheEndOfTheDeck()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        QVERIFY(table.elements.choosePlayerAvailable);
+        for (int position = 1; position <= cardCount; ++position) {
+            table.game.onImgButton1Click();
+            QVERIFY(!table.elements.choosePlayerAvailable);
+        }
+        table.game.onImgButton1Click();
+        QVERIFY(table.elements.choosePlayerAvailable);
+    }
+
+    void shufflingStraightAfterTheTenthCardKeepsChoosePlayerNamesUnavailable()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, cardCount);
+        shuffle(table, someOrder);
+        drawCards(table, cardCount);
+        QVERIFY(!table.elements.choosePlayerAvailable);
+        table.game.onMnuNewGameClick();
+        QVERIFY(table.elements.choosePlayerAvailable);
+    }
+
+    void newGameResetsTheBoard()
+    {
+        GameTable table;
+        table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
+        shuffle(table, someOrder);
+        drawCards(table, 2); // card 7, timed
+        table.elements.show(E::txtInstruct);
+        table.elements.show(E::lblSuggest);
+        table.elements.setText(E::lblSuggest, QStringLiteral("Instructions"));
+        table.elements.setCaption(QStringLiteral("Suggestion Cards"));
+
+        for (int choice = 0; choice < 2; ++choice) { // twice in a row is the same as once
+            table.game.onMnuNewGameClick();
+            QCOMPARE(table.elements.caption, QStringLiteral("Velarine Version 3.0"));
+            QCOMPARE(table.elements.visibleElements(),
+                     (QList<Element>{E::Command1, E::imgButton1, E::imgHeartBack, E::Image1}));
+            QCOMPARE(table.game.num, 0);
+            QCOMPARE(table.game.d[1], 0);
+            QCOMPARE(table.game.strNewGame, QStringLiteral("yes"));
+            QVERIFY(table.names.strPlayerName1.isEmpty() && table.names.strPlayerName2.isEmpty());
+            QVERIFY(table.elements.text(E::txtLove).isEmpty());
+            QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
+            QVERIFY(table.elements.choosePlayerAvailable);
+        }
+    }
+
+    void newGameLeavesTheOldOrderTheTimerAndTheCountdownAlone()
+    {
+        GameTable table;
+        table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
+        shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+        table.game.onImgButton1Click();
+        table.elements.setTimerOn(Timer::Timer1, true);
+        table.game.strRememberCard = QStringLiteral("remembered");
+
+        table.game.onMnuNewGameClick();
+        QCOMPARE(table.game.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QCOMPARE(table.game.Min, 0);
+        QCOMPARE(table.game.sec, 30);
+        QCOMPARE(table.game.strRememberCard, QStringLiteral("remembered"));
+        QCOMPARE(table.elements.text(E::lblPlayerName), QStringLiteral("Ann"));
+        QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
+
+        shuffle(table, someOrder); // the names are gone, so the turn label stays hidden
+        QVERIFY(table.elements.text(E::lblPlayerName).isEmpty());
+        QVERIFY(!table.elements.isVisible(E::lblPlayerName));
+        QCOMPARE(table.game.strNewGame, QStringLiteral("yes"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCardGame)
+#include "tst_card_game.moc"

@@ -1,0 +1,83 @@
+#include "game_table.h"
+
+#include "game/deck.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+class TestDeck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomCardNumberCoversOneToTen_data()
+    {
+        QTest::addColumn<double>("u");
+        QTest::addColumn<int>("card");
+        QTest::newRow("zero") << 0.0 << 1;
+        QTest::newRow("just below a tenth") << 0.0999 << 1;
+        QTest::newRow("a tenth") << 0.1 << 2;
+        QTest::newRow("middle") << 0.55 << 6;
+        QTest::newRow("just below one") << std::nextafter(1.0, 0.0) << 10;
+    }
+
+    void randomCardNumberCoversOneToTen()
+    {
+        QFETCH(double, u);
+        ScriptedRandom random;
+        random.script = {u};
+        QTEST(int(randomCardNumber(random)), "card");
+    }
+
+    void eachPositionDrawsAgainUntilItsCardIsNew()
+    {
+        const auto u = [](int card) { return (card - 1) / 10.0 + 0.05; };
+        ScriptedRandom random;
+        random.script = {u(4),                // d1
+                         u(4), u(4), u(9),    // d2: two repeats of d1
+                         u(9), u(1),          // d3
+                         u(2),                // d4
+                         u(4), u(3),          // d5
+                         u(5), u(6), u(7),    // d6 to d8
+                         u(7), u(10),         // d9
+                         u(1), u(8)};         // d10: the only card left, after one more repeat
+        Deck deck{};
+        fillDeck(deck, random);
+        QCOMPARE(deck, (Deck{0, 4, 9, 1, 2, 3, 5, 6, 7, 10, 8}));
+        QCOMPARE(random.draws, 16);
+        QVERIFY(random.script.isEmpty());
+    }
+
+    // Position x card counts over many clock-seeded shuffles, as the game deals
+    // them, against a chi-square bound that a fair shuffle exceeds about once
+    // in a hundred thousand runs.
+    void theRealShuffleIsUniform()
+    {
+        constexpr int shuffles = 20000;
+        constexpr double expected = shuffles / double(cardCount);
+        int counts[cardCount + 1][cardCount + 1] = {};
+        ClockSeededRandom random;
+        Deck deck{};
+        for (int i = 0; i < shuffles; ++i) {
+            random.reseedFromTimeOfDay();
+            fillDeck(deck, random);
+            for (int position = 1; position <= cardCount; ++position)
+                ++counts[position][deck[position]];
+        }
+        double chiSquare = 0;
+        for (int position = 1; position <= cardCount; ++position) {
+            for (int card = 1; card <= cardCount; ++card) {
+                const double diff = counts[position][card] - expected;
+                chiSquare += diff * diff / expected;
+            }
+        }
+        // 90 degrees of freedom: mean 90, and P(chi-square > 165) is about 1e-5.
+        QVERIFY2(chiSquare < 165, qPrintable(QString::number(chiSquare)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeck)
+#include "tst_deck.moc"
