@@ -18,6 +18,32 @@ inline constexpr int elementCount = static_cast<int>(Element::Image2) + 1;
 enum class Timer { timButton1, timButton2, Timer1, Timer2, Timer3 };
 inline constexpr int timerCount = static_cast<int>(Timer::Timer3) + 1;
 
+// The names under which tools, tests and accessibility find them.
+constexpr const char *elementName(Element element)
+{
+    constexpr const char *names[elementCount] = {
+        "Command1", "Frame1", "Label2", "Label3", "Command3",
+        "lblPlayerName", "lblSuggest",
+        "txtLove", "txtInstruct", "txtAbout",
+        "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2",
+        "imgHeartBack", "imgHeartRead2",
+        "Image1", "Image2",
+    };
+    return names[static_cast<int>(element)];
+}
+
+constexpr int timerInterval(Timer timer)
+{
+    constexpr int intervalsMs[timerCount] = {80, 80, 1000, 100, 1000};
+    return intervalsMs[static_cast<int>(timer)];
+}
+
+constexpr const char *timerName(Timer timer)
+{
+    constexpr const char *names[timerCount] = {"timButton1", "timButton2", "Timer1", "Timer2", "Timer3"};
+    return names[static_cast<int>(timer)];
+}
+
 struct Rgb {
     int red = 0;
     int green = 0;

@@ -16,9 +16,8 @@ FakeElements::FakeElements()
     m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
     m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");
 
-    const std::array<int, timerCount> intervals{80, 80, 1000, 100, 1000};
     for (std::size_t i = 0; i < m_timers.size(); ++i)
-        m_timers[i].interval = intervals[i];
+        m_timers[i].interval = timerInterval(static_cast<Timer>(i));
 }
 
 void FakeElements::setVisible(Element element, bool visible) { m_visible[index(element)] = visible; }

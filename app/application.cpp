@@ -1,0 +1,22 @@
+#include "application.h"
+
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace velarine {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("velarine"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    // Without a display name, the window system would show "— velarine" after
+    // every window caption; the captions are exactly what the program sets.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("velarine"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    QApplication::setFont(fonts::standard());
+}
+
+} // namespace velarine

@@ -1,0 +1,51 @@
+// Reads the X screen for the end-to-end tests and the README's screenshot:
+//   grab-screen save FILE [X Y W H]   the screen, or a part of it, as PNG
+//   grab-screen pixel X Y             "R G B" of one pixel
+//   grab-screen column X Y N          "R G B" of N pixels going down from (X, Y)
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: grab-screen save FILE [X Y W H] | pixel X Y | column X Y N\n", stderr);
+    return 2;
+}
+
+void printPixel(const QImage &image, int x, int y)
+{
+    const QColor colour = image.valid(x, y) ? image.pixelColor(x, y) : QColor(Qt::black);
+    std::printf("%d %d %d\n", colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const auto number = [&](int i) { return args.value(i).toInt(); };
+
+    if (args[0] == QLatin1String("save") && (args.size() == 2 || args.size() == 6)) {
+        const QImage part = args.size() == 6 ? screen.copy(number(2), number(3), number(4), number(5)) : screen;
+        return part.save(args[1], "PNG") ? 0 : 1;
+    }
+    if (args[0] == QLatin1String("pixel") && args.size() == 3) {
+        printPixel(screen, number(1), number(2));
+        return 0;
+    }
+    if (args[0] == QLatin1String("column") && args.size() == 4) {
+        for (int i = 0; i < number(3); ++i)
+            printPixel(screen, number(1), number(2) + i);
+        return 0;
+    }
+    return usage();
+}

@@ -1,0 +1,301 @@
+#include "message_catcher.h"
+
+#include "app/application.h"
+#include "game/player_names.h"
+#include "ui/main_window/mainfrm.h"
+#include "ui/widgets/group_panel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+const QStringList elementNames{
+    "Command1", "Frame1", "Label2", "Label3", "Command3", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
+    "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack", "imgHeartRead2", "Image1",
+    "Image2"};
+
+struct Window {
+    Window()
+    {
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget *element(const QString &name) const
+    {
+        auto *found = window.findChild<QWidget *>(name);
+        Q_ASSERT(found);
+        return found;
+    }
+
+    void click(const QString &name) const
+    {
+        QWidget *target = element(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+
+    PlayerNames names;
+    Mainfrm window{names};
+};
+
+QColor background(QWidget *widget, QPalette::ColorRole role = QPalette::Window)
+{
+    return widget->palette().color(role);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void everyElementTimerAndMenuCarriesItsName()
+    {
+        Window w;
+        QCOMPARE(w.window.objectName(), QStringLiteral("Mainfrm"));
+        for (const QString &name : elementNames)
+            QVERIFY2(w.window.findChild<QWidget *>(name), qPrintable(name));
+        for (const char *name : {"timButton1", "timButton2", "Timer1", "Timer2", "Timer3"})
+            QVERIFY2(w.window.findChild<QTimer *>(name), name);
+
+        const QList<std::pair<QString, QStringList>> menus{
+            {"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
+            {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
+            {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}};
+        QStringList titles;
+        for (QAction *top : w.window.menuBar()->actions()) {
+            titles << top->menu()->objectName();
+            QStringList items;
+            for (QAction *item : top->menu()->actions())
+                items << item->objectName();
+            QCOMPARE(items, (std::find_if(menus.begin(), menus.end(), [&](auto &m) {
+                                 return m.first == top->menu()->objectName();
+                             }))->second);
+        }
+        QCOMPARE(titles, (QStringList{"mnuFile", "mnuCardSet", "mnuHelp"}));
+    }
+
+    void menuCaptionsAndAccessKeys()
+    {
+        Window w;
+        QStringList captions;
+        for (QAction *top : w.window.menuBar()->actions()) {
+            captions << top->text();
+            for (QAction *item : top->menu()->actions()) {
+                captions << item->text();
+                QVERIFY(item->isEnabled());
+                QVERIFY(item->shortcut().isEmpty());
+                QVERIFY(!item->isCheckable());
+            }
+        }
+        QCOMPARE(captions, (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set",
+                                        "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
+                                        "&About"}));
+    }
+
+    void elementsSitWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        const QList<std::pair<const char *, QRect>> rows{
+            {"Command1", {9, 391, 76, 25}},       {"Frame1", {151, 375, 171, 44}},
+            {"Label2", {17, 15, 22, 20}},         {"Label3", {42, 15, 29, 20}},
+            {"Command3", {88, 16, 64, 20}},       {"lblPlayerName", {30, 193, 123, 23}},
+            {"lblSuggest", {245, 93, 150, 40}},   {"txtLove", {294, 139, 250, 73}},
+            {"txtInstruct", {294, 139, 250, 73}}, {"txtAbout", {294, 139, 250, 73}},
+            {"imgButton1", {43, 248, 100, 100}},  {"imgButton2", {43, 248, 100, 100}},
+            {"imgSuggest1", {43, 248, 100, 100}}, {"imgSuggest2", {43, 248, 100, 100}},
+            {"imgHeartBack", {221, 21, 386, 390}}, {"imgHeartRead2", {221, 21, 386, 390}},
+            {"Image1", {0, 0, 1024, 768}},        {"Image2", {0, 0, 1024, 768}}};
+        for (const auto &[name, pixels] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << pixels;
+    }
+
+    void elementsSitWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        Window w;
+        QCOMPARE(w.window.centralWidget()->size(), QSize(620, 423));
+        QTEST(w.element(name)->geometry(), "pixels");
+    }
+
+    void onlyTheBoardShowsAtStart()
+    {
+        Window w;
+        QStringList shown;
+        for (const QString &name : elementNames) {
+            if (w.element(name)->isVisible())
+                shown << name;
+        }
+        QCOMPARE(shown, (QStringList{"Command1", "imgButton1", "imgHeartBack", "Image1"}));
+        QVERIFY(w.window.menuBar()->isVisible());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version 3.0"));
+        QVERIFY(!w.window.windowIcon().isNull());
+        for (QTimer *timer : w.window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+        QCOMPARE(QApplication::focusWidget(), w.element("Command1"));
+    }
+
+    void timersHaveTheirIntervals()
+    {
+        Window w;
+        const QList<std::pair<const char *, int>> timers{
+            {"timButton1", 80}, {"timButton2", 80}, {"Timer1", 1000}, {"Timer2", 100}, {"Timer3", 1000}};
+        for (const auto &[name, interval] : timers) {
+            auto *timer = w.window.findChild<QTimer *>(name);
+            QCOMPARE(timer->interval(), interval);
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
+    }
+
+    void fontsAndColours()
+    {
+        Window w;
+        QCOMPARE(background(w.window.centralWidget()), QColor(Qt::black));
+        QCOMPARE(qobject_cast<GroupPanel *>(w.element("Frame1"))->background(), QColor(0, 0, 128));
+        QCOMPARE(qobject_cast<GroupPanel *>(w.element("Frame1"))->caption(), QStringLiteral("Timer"));
+        for (const char *digits : {"Label2", "Label3"}) {
+            QCOMPARE(background(w.element(digits)), QColor(252, 188, 249));
+            QVERIFY(w.element(digits)->autoFillBackground());
+            QVERIFY(w.element(digits)->font().bold());
+            QCOMPARE(w.element(digits)->font().pointSizeF(), 9.75);
+        }
+        for (const char *panel : {"txtLove", "txtInstruct", "txtAbout"})
+            QCOMPARE(background(w.element(panel), QPalette::Base), QColor(184, 70, 10));
+        QCOMPARE(w.element("txtLove")->font().pointSizeF(), 9.75);
+        QVERIFY(w.element("txtLove")->font().bold());
+
+        QWidget *turn = w.element("lblPlayerName");
+        QCOMPARE(background(turn, QPalette::WindowText), QColor(224, 224, 224));
+        QVERIFY(!turn->autoFillBackground()); // the picture beneath shows around the text
+        QCOMPARE(turn->font().pointSizeF(), 12.0);
+        QVERIFY(turn->font().bold());
+        QCOMPARE(QFontInfo(turn->font()).family(), QStringLiteral("Liberation Sans"));
+
+        auto *heading = qobject_cast<QLabel *>(w.element("lblSuggest"));
+        QVERIFY(!heading->autoFillBackground());
+        QCOMPARE(heading->text(), QStringLiteral("Suggestion Card"));
+        QCOMPARE(heading->font().pointSizeF(), 12.0);
+        QCOMPARE(heading->textFormat(), Qt::PlainText);
+        QCOMPARE(qobject_cast<QLabel *>(turn)->textFormat(), Qt::PlainText);
+    }
+
+    void captionsFitTheirElements()
+    {
+        Window w;
+        for (const char *name : {"Command1", "Command3"}) {
+            auto *button = qobject_cast<QPushButton *>(w.element(name));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            const int needed = button->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(needed <= contents.width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(needed).arg(contents.width())));
+            QVERIFY(button->fontMetrics().height() <= contents.height());
+        }
+        const QList<std::pair<const char *, QString>> labels{
+            {"Label2", "3"}, {"Label3", "30"}, {"lblSuggest", "Suggestion Card"}};
+        for (const auto &[name, text] : labels) {
+            QWidget *label = w.element(name);
+            const QRect inside = qobject_cast<QLabel *>(label)->contentsRect();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= inside.width(), name);
+            QVERIFY2(label->fontMetrics().height() <= inside.height(), name);
+        }
+        QVERIFY(w.window.menuBar()->sizeHint().width() <= 620);
+    }
+
+    void textPanelsAreReadOnlyAndSkippedByTab()
+    {
+        Window w;
+        auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
+        card->setPlainText(QStringLiteral("a card"));
+        card->show();
+        card->setFocus();
+        QTest::keyClicks(card, QStringLiteral("typed"));
+        QTest::keyClick(card, Qt::Key_Backspace);
+        QCOMPARE(card->toPlainText(), QStringLiteral("a card"));
+        QCOMPARE(card->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        w.element("Command1")->setFocus();
+        w.element("Frame1")->show();
+        QTest::keyClick(&w.window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.element("Command3"));
+        QTest::keyClick(&w.window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.element("Command1"));
+    }
+
+    void clicksReachTheGame()
+    {
+        Window w;
+        MessageCatcher messages;
+        w.click("imgButton1");
+        QTRY_COMPARE(messages.seen.size(), 1);
+        const MessageCatcher::Seen prompt = messages.seen.first();
+        QCOMPARE(prompt.title, QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(prompt.text, QStringLiteral("Click on the \"Shuffle Cards\" button to shuffle the cards.\n"
+                                             "Then click on the heart button to reveal the cards."));
+        QCOMPARE(prompt.buttons, 1);
+
+        w.click("Command1");
+        const CardGame &game = w.window.game();
+        QVERIFY(game.d[1] != 0);
+        w.click("imgButton1");
+        QVERIFY(w.element("txtLove")->isVisible());
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), game.str[game.d[1]]);
+        QCOMPARE(game.num, 2);
+        QVERIFY(!w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
+
+        // The pressed picture stands in for the button, and a click on it does nothing.
+        QTRY_VERIFY(w.element("imgButton2")->isVisible());
+        w.click("imgButton2");
+        QCOMPARE(game.num, 2);
+        QTRY_VERIFY(w.element("imgButton1")->isVisible());
+        QVERIFY(!w.element("imgButton2")->isVisible());
+        QCOMPARE(messages.seen.size(), 1);
+    }
+
+    void everyLineOfAMessageShowsOnItsOwn()
+    {
+        Window w;
+        MessageCatcher messages;
+        w.click("Command1");
+        w.click("imgButton1");
+        w.click("Command1"); // refused: a game is under way
+        QTRY_COMPARE(messages.seen.size(), 1);
+        const MessageCatcher::Seen refusal = messages.seen.first();
+        QCOMPARE(refusal.text.split(QLatin1Char('\n')),
+                 (QStringList{"The Current Game is already in progress", "", "If you want to start a new game select",
+                              "\"New Game\" from the File menu"}));
+        QVERIFY2(refusal.textHeight >= 4 * refusal.lineSpacing, "four lines, the empty one included");
+    }
+
+    void newGameFromTheMenu()
+    {
+        Window w;
+        w.click("Command1");
+        w.click("imgButton1");
+        w.window.findChild<QAction *>("mnuNewGame")->trigger();
+        QCOMPARE(w.window.game().num, 0);
+        QCOMPARE(w.window.game().d[1], 0);
+        QVERIFY(!w.element("txtLove")->isVisible());
+        QVERIFY(w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where the game window places its pictures at the design size. The small
+// pictures are rendered over the same texture the background shows at these
+// spots, so at the design size their edges disappear into the background.
+namespace velarine::assets::layout {
+
+inline constexpr QSize kBackgroundSize{1024, 768};
+inline constexpr QSize kHeartWindowSize{386, 390};
+inline constexpr QPoint kHeartWindowPos{221, 21};
+inline constexpr QSize kButtonSize{100, 100};
+inline constexpr QPoint kButtonPos{43, 248};
+inline constexpr QSize kSplashSize{400, 320};
+inline constexpr QSize kIconSize{32, 32};
+
+// The game lays a text panel over the heart window; it must stay on the heart.
+inline constexpr QRect kHeartWindowTextPanel{73, 118, 250, 73};
+
+} // namespace velarine::assets::layout

@@ -1,0 +1,112 @@
+// velarine-make-assets <output folder>
+// Renders Velarine's pictures, icon and sound into the given folder (the
+// repository's assets/). Everything is derived from fixed seeds, so rerunning
+// it reproduces the committed files byte for byte.
+
+#include "button.h"
+#include "chime.h"
+#include "heart.h"
+#include "layout.h"
+#include "splash.h"
+#include "texture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+using namespace velarine::assets;
+
+namespace {
+
+constexpr int kJpegQuality = 91;
+
+// A fixed resolution: otherwise Qt takes it from the screen, and the JPEG and
+// PNG headers would differ between machines.
+QImage withFixedResolution(QImage image)
+{
+    image.setDotsPerMeterX(3780); // 96 dpi
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+bool write(const QString& path, const QImage& image, const char* format, int quality)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(false);
+    writer.setProgressiveScanWrite(false); // the game expects baseline JPEGs
+    if (!writer.write(withFixedResolution(image)) || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool writeJpeg(const QString& path, const QImage& image)
+{
+    // RGB32 so the file always has three colour components.
+    return write(path, image.convertToFormat(QImage::Format_RGB32), "jpg", kJpegQuality);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(const QDir& out)
+{
+    const TextureStyle blue = blueTexture();
+    const TextureStyle grey = greyTexture();
+    const QString pictures = out.filePath(QStringLiteral("pictures/"));
+    bool ok = true;
+    ok &= writeJpeg(pictures + "background_blue.jpg", renderTexture(layout::kBackgroundSize, blue));
+    ok &= writeJpeg(pictures + "background_grey.jpg", renderTexture(layout::kBackgroundSize, grey));
+    ok &= writeJpeg(pictures + "heart_window_blue.jpg", renderHeartWindow(blue));
+    ok &= writeJpeg(pictures + "heart_window_grey.jpg", renderHeartWindow(grey));
+    ok &= writeJpeg(pictures + "heart_button_blue.jpg", renderHeartButton(blue, false));
+    ok &= writeJpeg(pictures + "heart_button_blue_pressed.jpg", renderHeartButton(blue, true));
+    ok &= writeJpeg(pictures + "heart_button_grey.jpg", renderHeartButton(grey, false));
+    ok &= writeJpeg(pictures + "heart_button_grey_pressed.jpg", renderHeartButton(grey, true));
+    ok &= writeJpeg(pictures + "splash.jpg", renderSplash());
+    ok &= write(out.filePath(QStringLiteral("icons/velarine.png")), renderIcon(), "png", -1);
+    ok &= writeFile(out.filePath(QStringLiteral("sounds/time.wav")), wavFile(synthesizeChime()));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Nothing is shown on screen; this lets the tool run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: velarine-make-assets <output folder>\n");
+        return 2;
+    }
+    QDir out(args.at(1));
+    for (const char* sub : {"pictures", "icons", "sounds"}) {
+        if (!out.mkpath(QString::fromLatin1(sub))) {
+            std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(out.path()), sub);
+            return 1;
+        }
+    }
+    return writeAll(out) ? 0 : 1;
+}

@@ -1,0 +1,171 @@
+#include "element_widgets.h"
+
+#include "design_layout.h"
+#include "ui/fonts.h"
+#include "ui/widgets/group_panel.h"
+#include "ui/widgets/picture_box.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace velarine {
+
+namespace {
+
+using E = Element;
+
+const QColor pink(252, 188, 249);
+const QColor rust(184, 70, 10);
+const QColor lightGrey(224, 224, 224);
+const QColor white(255, 255, 255);
+
+QString pictureOf(Element element)
+{
+    switch (element) {
+    case E::Image1: return QStringLiteral(":/pictures/background_blue.jpg");
+    case E::Image2: return QStringLiteral(":/pictures/background_grey.jpg");
+    case E::imgHeartBack: return QStringLiteral(":/pictures/heart_window_blue.jpg");
+    case E::imgHeartRead2: return QStringLiteral(":/pictures/heart_window_grey.jpg");
+    case E::imgButton1: return QStringLiteral(":/pictures/heart_button_blue.jpg");
+    case E::imgButton2: return QStringLiteral(":/pictures/heart_button_blue_pressed.jpg");
+    case E::imgSuggest1: return QStringLiteral(":/pictures/heart_button_grey.jpg");
+    case E::imgSuggest2: return QStringLiteral(":/pictures/heart_button_grey_pressed.jpg");
+    default: return {};
+    }
+}
+
+// Labels paint their text from the top of the box and wrap at spaces; what
+// does not fit the box is cut off. User-typed names must never become markup.
+QLabel *label(const QFont &font, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *digitLabel(QWidget *parent)
+{
+    QLabel *digits = label(fonts::system(9.75, true), Qt::AlignHCenter, parent);
+    digits->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = digits->palette();
+    palette.setColor(QPalette::Window, pink);
+    digits->setPalette(palette);
+    digits->setAutoFillBackground(true);
+    return digits;
+}
+
+QLabel *turnLabel(QWidget *parent)
+{
+    QLabel *turn = label(fonts::arial(12, true), Qt::AlignHCenter, parent);
+    turn->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = turn->palette();
+    palette.setColor(QPalette::WindowText, lightGrey);
+    turn->setPalette(palette);
+    return turn;
+}
+
+QLabel *headingLabel(QWidget *parent)
+{
+    QLabel *heading = label(fonts::msSansSerif(12, true), Qt::AlignLeft, parent);
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    heading->setPalette(palette);
+    heading->setText(QStringLiteral("Suggestion Card"));
+    return heading;
+}
+
+// Read-only: it can be scrolled and its text selected, and Tab passes it by.
+QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
+{
+    auto *panel = new QPlainTextEdit(parent);
+    panel->setReadOnly(true);
+    panel->setFrameStyle(QFrame::NoFrame);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel->setFocusPolicy(Qt::ClickFocus);
+    panel->setFont(font);
+    panel->verticalScrollBar()->setFont(fonts::standard());
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Base, rust);
+    palette.setColor(QPalette::Text, Qt::black);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QWidget *createElement(Element element, QWidget *parent)
+{
+    switch (element) {
+    case E::Command1: return new QPushButton(QStringLiteral("&Shuffle Cards"), parent);
+    case E::Command3: return new QPushButton(QStringLiteral("Start Timer"), parent);
+    case E::Frame1: return new GroupPanel(QStringLiteral("Timer"), QColor(0, 0, 128), white, parent);
+    case E::Label2:
+    case E::Label3: return digitLabel(parent);
+    case E::lblPlayerName: return turnLabel(parent);
+    case E::lblSuggest: return headingLabel(parent);
+    case E::txtLove: return textPanel(fonts::msSansSerif(9.75, true), parent);
+    case E::txtInstruct:
+    case E::txtAbout: return textPanel(fonts::standard(), parent);
+    default: return new PictureBox(pictureOf(element), parent);
+    }
+}
+
+constexpr bool shownAtStart(Element element)
+{
+    switch (element) {
+    case E::Image1:
+    case E::imgHeartBack:
+    case E::imgButton1:
+    case E::Command1:
+    case E::Label2: // inside the hidden Frame1
+    case E::Label3:
+    case E::Command3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QRect pixels(const Placement &place)
+{
+    return QRect(qRound(place.left / twipsPerPixel), qRound(place.top / twipsPerPixel),
+                 qRound(place.width / twipsPerPixel), qRound(place.height / twipsPerPixel));
+}
+
+} // namespace
+
+GroupPanel *ElementWidgets::frame1() const
+{
+    return qobject_cast<GroupPanel *>((*this)[Element::Frame1]);
+}
+
+PictureBox *ElementWidgets::picture(Element element) const
+{
+    return qobject_cast<PictureBox *>((*this)[element]);
+}
+
+QPushButton *ElementWidgets::button(Element element) const
+{
+    return qobject_cast<QPushButton *>((*this)[element]);
+}
+
+ElementWidgets createElements(QWidget *clientArea)
+{
+    ElementWidgets created;
+    for (const Placement &place : designLayout) {
+        QWidget *parent = insideFrame1(place.element) ? created[Element::Frame1] : clientArea;
+        QWidget *widget = createElement(place.element, parent);
+        widget->setObjectName(QString::fromLatin1(elementName(place.element)));
+        widget->setGeometry(pixels(place));
+        widget->setVisible(shownAtStart(place.element));
+        created.widgets[static_cast<std::size_t>(place.element)] = widget;
+    }
+    return created;
+}
+
+} // namespace velarine

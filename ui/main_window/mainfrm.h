@@ -1,0 +1,53 @@
+#pragma once
+
+#include "element_widgets.h"
+#include "menu_bar.h"
+#include "qt_elements.h"
+
+#include "game/card_game.h"
+#include "game/random_source.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QTimer;
+
+namespace velarine {
+
+class SoundPlayer;
+struct PlayerNames;
+
+// The main window: the game's elements on a black client area below the menu
+// bar, and the handlers of their events.
+class Mainfrm final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Mainfrm(PlayerNames &names, QWidget *parent = nullptr);
+
+    // The load step, run once before the window is first shown: centres the
+    // window on its screen, loads the game and records the window's size.
+    void load();
+
+    CardGame &game() { return m_game; }
+
+    // The window's size in twips as of the load step.
+    double oldwidth = 0;
+    double oldheight = 0;
+
+private:
+    void connectEvents();
+    void centreOnScreen();
+
+    QWidget *m_clientArea;
+    ElementWidgets m_widgets;
+    MenuItems m_menu;
+    std::array<QTimer *, timerCount> m_timers;
+    SoundPlayer *m_sound;
+    ClockSeededRandom m_random;
+    QtElements m_elements;
+    CardGame m_game;
+};
+
+} // namespace velarine

@@ -1,0 +1,99 @@
+#include "qt_elements.h"
+
+#include "ui/message_box.h"
+#include "ui/sound_player.h"
+#include "ui/widgets/group_panel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace velarine {
+
+QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
+                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound)
+    : m_window(window), m_widgets(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_sound(sound)
+{
+}
+
+void QtElements::setVisible(Element element, bool visible)
+{
+    m_widgets[element]->setVisible(visible);
+}
+
+bool QtElements::isVisible(Element element) const
+{
+    // The element's own flag: also true before the window is shown, and for
+    // an element shown inside a hidden Frame1.
+    return !m_widgets[element]->isHidden();
+}
+
+void QtElements::setText(Element element, const QString &text)
+{
+    QWidget *widget = m_widgets[element];
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else if (auto *panel = qobject_cast<QPlainTextEdit *>(widget))
+        panel->setPlainText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+    else if (auto *group = qobject_cast<GroupPanel *>(widget))
+        group->setCaption(text);
+}
+
+QString QtElements::text(Element element) const
+{
+    QWidget *widget = m_widgets[element];
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *panel = qobject_cast<QPlainTextEdit *>(widget))
+        return panel->toPlainText();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *group = qobject_cast<GroupPanel *>(widget))
+        return group->caption();
+    return {};
+}
+
+void QtElements::setTimerPanelColour(Rgb colour)
+{
+    m_widgets.frame1()->setBackground(QColor(colour.red, colour.green, colour.blue));
+}
+
+void QtElements::setTimerOn(Timer which, bool on)
+{
+    QTimer *t = timer(which);
+    if (!on)
+        t->stop();
+    else if (!t->isActive()) // start() would restart a running timer
+        t->start();
+}
+
+bool QtElements::isTimerOn(Timer which) const
+{
+    return timer(which)->isActive();
+}
+
+void QtElements::setCaption(const QString &caption)
+{
+    m_window.setWindowTitle(caption);
+}
+
+void QtElements::setChoosePlayerAvailable(bool available)
+{
+    m_choosePlayer.setEnabled(available);
+}
+
+void QtElements::showMessage(const QString &text)
+{
+    showModalMessage(&m_window, text);
+}
+
+void QtElements::playSound(const QString &fileName)
+{
+    m_sound.play(fileName);
+}
+
+} // namespace velarine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "element_widgets.h"
+#include "game/elements.h"
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QTimer;
+class QWidget;
+
+namespace velarine {
+
+class SoundPlayer;
+
+// The element operations on the main window's widgets, timers and menu.
+class QtElements final : public Elements {
+public:
+    QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
+               QAction &choosePlayer, SoundPlayer &sound);
+
+    void setVisible(Element element, bool visible) override;
+    bool isVisible(Element element) const override;
+    void setText(Element element, const QString &text) override;
+    QString text(Element element) const override;
+    void setTimerPanelColour(Rgb colour) override;
+    void setTimerOn(Timer timer, bool on) override;
+    bool isTimerOn(Timer timer) const override;
+    void setCaption(const QString &caption) override;
+    void setChoosePlayerAvailable(bool available) override;
+    void showMessage(const QString &text) override;
+    void playSound(const QString &fileName) override;
+
+private:
+    QTimer *timer(Timer timer) const { return m_timers[static_cast<std::size_t>(timer)]; }
+
+    QWidget &m_window;
+    ElementWidgets m_widgets;
+    std::array<QTimer *, timerCount> m_timers;
+    QAction &m_choosePlayer;
+    SoundPlayer &m_sound;
+};
+
+} // namespace velarine

@@ -1,0 +1,53 @@
+#include "group_panel.h"
+
+#include <QPainter>
+
+namespace velarine {
+
+GroupPanel::GroupPanel(const QString &caption, QColor background, QColor captionColour, QWidget *parent)
+    : QWidget(parent), m_caption(caption), m_background(background), m_captionColour(captionColour)
+{
+}
+
+void GroupPanel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void GroupPanel::setBackground(QColor background)
+{
+    m_background = background;
+    update();
+}
+
+void GroupPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+
+    // The etched line runs through the middle of the caption's height and is
+    // broken where the caption stands.
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, lineY, -2, -2);
+    const int captionLeft = 6;
+    const int captionWidth = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption) + 4;
+    const auto etch = [&](QColor colour, int offset) {
+        painter.setPen(colour);
+        const QRect r = border.translated(offset, offset);
+        painter.drawLine(r.left(), r.top(), captionLeft, r.top());
+        painter.drawLine(captionLeft + captionWidth, r.top(), r.right(), r.top());
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+        painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
+    };
+    etch(m_background.lighter(220), 1);
+    etch(m_background.darker(200), 0);
+
+    painter.setPen(m_captionColour);
+    painter.drawText(QRect(captionLeft + 2, 0, captionWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_caption);
+}
+
+} // namespace velarine

@@ -1,0 +1,32 @@
+#include "picture_box.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace velarine {
+
+PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent)
+{
+    const QPixmap picture(resource);
+    setPixmap(picture);
+    if (!picture.isNull())
+        setFixedSize(picture.deviceIndependentSize().toSize());
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+} // namespace velarine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace velarine {
+
+// A picture shown at its own pixel size that reports a click: a press and a
+// release of the left button inside it.
+class PictureBox final : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureBox(const QString &resource, QWidget *parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace velarine
