@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
+#include <QAudioDevice>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -15,7 +17,8 @@ namespace {
 // ever exiting), so only plausible WAV files are handed to it.
 constexpr qint64 smallestWav = 44; // the RIFF header alone
 constexpr qint64 largestWav = 64LL * 1024 * 1024;
-// A truncated file can stay "loading" for ever; its effect is dropped after this.
+// A truncated file can stay "loading" for ever: an effect that has not loaded
+// by then is dropped.
 constexpr int loadTimeoutMs = 10000;
 
 bool playable(const QFileInfo &file)
@@ -28,7 +31,8 @@ bool playable(const QFileInfo &file)
 void SoundPlayer::play(const QString &fileName)
 {
     const QFileInfo file(QDir::current().absoluteFilePath(fileName));
-    if (!playable(file))
+    // Without an audio device an effect would report "playing" for ever.
+    if (!playable(file) || QMediaDevices::defaultAudioOutput().isNull())
         return;
 
     // A fresh effect per playback: the cache re-reads a replaced file only
@@ -43,7 +47,7 @@ void SoundPlayer::play(const QString &fileName)
             effect->deleteLater();
     });
     QTimer::singleShot(loadTimeoutMs, effect, [effect] {
-        if (effect->status() != QSoundEffect::Ready)
+        if (effect->status() != QSoundEffect::Ready || !effect->isPlaying())
             effect->deleteLater();
     });
     effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
