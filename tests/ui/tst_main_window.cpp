@@ -71,21 +71,14 @@ private slots:
         for (const char *name : {"timButton1", "timButton2", "Timer1", "Timer2", "Timer3"})
             QVERIFY2(w.window.findChild<QTimer *>(name), name);
 
-        const QList<std::pair<QString, QStringList>> menus{
-            {"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
-            {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
-            {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}};
-        QStringList titles;
+        QMap<QString, QStringList> menus;
         for (QAction *top : w.window.menuBar()->actions()) {
-            titles << top->menu()->objectName();
-            QStringList items;
             for (QAction *item : top->menu()->actions())
-                items << item->objectName();
-            QCOMPARE(items, (std::find_if(menus.begin(), menus.end(), [&](auto &m) {
-                                 return m.first == top->menu()->objectName();
-                             }))->second);
+                menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(titles, (QStringList{"mnuFile", "mnuCardSet", "mnuHelp"}));
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
+                                                    {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
