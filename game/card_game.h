@@ -43,9 +43,6 @@ public:
     void onMnuNewGameClick();   // "&New Game"
     void onTick(Timer timer);
 
-    bool choosePlayerGameSwitch() const { return m_gameSwitch; }
-    bool choosePlayerCardSetSwitch() const { return m_cardSetSwitch; }
-
 private:
     void DoShowCard(int k);
     void hideTimerPanel();

@@ -18,6 +18,24 @@ inline constexpr int elementCount = static_cast<int>(Element::Image2) + 1;
 enum class Timer { timButton1, timButton2, Timer1, Timer2, Timer3 };
 inline constexpr int timerCount = static_cast<int>(Timer::Timer3) + 1;
 
+// The elements on show when the window opens; the timer panel's three
+// elements are shown inside their hidden Frame1.
+constexpr bool shownAtStart(Element element)
+{
+    switch (element) {
+    case Element::Command1:
+    case Element::Label2:
+    case Element::Label3:
+    case Element::Command3:
+    case Element::imgButton1:
+    case Element::imgHeartBack:
+    case Element::Image1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The names under which tools, tests and accessibility find them.
 constexpr const char *elementName(Element element)
 {
@@ -51,7 +69,6 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 inline constexpr Rgb navy{0, 0, 128};
-inline constexpr Rgb alarmRed{255, 0, 0};
 
 // The narrow set of operations that the handlers need from the main window.
 // The program implements it with Qt widgets; the tests with plain structs and

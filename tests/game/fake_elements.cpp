@@ -8,10 +8,8 @@ constexpr auto index(auto value) { return static_cast<std::size_t>(value); }
 
 FakeElements::FakeElements()
 {
-    // Shown at start; the timer panel's three elements are shown inside their hidden frame.
-    for (Element element : {Element::Command1, Element::Label2, Element::Label3, Element::Command3,
-                            Element::imgButton1, Element::imgHeartBack, Element::Image1})
-        m_visible[index(element)] = true;
+    for (int i = 0; i < elementCount; ++i)
+        m_visible[static_cast<std::size_t>(i)] = shownAtStart(static_cast<Element>(i));
     m_text[index(Element::Command1)] = QStringLiteral("&Shuffle Cards");
     m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
     m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");

@@ -2,6 +2,8 @@
 
 #include "game/elements.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace velarine {
@@ -10,7 +12,7 @@ namespace velarine {
 inline constexpr double twipsPerPixel = 15.0;
 
 constexpr double toTwips(int pixels) { return pixels * twipsPerPixel; }
-int toPixels(double twips); // rounded to the nearest pixel
+inline int toPixels(double twips) { return qRound(twips / twipsPerPixel); }
 
 // The client area the layout was drawn for, in pixels.
 inline constexpr int designClientWidth = 620;

@@ -115,26 +115,9 @@ QWidget *createElement(Element element, QWidget *parent)
     }
 }
 
-constexpr bool shownAtStart(Element element)
-{
-    switch (element) {
-    case E::Image1:
-    case E::imgHeartBack:
-    case E::imgButton1:
-    case E::Command1:
-    case E::Label2: // inside the hidden Frame1
-    case E::Label3:
-    case E::Command3:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QRect pixels(const Placement &place)
 {
-    return QRect(qRound(place.left / twipsPerPixel), qRound(place.top / twipsPerPixel),
-                 qRound(place.width / twipsPerPixel), qRound(place.height / twipsPerPixel));
+    return QRect(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
 }
 
 } // namespace

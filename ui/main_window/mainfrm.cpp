@@ -44,11 +44,6 @@ std::array<QTimer *, timerCount> createTimers(QObject *owner)
 
 } // namespace
 
-int toPixels(double twips)
-{
-    return qRound(twips / twipsPerPixel);
-}
-
 Mainfrm::Mainfrm(PlayerNames &names, QWidget *parent)
     : QMainWindow(parent),
       m_clientArea(createClientArea(this)),
