@@ -8,9 +8,10 @@ namespace velarine {
 
 qint16 randomCardNumber(RandomSource &random)
 {
-    const auto card = static_cast<qint16>(random.next() * cardCount + 1);
-    // Keeps the deck valid even if a source breaks its [0, 1) promise.
-    return std::clamp<qint16>(card, 1, cardCount);
+    // Clamped before the conversion, which would be undefined out of range:
+    // keeps the deck valid even if a source breaks its [0, 1) promise.
+    const double card = std::clamp(random.next() * cardCount + 1, 1.0, double(cardCount));
+    return static_cast<qint16>(card);
 }
 
 void fillDeck(Deck &deck, RandomSource &random)

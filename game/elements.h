@@ -69,6 +69,7 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 inline constexpr Rgb navy{0, 0, 128};
+inline constexpr Rgb red{255, 0, 0};
 
 // The narrow set of operations that the handlers need from the main window.
 // The program implements it with Qt widgets; the tests with plain structs and

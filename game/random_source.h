@@ -5,7 +5,9 @@
 
 namespace velarine {
 
-// Uniform random numbers u with 0 <= u < 1.
+// Uniform random numbers u with 0 <= u < 1. The rejection shuffle relies on
+// the numbers being random: a source that kept returning the same value would
+// make it draw for ever.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;

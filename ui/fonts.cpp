@@ -6,12 +6,12 @@ namespace velarine::fonts {
 
 namespace {
 
-// Liberation Sans shares Arial's advance widths; the others are fallbacks of
-// similar width should it be missing.
-QFont sansSerif(qreal points, bool bold)
+// The designed face first, for machines that have it; then Liberation Sans,
+// which shares Arial's advance widths, and fallbacks of similar width.
+QFont face(const QString &designed, qreal points, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+    font.setFamilies({designed, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -21,9 +21,9 @@ QFont sansSerif(qreal points, bool bold)
 
 } // namespace
 
-QFont standard() { return sansSerif(8, false); }
-QFont arial(qreal points, bool bold) { return sansSerif(points, bold); }
-QFont msSansSerif(qreal points, bool bold) { return sansSerif(points, bold); }
-QFont system(qreal points, bool bold) { return sansSerif(points, bold); }
+QFont standard() { return face(QStringLiteral("MS Sans Serif"), 8, false); }
+QFont arial(qreal points, bool bold) { return face(QStringLiteral("Arial"), points, bold); }
+QFont msSansSerif(qreal points, bool bold) { return face(QStringLiteral("MS Sans Serif"), points, bold); }
+QFont system(qreal points, bool bold) { return face(QStringLiteral("System"), points, bold); }
 
 } // namespace velarine::fonts

@@ -66,4 +66,14 @@ QList<Element> FakeElements::visibleElements() const
     return shown;
 }
 
+QString FakeElements::timerPanel() const
+{
+    const bool frame = isVisible(Element::Frame1);
+    for (Element inside : {Element::Label2, Element::Label3, Element::Command3}) {
+        if (isVisible(inside) != frame)
+            return QStringLiteral("split");
+    }
+    return frame ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
 } // namespace velarine::testing

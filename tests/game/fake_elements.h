@@ -32,6 +32,8 @@ public:
     qint64 now() const { return m_now; }
 
     QList<Element> visibleElements() const;
+    // "shown" or "hidden" when the timer panel's four parts agree, else "split".
+    QString timerPanel() const;
 
     std::function<void(Timer)> onTick;
     QStringList messages;

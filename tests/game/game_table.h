@@ -2,7 +2,7 @@
 
 #include "fake_elements.h"
 
-#include "game/card_game.h"
+#include "game/main_window_handlers.h"
 #include "game/player_names.h"
 #include "game/random_source.h"
 
@@ -45,14 +45,15 @@ inline QList<double> scriptForDeck(const QList<int> &order)
 struct GameTable {
     GameTable()
     {
-        elements.onTick = [this](Timer timer) { game.onTick(timer); };
-        game.onLoad();
+        elements.onTick = [this](Timer timer) { handlers.onTick(timer); };
+        handlers.onLoad();
     }
 
     FakeElements elements;
     ScriptedRandom random;
     PlayerNames names;
-    CardGame game{elements, random, names};
+    MainWindowHandlers handlers{elements, random, names};
+    GameState &state = handlers.state;
 };
 
 } // namespace velarine::testing

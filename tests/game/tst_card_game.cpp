@@ -20,24 +20,18 @@ const QString shuffleFirst = QStringLiteral(
 const QString closingLines = QStringLiteral(
     "\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
 
-bool timerPanelShown(const FakeElements &elements)
-{
-    const bool frame = elements.isVisible(E::Frame1);
-    for (E inside : {E::Label2, E::Label3, E::Command3})
-        Q_ASSERT(elements.isVisible(inside) == frame);
-    return frame;
-}
+QString panel(bool shown) { return shown ? QStringLiteral("shown") : QStringLiteral("hidden"); }
 
 void shuffle(GameTable &table, const QList<int> &order)
 {
     table.random.script = scriptForDeck(order);
-    table.game.onCommand1Click();
+    table.handlers.onCommand1Click();
 }
 
 void drawCards(GameTable &table, int count)
 {
     for (int i = 0; i < count; ++i)
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
 }
 
 } // namespace
@@ -49,7 +43,7 @@ private slots:
     void startsUnshuffledWithTheCardsLoaded()
     {
         GameTable table;
-        const CardGame &game = table.game;
+        const GameState &game = table.state;
         QCOMPARE(game.d[1], 0);
         QCOMPARE(game.num, 0);
         QCOMPARE(game.Min, 0);
@@ -73,14 +67,14 @@ private slots:
     {
         GameTable table;
         shuffle(table, someOrder);
-        QList<int> stored{table.game.num};
+        QList<int> stored{table.state.num};
         for (int position = 1; position <= cardCount; ++position) {
-            table.game.onImgButton1Click();
-            stored << table.game.num;
+            table.handlers.onImgButton1Click();
+            stored << table.state.num;
             const int card = someOrder[position - 1];
-            QCOMPARE(table.elements.text(E::txtLove), table.game.str[card]);
+            QCOMPARE(table.elements.text(E::txtLove), table.state.str[card]);
             QVERIFY(table.elements.isVisible(E::txtLove));
-            QCOMPARE(timerPanelShown(table.elements), isTimedCard(card));
+            QCOMPARE(table.elements.timerPanel(), panel(isTimedCard(card)));
         }
         QCOMPARE(stored, (QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
         QVERIFY2(table.elements.messages.isEmpty(), "revealing a card, the tenth included, shows no message");
@@ -91,18 +85,18 @@ private slots:
         GameTable table;
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); // the tenth card is timed
         drawCards(table, cardCount);
-        QVERIFY(timerPanelShown(table.elements));
+        QCOMPARE(table.elements.timerPanel(), "shown");
         table.elements.setTimerOn(Timer::Timer1, true); // a countdown of the last card
 
         for (int click = 1; click <= 3; ++click) {
-            table.game.onImgButton1Click();
+            table.handlers.onImgButton1Click();
             QCOMPARE(table.elements.messages.size(), click);
             QVERIFY(table.elements.messages.last().endsWith(closingLines));
             QVERIFY(!table.elements.messages.last().startsWith(QLatin1Char('\r')));
-            QCOMPARE(table.game.num, 11);
-            QVERIFY(!timerPanelShown(table.elements));
+            QCOMPARE(table.state.num, 11);
+            QCOMPARE(table.elements.timerPanel(), "hidden");
             QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
-            QCOMPARE(table.elements.text(E::txtLove), table.game.str[10]);
+            QCOMPARE(table.elements.text(E::txtLove), table.state.str[10]);
             QVERIFY(table.elements.isVisible(E::txtLove));
         }
     }
@@ -111,17 +105,17 @@ private slots:
     {
         GameTable table;
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-        table.game.onImgButton1Click(); // the thirty-second card
+        table.handlers.onImgButton1Click(); // the thirty-second card
         table.elements.setTimerOn(Timer::Timer1, true);
-        const Deck deck = table.game.d;
+        const Deck deck = table.state.d;
 
-        table.game.onCommand1Click();
+        table.handlers.onCommand1Click();
         QCOMPARE(table.elements.messages, QStringList{gameInProgress});
-        QCOMPARE(table.game.d, deck);
-        QCOMPARE(table.game.num, 2);
-        QCOMPARE(table.elements.text(E::txtLove), table.game.str[7]);
+        QCOMPARE(table.state.d, deck);
+        QCOMPARE(table.state.num, 2);
+        QCOMPARE(table.elements.text(E::txtLove), table.state.str[7]);
         QVERIFY(table.elements.isVisible(E::txtLove));
-        QVERIFY(timerPanelShown(table.elements));
+        QCOMPARE(table.elements.timerPanel(), "shown");
         QCOMPARE(table.elements.text(E::Label2), QStringLiteral("0"));
         QCOMPARE(table.elements.text(E::Label3), QStringLiteral("30"));
         QVERIFY(table.elements.isTimerOn(Timer::Timer1));
@@ -133,12 +127,12 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
-        QCOMPARE(table.game.d, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-        QCOMPARE(table.game.num, 0);
+        QCOMPARE(table.state.d, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(table.state.num, 0);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 2); // reseeded at every shuffle
         QVERIFY(!table.elements.isVisible(E::txtLove));
-        QVERIFY(!timerPanelShown(table.elements));
+        QCOMPARE(table.elements.timerPanel(), "hidden");
         QVERIFY(table.elements.isVisible(E::imgHeartBack));
     }
 
@@ -151,15 +145,15 @@ private slots:
 
         shuffle(table, someOrder);
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.game.num, 0);
-        QCOMPARE(table.game.d, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
+        QCOMPARE(table.state.num, 0);
+        QCOMPARE(table.state.d, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
         QVERIFY(!table.elements.isVisible(E::txtLove));
-        QVERIFY(!timerPanelShown(table.elements));
+        QCOMPARE(table.elements.timerPanel(), "hidden");
         QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
 
-        table.game.onImgButton1Click();
-        QCOMPARE(table.elements.text(E::txtLove), table.game.str[3]);
-        QCOMPARE(table.game.num, 2);
+        table.handlers.onImgButton1Click();
+        QCOMPARE(table.elements.text(E::txtLove), table.state.str[3]);
+        QCOMPARE(table.state.num, 2);
     }
 
     void heartButtonAsksForAShuffleOnAnUnshuffledDeck_data()
@@ -177,17 +171,17 @@ private slots:
             shuffle(table, someOrder);
             drawCards(table, 4);
             table.elements.advance(200); // the last press animation has ended
-            table.game.onMnuNewGameClick();
+            table.handlers.onMnuNewGameClick();
         }
         table.elements.show(E::txtInstruct); // an open help panel stays open
         table.elements.setText(E::lblSuggest, QStringLiteral("Instructions"));
         const QList<Element> shown = table.elements.visibleElements();
 
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
         QCOMPARE(table.elements.messages, QStringList{shuffleFirst});
         QCOMPARE(table.elements.visibleElements(), shown);
         QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Instructions"));
-        QCOMPARE(table.game.num, 0);
+        QCOMPARE(table.state.num, 0);
         QVERIFY2(!table.elements.isTimerOn(Timer::timButton1), "no press animation");
     }
 
@@ -200,7 +194,7 @@ private slots:
         table.elements.setText(E::lblSuggest, QStringLiteral("About          Velarine"));
         table.elements.setTimerOn(Timer::Timer1, true);
 
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
         QVERIFY(!table.elements.isVisible(E::txtAbout));
         QVERIFY(!table.elements.isVisible(E::lblSuggest));
         QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
@@ -233,13 +227,13 @@ private slots:
                 order << other;
         }
         shuffle(table, order);
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
 
-        QCOMPARE(timerPanelShown(table.elements), timed);
+        QCOMPARE(table.elements.timerPanel(), panel(timed));
         QTEST(table.elements.text(E::Label2), "minutes");
         QTEST(table.elements.text(E::Label3), "seconds");
-        QTEST(int(table.game.Min), "min");
-        QTEST(int(table.game.sec), "sec");
+        QTEST(int(table.state.Min), "min");
+        QTEST(int(table.state.sec), "sec");
         QVERIFY2(!table.elements.isTimerOn(Timer::Timer1), "the countdown waits for Start Timer");
     }
 
@@ -266,17 +260,17 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         drawCards(table, 3);
-        const Deck deck = table.game.d;
+        const Deck deck = table.state.d;
         table.elements.hide(E::imgButton1);
         table.elements.show(E::imgSuggest1);
         table.elements.show(E::txtLove);
 
-        table.game.onCommand1Click();
+        table.handlers.onCommand1Click();
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.game.d, deck);
-        QCOMPARE(table.game.num, 4);
+        QCOMPARE(table.state.d, deck);
+        QCOMPARE(table.state.num, 4);
         QVERIFY(!table.elements.isVisible(E::txtLove));
-        QVERIFY(!timerPanelShown(table.elements));
+        QCOMPARE(table.elements.timerPanel(), "hidden");
         QCOMPARE(table.random.reseeds, 1);
     }
 
@@ -286,10 +280,10 @@ private slots:
         shuffle(table, someOrder);
         QVERIFY(table.elements.choosePlayerAvailable);
         for (int position = 1; position <= cardCount; ++position) {
-            table.game.onImgButton1Click();
+            table.handlers.onImgButton1Click();
             QVERIFY(!table.elements.choosePlayerAvailable);
         }
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
         QVERIFY(table.elements.choosePlayerAvailable);
     }
 
@@ -301,7 +295,7 @@ private slots:
         shuffle(table, someOrder);
         drawCards(table, cardCount);
         QVERIFY(!table.elements.choosePlayerAvailable);
-        table.game.onMnuNewGameClick();
+        table.handlers.onMnuNewGameClick();
         QVERIFY(table.elements.choosePlayerAvailable);
     }
 
@@ -317,13 +311,13 @@ private slots:
         table.elements.setCaption(QStringLiteral("Suggestion Cards"));
 
         for (int choice = 0; choice < 2; ++choice) { // twice in a row is the same as once
-            table.game.onMnuNewGameClick();
+            table.handlers.onMnuNewGameClick();
             QCOMPARE(table.elements.caption, QStringLiteral("Velarine Version 3.0"));
             QCOMPARE(table.elements.visibleElements(),
                      (QList<Element>{E::Command1, E::imgButton1, E::imgHeartBack, E::Image1}));
-            QCOMPARE(table.game.num, 0);
-            QCOMPARE(table.game.d[1], 0);
-            QCOMPARE(table.game.strNewGame, QStringLiteral("yes"));
+            QCOMPARE(table.state.num, 0);
+            QCOMPARE(table.state.d[1], 0);
+            QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
             QVERIFY(table.names.strPlayerName1.isEmpty() && table.names.strPlayerName2.isEmpty());
             QVERIFY(table.elements.text(E::txtLove).isEmpty());
             QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
@@ -336,22 +330,22 @@ private slots:
         GameTable table;
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
         table.elements.setTimerOn(Timer::Timer1, true);
-        table.game.strRememberCard = QStringLiteral("remembered");
+        table.state.strRememberCard = QStringLiteral("remembered");
 
-        table.game.onMnuNewGameClick();
-        QCOMPARE(table.game.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
-        QCOMPARE(table.game.Min, 0);
-        QCOMPARE(table.game.sec, 30);
-        QCOMPARE(table.game.strRememberCard, QStringLiteral("remembered"));
+        table.handlers.onMnuNewGameClick();
+        QCOMPARE(table.state.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QCOMPARE(table.state.Min, 0);
+        QCOMPARE(table.state.sec, 30);
+        QCOMPARE(table.state.strRememberCard, QStringLiteral("remembered"));
         QCOMPARE(table.elements.text(E::lblPlayerName), QStringLiteral("Ann"));
         QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
 
         shuffle(table, someOrder); // the names are gone, so the turn label stays hidden
         QVERIFY(table.elements.text(E::lblPlayerName).isEmpty());
         QVERIFY(!table.elements.isVisible(E::lblPlayerName));
-        QCOMPARE(table.game.strNewGame, QStringLiteral("yes"));
+        QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
     }
 };
 

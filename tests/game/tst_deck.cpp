@@ -22,6 +22,11 @@ private slots:
         QTest::newRow("a tenth") << 0.1 << 2;
         QTest::newRow("middle") << 0.55 << 6;
         QTest::newRow("just below one") << std::nextafter(1.0, 0.0) << 10;
+        // A source that breaks its promise still deals valid cards, without
+        // an out-of-range conversion on the way.
+        QTest::newRow("broken: one") << 1.0 << 10;
+        QTest::newRow("broken: huge") << 1e12 << 10;
+        QTest::newRow("broken: negative") << -1e12 << 1;
     }
 
     void randomCardNumberCoversOneToTen()

@@ -15,8 +15,8 @@ private slots:
         GameTable table;
         FakeElements &elements = table.elements;
         table.random.script = scriptForDeck({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        table.game.onCommand1Click();
-        table.game.onImgButton1Click();
+        table.handlers.onCommand1Click();
+        table.handlers.onImgButton1Click();
         QVERIFY2(elements.isVisible(E::txtLove), "the card does not wait for the animation");
 
         elements.advance(79);
@@ -35,7 +35,7 @@ private slots:
     void noAnimationBeforeTheDeckIsShuffled()
     {
         GameTable table;
-        table.game.onImgButton1Click();
+        table.handlers.onImgButton1Click();
         table.elements.advance(1000);
         QVERIFY(table.elements.isVisible(E::imgButton1) && !table.elements.isVisible(E::imgButton2));
         QVERIFY(!table.elements.isTimerOn(Timer::timButton1));

@@ -35,7 +35,8 @@ struct Window {
     QWidget *element(const QString &name) const
     {
         auto *found = window.findChild<QWidget *>(name);
-        Q_ASSERT(found);
+        if (!found)
+            qFatal("the window has no element named %s", qPrintable(name));
         return found;
     }
 
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(prompt.buttons, 1);
 
         w.click("Command1");
-        const CardGame &game = w.window.game();
+        const GameState &game = w.window.state();
         QVERIFY(game.d[1] != 0);
         w.click("imgButton1");
         QVERIFY(w.element("txtLove")->isVisible());
@@ -253,10 +254,19 @@ private slots:
         QCOMPARE(game.num, 2);
         QVERIFY(!w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
 
-        // The pressed picture stands in for the button, and a click on it does nothing.
-        QTRY_VERIFY(w.element("imgButton2")->isVisible());
-        w.click("imgButton2");
-        QCOMPARE(game.num, 2);
+        // The pressed picture stands in for the button, and a click on it does
+        // nothing. Checked right after the first animation step, whenever the
+        // timer fires: this slot runs after the window's own handler.
+        auto *firstStep = w.window.findChild<QTimer *>("timButton1");
+        bool pressedShown = false;
+        int numAfterClickOnPressed = 0;
+        QObject::connect(firstStep, &QTimer::timeout, &w.window, [&] {
+            pressedShown = w.element("imgButton2")->isVisible() && !w.element("imgButton1")->isVisible();
+            w.click("imgButton2");
+            numAfterClickOnPressed = game.num;
+        });
+        QTRY_VERIFY(pressedShown);
+        QCOMPARE(numAfterClickOnPressed, 2);
         QTRY_VERIFY(w.element("imgButton1")->isVisible());
         QVERIFY(!w.element("imgButton2")->isVisible());
         QCOMPARE(messages.seen.size(), 1);
@@ -283,8 +293,8 @@ private slots:
         w.click("Command1");
         w.click("imgButton1");
         w.window.findChild<QAction *>("mnuNewGame")->trigger();
-        QCOMPARE(w.window.game().num, 0);
-        QCOMPARE(w.window.game().d[1], 0);
+        QCOMPARE(w.window.state().num, 0);
+        QCOMPARE(w.window.state().d[1], 0);
         QVERIFY(!w.element("txtLove")->isVisible());
         QVERIFY(w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
     }

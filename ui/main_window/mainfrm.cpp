@@ -52,7 +52,7 @@ Mainfrm::Mainfrm(PlayerNames &names, QWidget *parent)
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_elements(*this, m_widgets, m_timers, *m_menu.mnuChoosePlayer, *m_sound),
-      m_game(m_elements, m_random, names)
+      m_handlers(m_elements, m_random, names)
 {
     setObjectName(QStringLiteral("Mainfrm"));
     menuBar()->setObjectName(QStringLiteral("menuBar"));
@@ -68,23 +68,24 @@ Mainfrm::Mainfrm(PlayerNames &names, QWidget *parent)
 
 void Mainfrm::connectEvents()
 {
-    connect(m_widgets.button(Element::Command1), &QPushButton::clicked, this, [this] { m_game.onCommand1Click(); });
+    connect(m_widgets.button(Element::Command1), &QPushButton::clicked, this, [this] { m_handlers.onCommand1Click(); });
     connect(m_widgets.picture(Element::imgButton1), &PictureBox::clicked, this,
-            [this] { m_game.onImgButton1Click(); });
+            [this] { m_handlers.onImgButton1Click(); });
+    connect(m_widgets.button(Element::Command3), &QPushButton::clicked, this, [this] { m_handlers.onCommand3Click(); });
 
     for (int i = 0; i < timerCount; ++i) {
         const auto which = static_cast<Timer>(i);
-        connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_game.onTick(which); });
+        connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_handlers.onTick(which); });
     }
 
-    connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_game.onMnuNewGameClick(); });
+    connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_handlers.onMnuNewGameClick(); });
     connect(m_menu.mnuExit, &QAction::triggered, this, &QWidget::close);
 }
 
 void Mainfrm::load()
 {
     centreOnScreen();
-    m_game.onLoad();
+    m_handlers.onLoad();
     oldwidth = toTwips(width());
     oldheight = toTwips(height());
 }

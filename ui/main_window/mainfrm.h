@@ -4,7 +4,7 @@
 #include "menu_bar.h"
 #include "qt_elements.h"
 
-#include "game/card_game.h"
+#include "game/main_window_handlers.h"
 #include "game/random_source.h"
 
 #include <QMainWindow>
@@ -30,7 +30,8 @@ public:
     // window on its screen, loads the game and records the window's size.
     void load();
 
-    CardGame &game() { return m_game; }
+    MainWindowHandlers &handlers() { return m_handlers; }
+    const GameState &state() const { return m_handlers.state; }
 
     // The window's size in twips as of the load step.
     double oldwidth = 0;
@@ -47,7 +48,7 @@ private:
     SoundPlayer *m_sound;
     ClockSeededRandom m_random;
     QtElements m_elements;
-    CardGame m_game;
+    MainWindowHandlers m_handlers;
 };
 
 } // namespace velarine

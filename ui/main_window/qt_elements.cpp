@@ -3,6 +3,7 @@
 #include "ui/message_box.h"
 #include "ui/sound_player.h"
 #include "ui/widgets/group_panel.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +34,11 @@ bool QtElements::isVisible(Element element) const
 void QtElements::setText(Element element, const QString &text)
 {
     QWidget *widget = m_widgets[element];
+    // A picture is a QLabel too, but text would replace its image.
+    if (qobject_cast<PictureBox *>(widget)) {
+        Q_ASSERT_X(false, "QtElements::setText", elementName(element));
+        return;
+    }
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);
     else if (auto *panel = qobject_cast<QPlainTextEdit *>(widget))

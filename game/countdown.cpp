@@ -1,0 +1,78 @@
+#include "countdown.h"
+
+#include "elements.h"
+#include "game_state.h"
+#include "timed_cards.h"
+
+namespace velarine {
+
+using E = Element;
+
+const TimedCard *Countdown::timedCardShown() const
+{
+    const QString shown = m_elements.text(E::txtLove);
+    for (const TimedCard &timed : timedCards) {
+        if (shown == m_state.str[timed.card])
+            return &timed;
+    }
+    return nullptr;
+}
+
+void Countdown::DoCheckTimer()
+{
+    const TimedCard *timed = timedCardShown();
+    if (!timed)
+        return;
+    m_elements.setText(E::Label3, QString::fromLatin1(timed->secondsShown));
+    m_elements.setText(E::Label2, QString::fromLatin1(timed->minutesShown));
+    m_state.Min = timed->startMin;
+    m_state.sec = timed->startSec;
+}
+
+void Countdown::DoRestoreTimer()
+{
+    for (E element : {E::txtLove, E::Label2, E::Label3, E::Command3, E::Frame1})
+        m_elements.show(element);
+}
+
+// A press during a run starts it again from the card's full time; the tick
+// source keeps running with its old phase.
+void Countdown::onStartPress()
+{
+    if (const TimedCard *timed = timedCardShown()) {
+        m_state.Min = timed->startMin;
+        m_state.sec = timed->startSec;
+    }
+    m_elements.setTimerOn(Timer::Timer1, true);
+    showTime();
+    --m_state.sec;
+}
+
+void Countdown::onTick()
+{
+    showTime();
+    --m_state.sec;
+    if (m_state.sec == -1) {
+        m_state.sec = 59;
+        --m_state.Min;
+    }
+    // The tick after the one that showed 0:00: the run is over, and the
+    // "-1" that showTime() just wrote never stays on screen.
+    if (m_state.Min == -1 && m_state.sec == 58) {
+        m_elements.setTimerOn(Timer::Timer1, false);
+        m_elements.setText(E::Label3, QStringLiteral("00"));
+        m_elements.setText(E::Label2, QStringLiteral("0"));
+        m_elements.setTimerOn(Timer::Timer2, true);
+    }
+}
+
+// Minutes as they are; seconds always with two digits.
+void Countdown::showTime()
+{
+    m_elements.setText(E::Label3, QString::number(m_state.sec));
+    m_elements.setText(E::Label2, QString::number(m_state.Min));
+    if (m_state.sec >= 0 && m_state.sec <= 9)
+        m_elements.setText(E::Label3, QStringLiteral("0%1").arg(m_state.sec));
+}
+
+} // namespace velarine

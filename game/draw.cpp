@@ -1,0 +1,67 @@
+#include "card_game.h"
+
+#include "choose_player_switch.h"
+#include "countdown.h"
+#include "elements.h"
+#include "game_state.h"
+#include "press_animation.h"
+#include "texts.h"
+#include "timed_cards.h"
+#include "timer_panel.h"
+#include "turn_display.h"
+
+namespace velarine {
+
+using E = Element;
+
+void CardGame::onImgButton1Click()
+{
+    GameState &s = m.state;
+    if (s.num != 0 && s.num != 11)
+        m.choosePlayer.setGameSwitch(false);
+
+    if (s.d[1] != 0) {
+        m.elements.setTimerOn(Timer::Timer1, false);
+        m.pressAnimation.start();
+        m.elements.hide(E::txtInstruct);
+        m.elements.hide(E::txtAbout);
+        hideTimerPanel(m.elements);
+        m.elements.hide(E::lblSuggest);
+        m.elements.setText(E::lblSuggest, texts::suggestionCardHeading());
+        if (m.elements.isVisible(E::lblPlayerName))
+            m.turnDisplay.DoNameCheck();
+        if (s.num >= 2 && s.num <= cardCount) {
+            DoShowCard(s.num);
+            return;
+        }
+        if (s.num != 11) {
+            DoShowCard(1);
+            return;
+        }
+    }
+
+    if (s.num == 11) {
+        hideTimerPanel(m.elements);
+        m.choosePlayer.setGameSwitch(true);
+        m.elements.showMessage(texts::deckFinished());
+    }
+    if (s.num == 0)
+        m.elements.showMessage(texts::shuffleFirst());
+}
+
+void CardGame::DoShowCard(int k)
+{
+    GameState &s = m.state;
+    m.elements.show(E::imgHeartBack);
+    m.elements.show(E::txtLove);
+    const int card = s.d[k];
+    m.elements.setText(E::txtLove, s.str[card]);
+    if (isTimedCard(card))
+        showTimerPanel(m.elements);
+    s.num = static_cast<qint16>(k + 1);
+    if (k == 1)
+        m.choosePlayer.setGameSwitch(false);
+    m.countdown.DoCheckTimer();
+}
+
+} // namespace velarine

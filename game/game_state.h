@@ -1,0 +1,26 @@
+#pragma once
+
+#include "card_texts.h"
+#include "deck.h"
+
+#include <QString>
+
+#include <array>
+
+namespace velarine {
+
+// The state of a game, shared by every handler of the main window. It lives
+// as long as the window and is never saved.
+struct GameState {
+    // Deck position of the next card: 0 before the first card, 2 to 10 while
+    // playing, 11 when the deck is finished. 1 is never stored.
+    qint16 num = 0;
+    Deck d{};                               // d[1] == 0: not shuffled
+    std::array<QString, cardCount + 1> str; // str[n]: text of card n
+    qint16 Min = 0;                         // the countdown of a timed card
+    qint16 sec = 0;
+    QString strNewGame;      // "yes" once New Game has been chosen, for the rest of the run
+    QString strRememberCard; // the game card put back after the suggestion cards
+};
+
+} // namespace velarine

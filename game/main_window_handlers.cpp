@@ -1,0 +1,46 @@
+#include "main_window_handlers.h"
+
+#include "elements.h"
+
+namespace velarine {
+
+MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random, PlayerNames &names)
+    : m_elements(elements),
+      m_choosePlayer(elements),
+      m_pressAnimation(elements),
+      m_countdown(elements, state),
+      m_alarm(elements),
+      m_turnDisplay(elements, state, names),
+      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay})
+{
+}
+
+void MainWindowHandlers::onLoad()
+{
+    state.num = 0;
+    DoStrInit();
+}
+
+void MainWindowHandlers::DoStrInit()
+{
+    for (int card = 1; card <= cardCount; ++card)
+        state.str[card] = cardText(card);
+}
+
+void MainWindowHandlers::onCommand1Click() { m_cardGame.onCommand1Click(); }
+void MainWindowHandlers::onImgButton1Click() { m_cardGame.onImgButton1Click(); }
+void MainWindowHandlers::onCommand3Click() { m_countdown.onStartPress(); }
+void MainWindowHandlers::onMnuNewGameClick() { m_cardGame.onMnuNewGameClick(); }
+
+void MainWindowHandlers::onTick(Timer timer)
+{
+    switch (timer) {
+    case Timer::timButton1: m_pressAnimation.onTimButton1Tick(); break;
+    case Timer::timButton2: m_pressAnimation.onTimButton2Tick(); break;
+    case Timer::Timer1: m_countdown.onTick(); break;
+    case Timer::Timer2: m_alarm.onTimer2Tick(); break;
+    case Timer::Timer3: m_alarm.onTimer3Tick(); break;
+    }
+}
+
+} // namespace velarine

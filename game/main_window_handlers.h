@@ -1,0 +1,50 @@
+#pragma once
+
+#include "alarm.h"
+#include "card_game.h"
+#include "choose_player_switch.h"
+#include "countdown.h"
+#include "game_state.h"
+#include "press_animation.h"
+#include "turn_display.h"
+
+namespace velarine {
+
+class Elements;
+class RandomSource;
+struct PlayerNames;
+enum class Timer;
+
+// Everything the main window does in answer to its events, written against
+// the element operations. It owns the game state and the parts that make up
+// the window's behaviour, and routes each event to the part it belongs to.
+class MainWindowHandlers {
+public:
+    MainWindowHandlers(Elements &elements, RandomSource &random, PlayerNames &names);
+
+    // The members every handler shares; public, as each part reads and writes them.
+    GameState state;
+
+    // The load step's share of the game: the draw counter and the card texts.
+    void onLoad();
+    void DoStrInit();
+
+    void onCommand1Click();   // "&Shuffle Cards"
+    void onImgButton1Click(); // the heart button
+    void onCommand3Click();   // "Start Timer"
+    void onMnuNewGameClick(); // "&New Game"
+    void onTick(Timer timer);
+
+    TurnDisplay &turnDisplay() { return m_turnDisplay; }
+
+private:
+    Elements &m_elements;
+    ChoosePlayerSwitch m_choosePlayer;
+    PressAnimation m_pressAnimation;
+    Countdown m_countdown;
+    Alarm m_alarm;
+    TurnDisplay m_turnDisplay;
+    CardGame m_cardGame;
+};
+
+} // namespace velarine

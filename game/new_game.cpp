@@ -1,0 +1,44 @@
+#include "card_game.h"
+
+#include "choose_player_switch.h"
+#include "elements.h"
+#include "game_state.h"
+#include "player_names.h"
+#include "texts.h"
+#include "timer_panel.h"
+#include "turn_display.h"
+
+namespace velarine {
+
+using E = Element;
+
+// Back to the game cards with an unshuffled deck and no names. A countdown
+// that runs goes on unseen, and its alarm still sounds.
+void CardGame::onMnuNewGameClick()
+{
+    GameState &s = m.state;
+    m.elements.setCaption(texts::appTitle());
+    m.elements.hide(E::Image2);
+    m.elements.show(E::Image1);
+    s.strNewGame = texts::yes();
+    m.elements.hide(E::imgHeartRead2);
+    m.elements.show(E::imgHeartBack);
+    m.elements.hide(E::lblSuggest);
+    m.elements.hide(E::imgSuggest1);
+    m.elements.show(E::imgButton1);
+    m.choosePlayer.setGameSwitch(true);
+    m.choosePlayer.setCardSetSwitch(true);
+    s.num = 0;
+    s.d[1] = 0; // the rest of the old order stays; d1 alone marks the deck unshuffled
+    m.names = PlayerNames{};
+    m.turnDisplay.onNewGame();
+    m.elements.setText(E::txtLove, QString());
+    m.elements.hide(E::txtLove);
+    m.elements.hide(E::txtInstruct);
+    m.elements.hide(E::txtAbout);
+    hideTimerPanel(m.elements);
+    m.elements.hide(E::lblSuggest);
+    m.elements.setText(E::lblSuggest, texts::suggestionCardHeading());
+}
+
+} // namespace velarine

@@ -1,0 +1,36 @@
+#include "card_game.h"
+
+#include "elements.h"
+#include "game_state.h"
+#include "random_source.h"
+#include "texts.h"
+#include "timer_panel.h"
+#include "turn_display.h"
+
+namespace velarine {
+
+// Refused while a game is under way with the game cards showing; players
+// finish the deck or choose New Game first.
+void CardGame::onCommand1Click()
+{
+    GameState &s = m.state;
+    const bool gameCardsShowing = m.elements.isVisible(Element::imgButton1);
+    if (s.num != 0 && s.num != 11 && gameCardsShowing) {
+        m.elements.showMessage(texts::gameInProgress());
+        return;
+    }
+    // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
+    m.elements.hide(Element::txtLove);
+    hideTimerPanel(m.elements);
+    if (!gameCardsShowing)
+        return;
+
+    m.elements.show(Element::imgHeartBack);
+    if (s.num == 11)
+        s.num = 0;
+    m.turnDisplay.onDeal();
+    m.random.reseedFromTimeOfDay();
+    fillDeck(s.d, m.random);
+}
+
+} // namespace velarine

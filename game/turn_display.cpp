@@ -1,0 +1,56 @@
+#include "turn_display.h"
+
+#include "elements.h"
+#include "game_state.h"
+#include "player_names.h"
+#include "texts.h"
+
+namespace velarine {
+
+using E = Element;
+
+void TurnDisplay::DoNameCheck()
+{
+    const int num = m_state.num;
+    if (num < 1 || num > cardCount)
+        return;
+    const bool firstPlayer = num % 2 == 1;
+    m_elements.setText(E::lblPlayerName, firstPlayer ? m_names.strPlayerName1 : m_names.strPlayerName2);
+}
+
+void TurnDisplay::onNamesEntered()
+{
+    m_elements.setText(E::lblPlayerName, m_names.strPlayerName1);
+    m_elements.show(E::lblPlayerName);
+}
+
+// The first player's name is written even when empty; only a name shows the label.
+void TurnDisplay::onDeal()
+{
+    m_elements.setText(E::lblPlayerName, m_names.strPlayerName1);
+    if (!m_elements.text(E::lblPlayerName).isEmpty())
+        m_elements.show(E::lblPlayerName);
+}
+
+void TurnDisplay::onNewGame()
+{
+    m_elements.hide(E::lblPlayerName);
+}
+
+void TurnDisplay::onSuggestionCards()
+{
+    m_elements.hide(E::lblPlayerName);
+}
+
+// New Game keeps the old name in the label but forgets the players, so the
+// label comes back only with names entered again.
+void TurnDisplay::onGameCards()
+{
+    const bool labelEmpty = m_elements.text(E::lblPlayerName).isEmpty();
+    if (labelEmpty && m_state.strNewGame == texts::yes() && m_state.num == 0)
+        m_elements.hide(E::lblPlayerName);
+    else if (!labelEmpty && !m_names.strPlayerName1.isEmpty())
+        m_elements.show(E::lblPlayerName);
+}
+
+} // namespace velarine
