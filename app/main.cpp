@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/display_check.h"
+#include "app/window_registry.h"
 #include "game/player_names.h"
 #include "ui/main_window/mainfrm.h"
 
@@ -17,9 +18,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     velarine::setUpApplication();
 
-    velarine::PlayerNames names;
-    velarine::Mainfrm mainWindow(names);
-    mainWindow.load();
-    mainWindow.showMaximized();
+    using velarine::WindowName;
+    velarine::PlayerNames names; // outlive the names dialog's window
+    velarine::WindowRegistry windows;
+    windows.define(
+        WindowName::Mainfrm,
+        [&] {
+            auto *window = new velarine::Mainfrm(names, windows);
+            window->load();
+            return window;
+        },
+        [](QWidget &window) { window.showMaximized(); });
+    windows.show(WindowName::Mainfrm);
     return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "fake_windows.h"
 #include "message_catcher.h"
 
 #include "app/application.h"
@@ -47,7 +48,8 @@ struct Window {
     }
 
     PlayerNames names;
-    Mainfrm window{names};
+    FakeWindows windows;
+    Mainfrm window{names, windows};
 };
 
 QColor background(QWidget *widget, QPalette::ColorRole role = QPalette::Window)

@@ -3,6 +3,7 @@
 #include "design_layout.h"
 #include "game/texts.h"
 #include "ui/sound_player.h"
+#include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 
 #include <QIcon>
@@ -44,8 +45,9 @@ std::array<QTimer *, timerCount> createTimers(QObject *owner)
 
 } // namespace
 
-Mainfrm::Mainfrm(PlayerNames &names, QWidget *parent)
+Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
     : QMainWindow(parent),
+      m_windows(windows),
       m_clientArea(createClientArea(this)),
       m_widgets(createElements(m_clientArea)),
       m_menu(buildMenus(*menuBar())),
@@ -79,7 +81,9 @@ void Mainfrm::connectEvents()
     }
 
     connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_handlers.onMnuNewGameClick(); });
+    connect(m_menu.mnuChoosePlayer, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmPlayer); });
     connect(m_menu.mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.mnuinfo, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmIntro); });
 }
 
 void Mainfrm::load()

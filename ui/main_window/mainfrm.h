@@ -16,6 +16,7 @@ class QTimer;
 namespace velarine {
 
 class SoundPlayer;
+class Windows;
 struct PlayerNames;
 
 // The main window: the game's elements on a black client area below the menu
@@ -24,7 +25,7 @@ class Mainfrm final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Mainfrm(PlayerNames &names, QWidget *parent = nullptr);
+    Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent = nullptr);
 
     // The load step, run once before the window is first shown: centres the
     // window on its screen, loads the game and records the window's size.
@@ -41,6 +42,7 @@ private:
     void connectEvents();
     void centreOnScreen();
 
+    Windows &m_windows;
     QWidget *m_clientArea;
     ElementWidgets m_widgets;
     MenuItems m_menu;
