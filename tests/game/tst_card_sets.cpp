@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "card_set_moves.h"
 
 #include "game/suggestion_texts.h"
 
@@ -24,37 +24,20 @@ const QList<int> thirtySecondsFirst{7, 1, 2, 3, 4, 5, 6, 8, 9, 10};
 const QList<int> timedLast{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const QList<int> untimedLast{10, 2, 3, 4, 5, 6, 7, 8, 9, 1};
 
-void shuffle(GameTable &table, const QList<int> &order)
-{
-    table.random.script = scriptForDeck(order);
-    table.handlers.onCommand1Click();
-}
-
-void drawCards(GameTable &table, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        table.handlers.onImgButton1Click();
-        table.elements.advance(200); // through the press animation
-    }
-}
-
-// The Card Set menu drops down before either of its items can be chosen.
-void chooseSuggestionCards(GameTable &table)
-{
-    table.handlers.onMnuCardSetOpen();
-    table.handlers.onMnuSuggestClick();
-}
-
-void chooseGameCards(GameTable &table)
-{
-    table.handlers.onMnuCardSetOpen();
-    table.handlers.onMnuGameCardsClick();
-}
-
 void clickSuggestionHeart(GameTable &table)
 {
     table.handlers.onImgSuggest1Click();
     table.elements.advance(200);
+}
+
+// A game with names, its first card timed and counting down.
+void playTheThreeMinuteCardWithNames(GameTable &table)
+{
+    table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
+    table.handlers.turnDisplay().onNamesEntered();
+    shuffle(table, threeMinutesFirst);
+    drawCards(table, 1);
+    table.handlers.onCommand3Click();
 }
 
 bool isSuggestion(const QString &text)
@@ -114,11 +97,7 @@ private slots:
     void suggestionCardsHideTheGameAndShowTheGreySet()
     {
         GameTable table;
-        table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
-        table.handlers.turnDisplay().onNamesEntered();
-        shuffle(table, threeMinutesFirst);
-        drawCards(table, 1);
-        table.handlers.onCommand3Click();
+        playTheThreeMinuteCardWithNames(table);
         table.elements.advance(3000);
         table.handlers.onMnuInstructClick();
         const GameState before = table.state;
@@ -380,11 +359,7 @@ private slots:
     void newGameFromTheSuggestionCardsBringsBackTheGameCards()
     {
         GameTable table;
-        table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
-        table.handlers.turnDisplay().onNamesEntered();
-        shuffle(table, threeMinutesFirst);
-        drawCards(table, 1);
-        table.handlers.onCommand3Click();
+        playTheThreeMinuteCardWithNames(table);
         chooseSuggestionCards(table);
         clickSuggestionHeart(table);
         table.handlers.onMnuInstructClick();

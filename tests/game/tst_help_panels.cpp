@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "card_set_moves.h"
 
 #include <QTest>
 
@@ -49,25 +49,7 @@ const QList<Rule> rules{
     {Action::newGame, "New Game closes it", false, false, true},
 };
 
-void shuffle(GameTable &table)
-{
-    table.random.script = scriptForDeck(someOrder);
-    table.handlers.onCommand1Click();
-}
-
-void drawCards(GameTable &table, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        table.handlers.onImgButton1Click();
-        table.elements.advance(200);
-    }
-}
-
-void chooseSuggestionCards(GameTable &table)
-{
-    table.handlers.onMnuCardSetOpen();
-    table.handlers.onMnuSuggestClick();
-}
+void shuffle(GameTable &table) { shuffle(table, someOrder); }
 
 void open(GameTable &table, Element panel)
 {
@@ -118,10 +100,7 @@ void act(GameTable &table, Action action)
     case Action::suggestionHeart: table.handlers.onImgSuggest1Click(); break;
     case Action::startTimer: table.handlers.onCommand3Click(); break;
     case Action::chooseSuggestionCards: chooseSuggestionCards(table); break;
-    case Action::chooseGameCards:
-        table.handlers.onMnuCardSetOpen();
-        table.handlers.onMnuGameCardsClick();
-        break;
+    case Action::chooseGameCards: chooseGameCards(table); break;
     case Action::newGame: table.handlers.onMnuNewGameClick(); break;
     }
 }
@@ -261,8 +240,7 @@ private slots:
         drawCards(table, 3);
         const QString card = table.elements.text(E::txtLove);
         table.handlers.onMnuInstructClick();
-        table.handlers.onMnuCardSetOpen(); // the card beneath the panel is the one remembered
-        table.handlers.onMnuGameCardsClick();
+        chooseGameCards(table); // the card beneath the panel is the one remembered
         QCOMPARE(table.elements.text(E::txtLove), card);
         QVERIFY(table.elements.isVisible(E::txtLove));
         QVERIFY(!table.elements.isVisible(E::txtInstruct));
