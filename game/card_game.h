@@ -7,6 +7,7 @@ class Countdown;
 class Elements;
 class PressAnimation;
 class RandomSource;
+class SuggestionDeck;
 class TurnDisplay;
 struct GameState;
 struct PlayerNames;
@@ -24,6 +25,7 @@ public:
         PressAnimation &pressAnimation;
         Countdown &countdown;
         TurnDisplay &turnDisplay;
+        SuggestionDeck &suggestionDeck;
     };
 
     explicit CardGame(const Parts &parts) : m(parts) {}

@@ -1,6 +1,7 @@
 #include "main_window_handlers.h"
 
 #include "elements.h"
+#include "suggestion_texts.h"
 
 namespace velarine {
 
@@ -11,7 +12,12 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_countdown(elements, state),
       m_alarm(elements),
       m_turnDisplay(elements, state, names),
-      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay})
+      m_helpPanels(elements),
+      m_suggestionDeck(random, suggestionCount),
+      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay,
+                  m_suggestionDeck}),
+      m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
+                  m_suggestionDeck})
 {
 }
 
@@ -31,6 +37,12 @@ void MainWindowHandlers::onCommand1Click() { m_cardGame.onCommand1Click(); }
 void MainWindowHandlers::onImgButton1Click() { m_cardGame.onImgButton1Click(); }
 void MainWindowHandlers::onCommand3Click() { m_countdown.onStartPress(); }
 void MainWindowHandlers::onMnuNewGameClick() { m_cardGame.onMnuNewGameClick(); }
+void MainWindowHandlers::onMnuCardSetOpen() { m_cardSets.onMnuCardSetOpen(); }
+void MainWindowHandlers::onMnuSuggestClick() { m_cardSets.onMnuSuggestClick(); }
+void MainWindowHandlers::onMnuGameCardsClick() { m_cardSets.onMnuGameCardsClick(); }
+void MainWindowHandlers::onImgSuggest1Click() { m_cardSets.onImgSuggest1Click(); }
+void MainWindowHandlers::onMnuInstructClick() { m_helpPanels.onMnuInstructClick(); }
+void MainWindowHandlers::onMnuAboutClick() { m_helpPanels.onMnuAboutClick(); }
 
 void MainWindowHandlers::onTick(Timer timer)
 {

@@ -2,10 +2,13 @@
 
 #include "alarm.h"
 #include "card_game.h"
+#include "card_sets.h"
 #include "choose_player_switch.h"
 #include "countdown.h"
 #include "game_state.h"
+#include "help_panels.h"
 #include "press_animation.h"
+#include "suggestion_deck.h"
 #include "turn_display.h"
 
 namespace velarine {
@@ -35,6 +38,13 @@ public:
     void onMnuNewGameClick(); // "&New Game"
     void onTick(Timer timer);
 
+    void onMnuCardSetOpen();    // the Card Set menu drops down
+    void onMnuSuggestClick();   // "&Suggestion Cards"
+    void onMnuGameCardsClick(); // "&Game Cards"
+    void onImgSuggest1Click();  // the suggestion heart
+    void onMnuInstructClick();  // "&Instructions"
+    void onMnuAboutClick();     // "&About"
+
     TurnDisplay &turnDisplay() { return m_turnDisplay; }
 
 private:
@@ -44,7 +54,10 @@ private:
     Countdown m_countdown;
     Alarm m_alarm;
     TurnDisplay m_turnDisplay;
+    HelpPanels m_helpPanels;
+    SuggestionDeck m_suggestionDeck;
     CardGame m_cardGame;
+    CardSets m_cardSets;
 };
 
 } // namespace velarine

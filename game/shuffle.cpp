@@ -3,6 +3,7 @@
 #include "elements.h"
 #include "game_state.h"
 #include "random_source.h"
+#include "suggestion_deck.h"
 #include "texts.h"
 #include "timer_panel.h"
 #include "turn_display.h"
@@ -22,15 +23,20 @@ void CardGame::onCommand1Click()
     // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
     m.elements.hide(Element::txtLove);
     hideTimerPanel(m.elements);
-    if (!gameCardsShowing)
-        return;
-
-    m.elements.show(Element::imgHeartBack);
-    if (s.num == 11)
-        s.num = 0;
-    m.turnDisplay.onDeal();
-    m.random.reseedFromTimeOfDay();
-    fillDeck(s.d, m.random);
+    if (gameCardsShowing) {
+        m.elements.show(Element::imgHeartBack);
+        if (s.num == 11)
+            s.num = 0;
+        m.turnDisplay.onDeal();
+        m.random.reseedFromTimeOfDay();
+        fillDeck(s.d, m.random);
+    }
+    // With the suggestion cards showing, only their deck is dealt anew; an
+    // open help panel stays open.
+    if (m.elements.isVisible(Element::imgSuggest1)) {
+        m.elements.setText(Element::lblSuggest, texts::suggestionCardHeading());
+        m.suggestionDeck.shuffle();
+    }
 }
 
 } // namespace velarine

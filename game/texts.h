@@ -9,6 +9,9 @@ namespace velarine::texts {
 
 inline QString appTitle() { return QStringLiteral("Velarine Version 3.0"); }
 inline QString suggestionCardHeading() { return QStringLiteral("Suggestion Card"); }
+inline QString suggestionCardsCaption() { return QStringLiteral("Suggestion Cards"); }
+inline QString instructionsHeading() { return QStringLiteral("Instructions"); }
+inline QString aboutHeading() { return QStringLiteral("About          Velarine"); }
 inline QString yes() { return QStringLiteral("yes"); }
 
 inline QString gameInProgress()

@@ -1,9 +1,7 @@
-#include "fake_windows.h"
+#include "main_window_fixture.h"
 #include "message_catcher.h"
 
 #include "app/application.h"
-#include "game/player_names.h"
-#include "ui/main_window/mainfrm.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QAction>
@@ -24,33 +22,6 @@ const QStringList elementNames{
     "Command1", "Frame1", "Label2", "Label3", "Command3", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
     "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack", "imgHeartRead2", "Image1",
     "Image2"};
-
-struct Window {
-    Window()
-    {
-        window.load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QWidget *element(const QString &name) const
-    {
-        auto *found = window.findChild<QWidget *>(name);
-        if (!found)
-            qFatal("the window has no element named %s", qPrintable(name));
-        return found;
-    }
-
-    void click(const QString &name) const
-    {
-        QWidget *target = element(name);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
-
-    PlayerNames names;
-    FakeWindows windows;
-    Mainfrm window{names, windows};
-};
 
 QColor background(QWidget *widget, QPalette::ColorRole role = QPalette::Window)
 {

@@ -5,6 +5,7 @@
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +99,17 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
     return panel;
 }
 
+// The built-in help text; its lines end in CR LF, which the panel shows as
+// plain line breaks.
+QPlainTextEdit *helpPanel(const QString &resource, QWidget *parent)
+{
+    QPlainTextEdit *panel = textPanel(fonts::standard(), parent);
+    QFile text(resource);
+    if (text.open(QIODevice::ReadOnly))
+        panel->setPlainText(QString::fromUtf8(text.readAll()));
+    return panel;
+}
+
 QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
@@ -109,8 +121,8 @@ QWidget *createElement(Element element, QWidget *parent)
     case E::lblPlayerName: return turnLabel(parent);
     case E::lblSuggest: return headingLabel(parent);
     case E::txtLove: return textPanel(fonts::msSansSerif(9.75, true), parent);
-    case E::txtInstruct:
-    case E::txtAbout: return textPanel(fonts::standard(), parent);
+    case E::txtInstruct: return helpPanel(QStringLiteral(":/help/instructions.txt"), parent);
+    case E::txtAbout: return helpPanel(QStringLiteral(":/help/about.txt"), parent);
     default: return new PictureBox(pictureOf(element), parent);
     }
 }

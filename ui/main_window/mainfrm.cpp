@@ -7,6 +7,7 @@
 #include "ui/widgets/picture_box.h"
 
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,8 @@ void Mainfrm::connectEvents()
     connect(m_widgets.picture(Element::imgButton1), &PictureBox::clicked, this,
             [this] { m_handlers.onImgButton1Click(); });
     connect(m_widgets.button(Element::Command3), &QPushButton::clicked, this, [this] { m_handlers.onCommand3Click(); });
+    connect(m_widgets.picture(Element::imgSuggest1), &PictureBox::clicked, this,
+            [this] { m_handlers.onImgSuggest1Click(); });
 
     for (int i = 0; i < timerCount; ++i) {
         const auto which = static_cast<Timer>(i);
@@ -83,7 +86,13 @@ void Mainfrm::connectEvents()
     connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_handlers.onMnuNewGameClick(); });
     connect(m_menu.mnuChoosePlayer, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmPlayer); });
     connect(m_menu.mnuExit, &QAction::triggered, this, &QWidget::close);
+    // Before an item is chosen, whether the menu was opened by mouse or keyboard.
+    connect(m_menu.mnuCardSet, &QMenu::aboutToShow, this, [this] { m_handlers.onMnuCardSetOpen(); });
+    connect(m_menu.mnuSuggest, &QAction::triggered, this, [this] { m_handlers.onMnuSuggestClick(); });
+    connect(m_menu.mnuGameCards, &QAction::triggered, this, [this] { m_handlers.onMnuGameCardsClick(); });
     connect(m_menu.mnuinfo, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmIntro); });
+    connect(m_menu.mnuInstruct, &QAction::triggered, this, [this] { m_handlers.onMnuInstructClick(); });
+    connect(m_menu.mnuAbout, &QAction::triggered, this, [this] { m_handlers.onMnuAboutClick(); });
 }
 
 void Mainfrm::load()

@@ -33,6 +33,7 @@ MenuItems buildMenus(QMenuBar &menuBar)
         .mnuNewGame = item(file, "mnuNewGame", QStringLiteral("&New Game")),
         .mnuChoosePlayer = item(file, "mnuChoosePlayer", QStringLiteral("&Choose Player Names")),
         .mnuExit = item(file, "mnuExit", QStringLiteral("E&xit")),
+        .mnuCardSet = cardSet,
         .mnuSuggest = item(cardSet, "mnuSuggest", QStringLiteral("&Suggestion Cards")),
         .mnuGameCards = item(cardSet, "mnuGameCards", QStringLiteral("&Game Cards")),
         .mnuinfo = item(help, "mnuinfo", QStringLiteral("In&fo")),

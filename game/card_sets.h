@@ -1,0 +1,42 @@
+#pragma once
+
+namespace velarine {
+
+class ChoosePlayerSwitch;
+class Countdown;
+class Elements;
+class HelpPanels;
+class PressAnimation;
+class SuggestionDeck;
+class TurnDisplay;
+struct GameState;
+
+// The two card sets of the main window. Which one is in use is told by the
+// heart button on show: imgButton1 for the game cards, imgSuggest1 for the
+// suggestion cards. The game card on show is remembered when the Card Set
+// menu opens and put back on the return, so a game goes on where it was left.
+class CardSets {
+public:
+    struct Parts {
+        Elements &elements;
+        GameState &state;
+        ChoosePlayerSwitch &choosePlayer;
+        Countdown &countdown;
+        TurnDisplay &turnDisplay;
+        HelpPanels &helpPanels;
+        PressAnimation &pressAnimation;
+        SuggestionDeck &suggestionDeck;
+    };
+
+    explicit CardSets(const Parts &parts) : m(parts) {}
+
+    void onMnuCardSetOpen();     // the Card Set menu drops down, by mouse or keyboard
+    void onMnuSuggestClick();    // "&Suggestion Cards"
+    void onMnuGameCardsClick();  // "&Game Cards"
+    void onImgSuggest1Click();   // the suggestion heart
+
+private:
+    Parts m;
+};
+
+} // namespace velarine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "fake_windows.h"
+
+#include "game/player_names.h"
+#include "ui/main_window/mainfrm.h"
+
+#include <QTest>
+
+namespace velarine::testing {
+
+// The main window, loaded and shown on the offscreen screen.
+struct Window {
+    Window()
+    {
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget *element(const QString &name) const
+    {
+        auto *found = window.findChild<QWidget *>(name);
+        if (!found)
+            qFatal("the window has no element named %s", qPrintable(name));
+        return found;
+    }
+
+    void click(const QString &name) const
+    {
+        QWidget *target = element(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+
+    PlayerNames names;
+    FakeWindows windows;
+    Mainfrm window{names, windows};
+};
+
+} // namespace velarine::testing

@@ -1,0 +1,129 @@
+#include "main_window_fixture.h"
+
+#include "app/application.h"
+#include "game/suggestion_texts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTest>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+QString cardText(const Window &w)
+{
+    return qobject_cast<QPlainTextEdit *>(w.element(QStringLiteral("txtLove")))->toPlainText();
+}
+
+// Opens the Card Set menu the way a player would, and returns it on show.
+QMenu *openCardSetMenu(Window &w, bool byKeyboard)
+{
+    auto *cardSet = w.window.findChild<QMenu *>(QStringLiteral("mnuCardSet"));
+    QMenuBar *bar = w.window.menuBar();
+    if (byKeyboard)
+        QTest::keyClick(&w.window, Qt::Key_C, Qt::AltModifier);
+    else
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(cardSet->menuAction()).center());
+    return QTest::qWaitFor([&] { return cardSet->isVisible(); }) ? cardSet : nullptr;
+}
+
+void choose(QMenu *menu, const QString &item, bool byKeyboard)
+{
+    auto *action = menu->findChild<QAction *>(item);
+    if (!action) { // items added with addAction() belong to the menu but are found through it
+        for (QAction *candidate : menu->actions()) {
+            if (candidate->objectName() == item)
+                action = candidate;
+        }
+    }
+    QVERIFY2(action, qPrintable(item));
+    if (byKeyboard) {
+        const QString caption = action->text();
+        const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
+        QTest::keyClick(menu, key.toLower().toLatin1());
+    } else {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+} // namespace
+
+class TestCardSetMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void aVisitToTheSuggestionCards_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
+
+    void aVisitToTheSuggestionCards()
+    {
+        QFETCH(bool, byKeyboard);
+        Window w;
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        const QString card = cardText(w);
+        QVERIFY(!card.isEmpty());
+
+        QMenu *menu = openCardSetMenu(w, byKeyboard);
+        QVERIFY2(menu, "the Card Set menu drops down");
+        QCOMPARE(w.window.state().strRememberCard, card); // remembered before an item is chosen
+        choose(menu, QStringLiteral("mnuSuggest"), byKeyboard);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Suggestion Cards"));
+        QVERIFY(w.element(QStringLiteral("imgSuggest1"))->isVisible());
+        QVERIFY(w.element(QStringLiteral("Image2"))->isVisible());
+        QVERIFY(!w.element(QStringLiteral("imgButton1"))->isVisible());
+        QVERIFY(!w.element(QStringLiteral("txtLove"))->isVisible());
+        QVERIFY(!w.window.findChild<QAction *>(QStringLiteral("mnuChoosePlayer"))->isEnabled());
+
+        w.click(QStringLiteral("imgSuggest1"));
+        QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
+        QVERIFY(cardText(w) != card);
+        QTRY_VERIFY(w.element(QStringLiteral("imgSuggest1"))->isVisible()); // after the press animation
+
+        menu = openCardSetMenu(w, byKeyboard);
+        QVERIFY(menu);
+        QCOMPARE(w.window.state().strRememberCard, card);
+        choose(menu, QStringLiteral("mnuGameCards"), byKeyboard);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(cardText(w), card);
+        QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
+        QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());
+        QVERIFY(!w.element(QStringLiteral("imgSuggest1"))->isVisible());
+        QCOMPARE(w.window.state().num, 2);
+    }
+
+    // Read at once, without scrolling, in the card panel's bold face.
+    void everySuggestionFitsTheCardPanel()
+    {
+        Window w;
+        auto *panel = qobject_cast<QPlainTextEdit *>(w.element(QStringLiteral("txtLove")));
+        panel->show();
+        const auto fits = [panel](const QString &text) {
+            panel->setPlainText(text);
+            QTextDocument *document = panel->document();
+            const qreal height = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
+            return height + 2 * document->documentMargin() <= panel->viewport()->height();
+        };
+        QVERIFY2(!fits(QStringLiteral("too long to fit ").repeated(12)), "the check can fail");
+        for (int card = 0; card < suggestionCount; ++card)
+            QVERIFY2(fits(suggestionText(card)), qPrintable(suggestionText(card)));
+    }
+};
+
+QTEST_MAIN(TestCardSetMenu)
+#include "tst_card_set_menu.moc"
