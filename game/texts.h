@@ -10,6 +10,8 @@ namespace velarine::texts {
 inline QString appTitle() { return QStringLiteral("Velarine Version 3.0"); }
 inline QString suggestionCardHeading() { return QStringLiteral("Suggestion Card"); }
 inline QString yes() { return QStringLiteral("yes"); }
+inline QString typeNameForPlayer1() { return QStringLiteral("Please type a name for player1"); }
+inline QString typeNameForPlayer2() { return QStringLiteral("Please type a name for player2"); }
 
 inline QString gameInProgress()
 {
