@@ -42,7 +42,7 @@ private:
     void showMessage(const QString &text) override;
     void closeDialog() override;
 
-    QLineEdit *box(NameBox box) const { return box == NameBox::txtPlayer1 ? m_txtPlayer1 : m_txtPlayer2; }
+    QLineEdit *box(NameBox which) const { return which == NameBox::txtPlayer1 ? m_txtPlayer1 : m_txtPlayer2; }
 
     Windows &m_windows;
     QLineEdit *m_txtPlayer1;
