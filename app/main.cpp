@@ -2,6 +2,7 @@
 #include "app/display_check.h"
 #include "app/window_registry.h"
 #include "game/player_names.h"
+#include "ui/dialogs/frm_player.h"
 #include "ui/main_window/mainfrm.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ int main(int argc, char *argv[])
             return window;
         },
         [](QWidget &window) { window.showMaximized(); });
+    windows.define(WindowName::frmPlayer, [&] {
+        auto *mainWindow = static_cast<velarine::Mainfrm *>(windows.find(WindowName::Mainfrm));
+        auto *dialog = new velarine::FrmPlayer(names, mainWindow->handlers().turnDisplay(), windows);
+        dialog->load();
+        return dialog;
+    });
     windows.show(WindowName::Mainfrm);
     return app.exec();
 }

@@ -13,6 +13,8 @@ inline QString suggestionCardsCaption() { return QStringLiteral("Suggestion Card
 inline QString instructionsHeading() { return QStringLiteral("Instructions"); }
 inline QString aboutHeading() { return QStringLiteral("About          Velarine"); }
 inline QString yes() { return QStringLiteral("yes"); }
+inline QString typeNameForPlayer1() { return QStringLiteral("Please type a name for player1"); }
+inline QString typeNameForPlayer2() { return QStringLiteral("Please type a name for player2"); }
 
 inline QString gameInProgress()
 {

@@ -43,7 +43,7 @@ measure_window() {
 # Screen position of a point given in the client area's design pixels.
 click_at() {
   xdotool mousemove $((win_x + $1)) $((win_y + menu_h + $2)) click 1
-  sleep 0.25 # the press animation takes 160 ms
+  sleep 0.45 # the press animation takes 160 ms; a click within 400 ms on the same spot is a double-click
 }
 
 click_heart() { click_at 93 298; }

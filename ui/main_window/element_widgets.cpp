@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/turn_label.h"
 
 #include <QFile>
 #include <QLabel>
@@ -60,9 +61,11 @@ QLabel *digitLabel(QWidget *parent)
     return digits;
 }
 
+// One line that widens for a long name rather than cutting it.
 QLabel *turnLabel(QWidget *parent)
 {
-    QLabel *turn = label(fonts::arial(12, true), Qt::AlignHCenter, parent);
+    auto *turn = new TurnLabel(fonts::arial(12, true), parent);
+    turn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     turn->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = turn->palette();
     palette.setColor(QPalette::WindowText, lightGrey);

@@ -4,6 +4,7 @@
 #include "ui/sound_player.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/turn_label.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,7 +40,9 @@ void QtElements::setText(Element element, const QString &text)
         Q_ASSERT_X(false, "QtElements::setText", elementName(element));
         return;
     }
-    if (auto *label = qobject_cast<QLabel *>(widget))
+    if (auto *turn = qobject_cast<TurnLabel *>(widget))
+        turn->setName(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);
     else if (auto *panel = qobject_cast<QPlainTextEdit *>(widget))
         panel->setPlainText(text);

@@ -29,4 +29,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// Qt delivers the second press of a double-click here, and by default passes
+// it on as a press; a quick double-click on the heart would then reveal two
+// cards and skip the partner's turn.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
 } // namespace velarine

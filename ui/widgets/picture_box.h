@@ -5,7 +5,8 @@
 namespace velarine {
 
 // A picture shown at its own pixel size that reports a click: a press and a
-// release of the left button inside it.
+// release of the left button inside it. A double-click is one click: its
+// second press is not a click of its own.
 class PictureBox final : public QLabel {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The players' names on the real program: the dialog while it is open (the
+# main window cannot be closed or used), closed by its title bar, names
+# entered after both refusals, a whole deck with the turn label alternating,
+# and E&xit afterwards ending the process with code 0.
+#   players.sh VELARINE GRAB_SCREEN   (run inside scripts/with-desktop)
+set -uo pipefail
+VELARINE=$(realpath "$1")
+GRAB=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+
+dialog_title='^Choose Players Names$'
+first=Ann
+second=WWWWWWWWWWWWWWWWWWWW # twenty wide letters: the turn label grows to show them
+
+dialog_window() { xdotool search --onlyvisible --name "$dialog_title" 2>/dev/null | head -n1; }
+dialog_open() { [[ -n $(dialog_window) ]]; }
+wait_until() { for _ in $(seq "$1"); do "${@:2}" && return 0; sleep 0.05; done; return 1; }
+titled() { [[ $(windows_titled) -eq $1 ]]; }
+
+open_dialog() {
+  xdotool windowactivate --sync "$wid" key alt+f
+  sleep 0.3
+  xdotool key c
+  wait_until 100 dialog_open
+}
+
+# The outer box (frame included) sits in the middle of the screen, halves rounded up.
+dialog_centred() {
+  local dlg info x y w h extents l r t b sw sh
+  dlg=$(dialog_window)
+  info=$(xwininfo -id "$dlg")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/Height:/ {print $NF}' <<<"$info")
+  extents=$(xprop -id "$dlg" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r l r t b <<<"$extents"
+  read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {print w, $NF}')
+  echo "dialog: client ${w}x${h} at $x,$y, frame $l $r $t $b, screen ${sw}x${sh}"
+  ((w == 299 && h == 113)) &&
+    ((x - l == (sw - (w + l + r) + 1) / 2)) && ((y - t == (sh - (h + t + b) + 1) / 2))
+}
+
+# Where the design layout lies on the screen: at the client area's corner, or
+# centred in it once the layout pass moves it. The heart button's white face
+# tells which.
+light() { local r g b; read -r r g b <<<"$1"; ((r > 180 && g > 180 && b > 180)); }
+locate_layout() {
+  local try
+  for try in "0 0" "$(((win_w - 620) / 2)) $(((win_h - menu_h - 423) / 2))"; do
+    read -r off_x off_y <<<"$try"
+    light "$("$GRAB" pixel $((win_x + off_x + 60)) $((win_y + menu_h + off_y + 298)))" && return 0
+  done
+  return 1
+}
+
+# Whether some pixel of a short column across the turn label's top border, at
+# design position x, is the label's light grey.
+grey_near_label_top() {
+  local x=$1
+  "$GRAB" column $((win_x + off_x + x)) $((win_y + menu_h + off_y + 189)) 9 |
+    awk '$1 > 180 && $2 > 180 && $3 > 180 { found = 1 } END { exit !found }'
+}
+
+# The turn label as the players see it: hidden, the first name (in the designed
+# box) or the second (wider than the box).
+turn_label() {
+  if ! grey_near_label_top 91; then echo hidden
+  elif grey_near_label_top 166; then echo "$second"
+  else echo "$first"; fi
+}
+
+# The main window is the maximised one (a splash window may come first).
+maximised_main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && { wid=$w; return 0; }
+  done
+  return 1
+}
+
+start_velarine
+wait_until 300 maximised_main_window ||
+  { fail "the main window opens within 15 s"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
+wait_until 100 titled 1 # the splash, if any, has gone
+sleep 0.5 # the maximised size has arrived
+measure_window "$wid"
+check "the design layout is found" locate_layout
+check "no names: no turn label" test "$(turn_label)" = hidden
+
+# While the dialog is on screen the main window takes no input: neither the
+# window manager's close nor a click on the File menu reaches it, so E&xit
+# cannot be chosen. The dialog then closes by its title bar, changing nothing.
+check "Choose Player Names opens the dialog" open_dialog
+sleep 0.5 # centred again once the window manager has framed it
+check "the dialog is centred on the screen by its outer size" dialog_centred
+wmctrl -i -c "$wid"
+xdotool mousemove $((win_x + 18)) $((win_y + menu_h / 2)) click 1
+sleep 0.5
+check "the main window stays while the dialog is open" kill -0 "$velarine_pid"
+check "the dialog stays too" dialog_open
+wmctrl -i -c "$(dialog_window)"
+check "the title bar's close closes the dialog" wait_until 100 not dialog_open
+check "and the program goes on" kill -0 "$velarine_pid"
+check "still no turn label" test "$(turn_label)" = hidden
+
+# Ok with both boxes empty asks for each name in turn and leaves the focus in
+# the second box, where the second name is typed.
+check "the dialog opens afresh" open_dialog
+xdotool key Tab Tab space
+check "Ok with empty boxes asks for player 1" wait_windows 2
+answer_message "$wid"
+check "then for player 2" wait_until 100 titled 2
+answer_message "$wid"
+check "the dialog stays open" wait_until 40 titled 1
+xdotool windowactivate --sync "$(dialog_window)"
+xdotool type --delay 20 "$second"
+xdotool key shift+Tab
+xdotool type --delay 20 "$first"
+xdotool key Tab Tab Return Escape
+sleep 0.3
+check "Enter and Escape leave the dialog open" dialog_open
+xdotool key space
+check "Ok with both names closes the dialog" wait_until 100 not dialog_open
+sleep 0.2
+check "the label names player 1" test "$(turn_label)" = "$first"
+
+# A whole deck: player 1's name with the shuffle and on odd cards, player 2's
+# on even cards and after the closing click; the next shuffle is player 1's.
+click_shuffle
+sleep 0.3
+seen=$(turn_label)
+for card in $(seq 10); do
+  click_heart
+  seen+=" $(turn_label)"
+done
+click_heart
+check "the closing message" wait_windows 2
+answer_message "$wid"
+wait_windows 1
+seen+=" $(turn_label)"
+click_shuffle
+sleep 0.3
+seen+=" $(turn_label)"
+expected="$first"
+for card in $(seq 5); do expected+=" $first $second"; done
+expected+=" $second $first"
+echo "turn label: $seen"
+check "the turn label alternates through the deck" test "$seen" = "$expected"
+
+"$GRAB" save "$VELARINE_DESKTOP/players.png" 2>/dev/null
+xdotool windowactivate --sync "$wid" key alt+f
+sleep 0.3
+xdotool key x
+check "E&xit after the dialog was used ends the program" wait_exit "$velarine_pid"
+wait "$velarine_pid"
+check "with exit code 0" test $? -eq 0
+
+if ((failures > 0)); then
+  echo "--- program output ---" >&2
+  cat "$VELARINE_DESKTOP/velarine.log" >&2
+  exit 1
+fi

@@ -1,0 +1,125 @@
+#include "fake_windows.h"
+
+#include "app/application.h"
+#include "game/player_names.h"
+#include "ui/fonts.h"
+#include "ui/main_window/mainfrm.h"
+#include "ui/widgets/turn_label.h"
+
+#include <QTest>
+#include <QWindow>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+const QString longName = QStringLiteral("Alexandra Katharina");
+const QString widest = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+
+// A turn label placed in the box it has at design, on a roomy parent.
+struct Board {
+    explicit Board(const QRect &box = QRect(300, 100, 123, 23))
+    {
+        parent.resize(800, 600);
+        label->setGeometry(box);
+        parent.show();
+    }
+
+    bool textFits() const
+    {
+        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+    }
+
+    QWidget parent;
+    TurnLabel *label = new TurnLabel(fonts::arial(12, true), &parent);
+};
+
+} // namespace
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void aDoubleClickOnTheHeartRevealsOneCard_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("cardsRevealed");
+        QTest::newRow("one double-click") << true << 1;
+        QTest::newRow("two clicks far apart in time") << false << 2;
+    }
+
+    // The mouse goes through the window system, which turns a quick second
+    // press into a double-click, as a real mouse does.
+    void aDoubleClickOnTheHeartRevealsOneCard()
+    {
+        QFETCH(bool, doubleClick);
+        PlayerNames names;
+        FakeWindows windows;
+        Mainfrm window(names, windows);
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.findChild<QWidget *>("Command1"), Qt::LeftButton);
+
+        QWidget *heart = window.findChild<QWidget *>("imgButton1");
+        const QPoint centre = heart->mapTo(&window, heart->rect().center());
+        if (doubleClick) {
+            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        }
+        QTEST(window.state().num - 1, "cardsRevealed");
+    }
+
+    void aLongNameWidensTheLabelAroundItsCentre()
+    {
+        Board board;
+        board.label->setName(longName);
+        QVERIFY(board.textFits());
+        QVERIFY(board.label->width() > 123);
+        QCOMPARE(board.label->geometry().center().x(), QRect(300, 100, 123, 23).center().x());
+        QCOMPARE(board.label->font(), fonts::arial(12, true));
+
+        board.label->setName(QStringLiteral("Ann"));
+        QCOMPARE(board.label->geometry(), QRect(300, 100, 123, 23));
+    }
+
+    // The layout pass places the designed box; hidden or shown, with a move
+    // or a whole geometry, the widened label stays centred on it.
+    void theWidenedLabelFollowsTheBoxItIsGiven()
+    {
+        Board board;
+        board.label->setName(longName);
+        const int width = board.label->width();
+        board.label->move(400, 150);
+        QCOMPARE(board.label->geometry(), QRect(400 - (width - 123) / 2, 150, width, 23));
+        board.label->setGeometry(350, 120, 123, 23);
+        QCOMPARE(board.label->geometry(), QRect(350 - (width - 123) / 2, 120, width, 23));
+
+        board.label->hide();
+        for (int pass = 0; pass < 5; ++pass)
+            board.label->move(200 + pass, 80);
+        board.label->show();
+        QCOMPARE(board.label->geometry(), QRect(204 - (width - 123) / 2, 80, width, 23));
+        board.label->setName(QStringLiteral("Ann"));
+        QCOMPARE(board.label->geometry(), QRect(204, 80, 123, 23));
+    }
+
+    void theWidestNameGetsASmallerFontNearTheLeftEdge()
+    {
+        Board board(QRect(30, 193, 123, 23));
+        board.label->setName(widest);
+        QVERIFY(board.textFits());
+        QCOMPARE(board.label->x(), 0);
+        QVERIFY(board.label->width() <= 2 * 123);
+        QVERIFY(board.label->font().pointSizeF() < 12);
+        QVERIFY(board.label->font().pointSizeF() >= 9);
+    }
+};
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

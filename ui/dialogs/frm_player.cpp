@@ -1,0 +1,177 @@
+#include "frm_player.h"
+
+#include "ui/main_window/design_layout.h"
+#include "ui/message_box.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+
+namespace velarine {
+
+namespace {
+
+// The dialog's client area and its controls, in twips.
+constexpr double clientWidth = 4485;
+constexpr double clientHeight = 1695;
+
+QRect pixels(double left, double top, double width, double height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+// Keeps a box to one line of at most twenty characters as a person counts
+// them, whatever is typed, pasted or dropped into it.
+class NameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        NameEdit fitted = fitName(input, pos);
+        input = std::move(fitted.text);
+        pos = fitted.cursor;
+        return Acceptable;
+    }
+};
+
+// Labels draw their text from the top of their box, never as markup.
+QLabel *label(const char *name, const QString &text, const QRect &place, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit *nameBox(const char *name, const QRect &place, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setValidator(new NameValidator(box));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
+    return box;
+}
+
+// The frame that the window manager adds to a window, as seen on a window of
+// ours that it has already framed; none before any is.
+QSize frameOfOtherWindows(const QWidget *self)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != self && window->isVisible() && window->frameGeometry() != window->geometry())
+            return window->frameGeometry().size() - window->geometry().size();
+    }
+    return {};
+}
+
+} // namespace
+
+FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_windows(windows),
+      m_txtPlayer1(nameBox("txtPlayer1", pixels(990, 600, 2010, 315), this)),
+      m_txtPlayer2(nameBox("txtPlayer2", pixels(975, 1170, 2010, 300), this)),
+      m_nameEntry(*this, names, turnDisplay)
+{
+    setObjectName(QStringLiteral("frmPlayer"));
+    setWindowTitle(QStringLiteral("Choose Players Names"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
+
+    QLabel *heading = label("Label2", QStringLiteral("Player 1 will be first when the game begins"),
+                            pixels(45, 150, 4365, 225), this);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label("lblPlayer1", QStringLiteral("Player 1"), pixels(315, 660, 690, 270), this);
+    label("lblPlayer2", QStringLiteral("Player 2"), pixels(315, 1230, 675, 270), this);
+
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdPlayerName"));
+    ok->setGeometry(pixels(3585, 1275, 795, 330));
+    ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
+    connect(ok, &QPushButton::clicked, this, [this] { m_nameEntry.onCmdPlayerNameClick(); });
+
+    setTabOrder(m_txtPlayer1, m_txtPlayer2);
+    setTabOrder(m_txtPlayer2, ok);
+    m_txtPlayer1->setFocus();
+}
+
+// Centred by real division of twips, as the main window is. Until the
+// window manager has framed the dialog its frame is unknown, so it is taken
+// to be the one given to another window of ours, and the dialog is centred
+// again once its own frame is known.
+void FrmPlayer::load()
+{
+    if (const QWidget *openedFrom = QApplication::activeWindow())
+        setScreen(openedFrom->screen());
+    centreOnScreen(size() + frameOfOtherWindows(this));
+}
+
+void FrmPlayer::centreOnScreen(QSize outer)
+{
+    const QRect screenArea = screen()->geometry();
+    const double left = (toTwips(screenArea.width()) - toTwips(outer.width())) / 2;
+    const double top = (toTwips(screenArea.height()) - toTwips(outer.height())) / 2;
+    move(screenArea.x() + toPixels(left), screenArea.y() + toPixels(top));
+}
+
+void FrmPlayer::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (!m_framed && frameGeometry() != geometry()) {
+        m_framed = true;
+        centreOnScreen(frameGeometry().size());
+    }
+}
+
+void FrmPlayer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore(); // a QDialog would close on Escape
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// However the dialog closes, the program forgets it at once, so the next
+// opening builds a new one.
+void FrmPlayer::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        m_windows.close(WindowName::frmPlayer);
+}
+
+QString FrmPlayer::text(NameBox which) const
+{
+    return box(which)->text();
+}
+
+void FrmPlayer::putFocusIn(NameBox which)
+{
+    box(which)->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmPlayer::showMessage(const QString &text)
+{
+    showModalMessage(this, text);
+}
+
+void FrmPlayer::closeDialog()
+{
+    close();
+}
+
+} // namespace velarine

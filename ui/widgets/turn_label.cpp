@@ -1,0 +1,67 @@
+#include "turn_label.h"
+
+namespace velarine {
+
+TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_font(font)
+{
+    setTextFormat(Qt::PlainText); // a name such as <b>x</b> shows as typed
+    setWordWrap(false);
+    setFont(font);
+}
+
+void TurnLabel::setName(const QString &name)
+{
+    setText(name);
+    fitText();
+}
+
+void TurnLabel::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    fitText();
+}
+
+void TurnLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitText();
+}
+
+void TurnLabel::fitText()
+{
+    // A geometry other than the fitted one was set from outside: a new box.
+    const QRect current = geometry();
+    if (current.size() != m_fitted.size())
+        m_box = current;
+    else if (current.topLeft() != m_fitted.topLeft())
+        m_box.moveTopLeft(current.topLeft());
+
+    const int width = fittedWidth();
+    int left = m_box.x() - (width - m_box.width()) / 2;
+    if (left < 0)
+        left = qMin(0, m_box.x());
+    m_fitted = QRect(left, m_box.y(), width, m_box.height());
+    if (current != m_fitted)
+        setGeometry(m_fitted);
+}
+
+namespace {
+constexpr int padding = 3; // between a widened border and the text, on either side
+} // namespace
+
+// The box's width, or what the text needs in the designed font, or twice the
+// box's width with the font made small enough for the text.
+int TurnLabel::fittedWidth()
+{
+    setFont(m_font);
+    const int widest = qMax(2 * m_box.width(), 2 * padding);
+    const auto needed = [this] { return sizeHint().width() + 2 * padding; };
+    QFont smaller = m_font;
+    while (needed() > widest && smaller.pointSizeF() > 1) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+        setFont(smaller);
+    }
+    return qBound(m_box.width(), needed(), widest);
+}
+
+} // namespace velarine
