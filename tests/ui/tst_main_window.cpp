@@ -152,6 +152,19 @@ private slots:
         QCOMPARE(w.window.centredLayout().oldwidth, loadSize.width() * 15.0);
     }
 
+    void exitAndEveryCloseCloseTheOtherWindowsFirst()
+    {
+        using Call = FakeWindows::Call;
+        const QList<std::pair<Call, WindowName>> cleanUp{
+            {Call::close, WindowName::frmIntro}, {Call::close, WindowName::frmPlayer}, {Call::close, WindowName::Mainfrm}};
+        Window w;
+        w.window.findChild<QAction *>("mnuExit")->trigger();
+        QCOMPARE(w.windows.calls, cleanUp);
+        w.windows.calls.clear();
+        w.window.close(); // as the window manager closes it
+        QCOMPARE(w.windows.calls, cleanUp);
+    }
+
     void onlyTheBoardShowsAtStart()
     {
         Window w;

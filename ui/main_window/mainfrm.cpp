@@ -134,14 +134,10 @@ void Mainfrm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-// Centres the window's restored size on the whole screen; a screen smaller
-// than the window gives negative coordinates, applied as they are.
+// The window's restored size, centred on the whole screen.
 void Mainfrm::centreOnScreen()
 {
-    const QRect screenArea = screen()->geometry();
-    const double left = (toTwips(screenArea.width()) - widthInTwips(*this)) / 2;
-    const double top = (toTwips(screenArea.height()) - heightInTwips(*this)) / 2;
-    move(screenArea.x() + toPixels(left), screenArea.y() + toPixels(top));
+    move(centredOn(screen()->geometry(), size()));
 }
 
 } // namespace velarine
