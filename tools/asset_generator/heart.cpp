@@ -197,11 +197,13 @@ QImage renderHeartWindow(const TextureStyle& texture)
     return image;
 }
 
-QImage renderIcon()
+QImage renderIcon(int size)
 {
-    // Drawn eight times larger and scaled down, so the highlights survive at 32 px.
+    // Drawn eight times larger and scaled down, so the highlights survive at
+    // small sizes. The drawing is laid out on a 32-unit grid.
     constexpr int kScale = 8;
-    const QSize big = layout::kIconSize * kScale;
+    const QSize big(size * kScale, size * kScale);
+    const double unit = big.width() / double(layout::kIconSize.width());
     QImage image(big, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -209,11 +211,12 @@ QImage renderIcon()
         painter.setRenderHint(QPainter::Antialiasing);
         HeartLook look;
         look.shadowOpacity = 0;
-        look.outlineWidth = 1.1 * kScale;
+        // A 32 px icon needs a strong outline; larger ones a finer one.
+        look.outlineWidth = 1.1 * kScale * std::sqrt(size / double(layout::kIconSize.width()));
         look.rimShade = 0.45;
-        paintGlossyHeart(painter, big, QRectF(1 * kScale, 2.5 * kScale, 30 * kScale, 27.2 * kScale), look);
+        paintGlossyHeart(painter, big, QRectF(1 * unit, 2.5 * unit, 30 * unit, 27.2 * unit), look);
     }
-    return image.scaled(layout::kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -35,6 +35,7 @@ void shadeRim(QImage& layer, const QPainterPath& path, const QRectF& bounds, con
 void paintGloss(QImage& layer, const QPainterPath& path, const QRectF& bounds, double strength);
 
 QImage renderHeartWindow(const TextureStyle& texture);
-QImage renderIcon();
+// The program's icon, size x size pixels on a transparent ground.
+QImage renderIcon(int size);
 
 } // namespace velarine::assets

@@ -82,7 +82,11 @@ bool writeAll(const QDir& out)
     ok &= writeJpeg(pictures + "heart_button_grey.jpg", renderHeartButton(grey, false));
     ok &= writeJpeg(pictures + "heart_button_grey_pressed.jpg", renderHeartButton(grey, true));
     ok &= writeJpeg(pictures + "splash.jpg", renderSplash());
-    ok &= write(out.filePath(QStringLiteral("icons/velarine.png")), renderIcon(), "png", -1);
+    ok &= write(out.filePath(QStringLiteral("icons/velarine.png")), renderIcon(layout::kIconSize.width()), "png", -1);
+    for (int size : layout::kThemeIconSizes) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        ok &= out.mkpath(folder) && write(out.filePath(folder + "/velarine.png"), renderIcon(size), "png", -1);
+    }
     ok &= writeFile(out.filePath(QStringLiteral("sounds/time.wav")), wavFile(synthesizeChime()));
     return ok;
 }
