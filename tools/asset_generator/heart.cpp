@@ -182,18 +182,18 @@ void paintGlossyHeart(QPainter& painter, QSize canvasSize, const QRectF& bounds,
     painter.drawImage(0, 0, body);
 }
 
-QImage renderHeartWindow(const TextureStyle& texture)
+QImage renderHeartWindow(const TextureStyle& texture, int scale)
 {
-    QImage image = renderTexture(layout::kHeartWindowSize, texture, layout::kHeartWindowPos);
+    QImage image = renderTexture(layout::kHeartWindowSize, texture, layout::kHeartWindowPos, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(9, 8, 370, 354);
     Q_ASSERT(heartPath(bounds).contains(QRectF(layout::kHeartWindowTextPanel)));
     HeartLook look;
-    look.outlineWidth = 1.5;
-    look.shadowOffset = QPointF(2, 6);
-    look.shadowBlur = 6;
-    paintGlossyHeart(painter, image.size(), bounds, look);
+    look.outlineWidth = 1.5 * scale;
+    look.shadowOffset = QPointF(2, 6) * scale;
+    look.shadowBlur = 6 * scale;
+    paintGlossyHeart(painter, image.size(), QRectF(bounds.topLeft() * scale, bounds.size() * scale), look);
     return image;
 }
 
