@@ -124,6 +124,14 @@ if [[ $rounds == all ]]; then
   menu h f # Help, In&fo
   check "In&fo shows the splash" wait_splash
   check "In&fo: the splash is centred" splash_is_centred
+  # With the main window visible, a click on the picture hides the splash;
+  # In&fo brings it back where it was.
+  xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
+  sleep 0.3
+  check "a click on the splash hides it" no_splash
+  menu h f
+  check "In&fo shows the hidden splash again" wait_splash
+  check "in the same place" splash_is_centred
   menu f x # File, E&xit
   exit_within_two_seconds "E&xit while the splash is shown"
 

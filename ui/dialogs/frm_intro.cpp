@@ -9,6 +9,12 @@
 
 namespace velarine {
 
+namespace {
+
+constexpr int lifetimeMs = 6000;
+
+} // namespace
+
 FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows), m_timer2(new QTimer(this))
 {

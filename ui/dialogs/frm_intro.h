@@ -14,8 +14,6 @@ class FrmIntro final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int lifetimeMs = 6000;
-
     explicit FrmIntro(Windows &windows, QWidget *parent = nullptr);
 
     // The load step, run at each creation before the window is first shown:
