@@ -28,7 +28,11 @@ QString displayProblem()
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
         return {};
 
+    // A Wayland session: Qt picks its platform there (Wayland, or X through
+    // the compositor's X server) and knows best whether it can connect.
     const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
     if (display.isEmpty())
         return QStringLiteral("velarine: no display found (DISPLAY is not set)") + QLatin1String(howToRunHeadless);
     if (!canConnectToX(display))

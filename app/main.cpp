@@ -1,9 +1,8 @@
 #include "app/application.h"
 #include "app/display_check.h"
+#include "app/start_up.h"
 #include "app/window_registry.h"
 #include "game/player_names.h"
-#include "ui/dialogs/frm_player.h"
-#include "ui/main_window/mainfrm.h"
 
 #include <QApplication>
 
@@ -19,23 +18,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     velarine::setUpApplication();
 
-    using velarine::WindowName;
     velarine::PlayerNames names; // outlive the names dialog's window
     velarine::WindowRegistry windows;
-    windows.define(
-        WindowName::Mainfrm,
-        [&] {
-            auto *window = new velarine::Mainfrm(names, windows);
-            window->load();
-            return window;
-        },
-        [](QWidget &window) { window.showMaximized(); });
-    windows.define(WindowName::frmPlayer, [&] {
-        auto *mainWindow = static_cast<velarine::Mainfrm *>(windows.find(WindowName::Mainfrm));
-        auto *dialog = new velarine::FrmPlayer(names, mainWindow->handlers().turnDisplay(), windows);
-        dialog->load();
-        return dialog;
-    });
-    windows.show(WindowName::Mainfrm);
+    velarine::defineWindows(windows, names);
+    // The program ends when its last window closes, even a hidden one keeps it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&windows, &velarine::WindowRegistry::allWindowsClosed, &app, &QApplication::quit);
+
+    velarine::openSplash(windows);
     return app.exec();
 }

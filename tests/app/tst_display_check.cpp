@@ -12,6 +12,7 @@ private slots:
     {
         qunsetenv("QT_QPA_PLATFORM");
         qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
     }
 
     void noDisplayIsExplainedInOneLine()
@@ -28,6 +29,12 @@ private slots:
         const QString problem = displayProblem();
         QVERIFY(problem.contains(QStringLiteral("cannot open display :4711")));
         QVERIFY(problem.contains(QStringLiteral("xvfb-run")));
+    }
+
+    void aWaylandSessionWithoutXIsLeftToQt()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QVERIFY(displayProblem().isEmpty());
     }
 
     void aPlatformChosenOnPurposeIsLeftToQt()

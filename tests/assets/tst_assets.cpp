@@ -106,6 +106,7 @@ class TestAssets : public QObject {
 private slots:
     void pictureFormat_data();
     void pictureFormat();
+    void icon_data();
     void icon();
     void heartWindowHoldsTextPanel_data();
     void heartWindowHoldsTextPanel();
@@ -121,15 +122,17 @@ void TestAssets::pictureFormat_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("blue background") << "background_blue" << QSize(1024, 768);
-    QTest::newRow("grey background") << "background_grey" << QSize(1024, 768);
-    QTest::newRow("blue heart window") << "heart_window_blue" << QSize(386, 390);
-    QTest::newRow("grey heart window") << "heart_window_grey" << QSize(386, 390);
-    QTest::newRow("blue button") << "heart_button_blue" << QSize(100, 100);
-    QTest::newRow("blue button pressed") << "heart_button_blue_pressed" << QSize(100, 100);
-    QTest::newRow("grey button") << "heart_button_grey" << QSize(100, 100);
-    QTest::newRow("grey button pressed") << "heart_button_grey_pressed" << QSize(100, 100);
-    QTest::newRow("splash") << "splash" << QSize(400, 320);
+    const QList<std::pair<const char*, QSize>> pictures{
+        {"background_blue", {1024, 768}},   {"background_grey", {1024, 768}},
+        {"heart_window_blue", {386, 390}},  {"heart_window_grey", {386, 390}},
+        {"heart_button_blue", {100, 100}},  {"heart_button_blue_pressed", {100, 100}},
+        {"heart_button_grey", {100, 100}},  {"heart_button_grey_pressed", {100, 100}},
+        {"splash", {400, 320}}};
+    // Each also at twice the pixels, for screens of twice the density.
+    for (const auto& [name, size] : pictures) {
+        QTest::newRow(name) << QString::fromLatin1(name) << size;
+        QTest::addRow("%s@2x", name) << QStringLiteral("%1@2x").arg(QLatin1String(name)) << size * 2;
+    }
 }
 
 void TestAssets::pictureFormat()
@@ -153,17 +156,30 @@ void TestAssets::pictureFormat()
     QCOMPARE(frame.components, 3);
 }
 
+void TestAssets::icon_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    QTest::newRow("window icon") << QStringLiteral(":/icons/velarine.png") << 32;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("theme %d", size)
+            << QStringLiteral(VELARINE_ASSETS_DIR "/icons/hicolor/%1x%1/apps/velarine.png").arg(size) << size;
+}
+
 void TestAssets::icon()
 {
-    QImageReader reader(QStringLiteral(":/icons/velarine.png"));
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage read = reader.read();
-    QCOMPARE(read.size(), QSize(32, 32));
+    QCOMPARE(read.size(), QSize(size, size));
     QVERIFY(read.hasAlphaChannel());
     const QImage icon = read.convertToFormat(QImage::Format_ARGB32);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+    const int last = size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
         QCOMPARE(qAlpha(icon.pixel(corner)), 0);
-    const QRgb middle = icon.pixel(16, 16);
+    const QRgb middle = icon.pixel(size / 2, size / 2);
     QCOMPARE(qAlpha(middle), 255);
     QVERIFY(isHeartRed(middle));
 }
@@ -199,6 +215,9 @@ void TestAssets::overlayBlendsIntoBackground_data()
     QTest::newRow("blue button pressed") << "heart_button_blue_pressed" << "background_blue" << kButtonPos;
     QTest::newRow("grey button") << "heart_button_grey" << "background_grey" << kButtonPos;
     QTest::newRow("grey button pressed") << "heart_button_grey_pressed" << "background_grey" << kButtonPos;
+    QTest::newRow("blue heart window @2x") << "heart_window_blue@2x" << "background_blue@2x" << kHeartWindowPos * 2;
+    QTest::newRow("grey button @2x") << "heart_button_grey@2x" << "background_grey@2x" << kButtonPos * 2;
+    QTest::newRow("blue button pressed @2x") << "heart_button_blue_pressed@2x" << "background_blue@2x" << kButtonPos * 2;
 }
 
 // Along its border, a picture must show the background it covers at its design

@@ -7,13 +7,13 @@ GRAB=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 
 # Without a display the program says so in one line and how to run it anyway.
-message=$(env -u DISPLAY QT_QPA_PLATFORM= "$VELARINE" 2>&1)
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$VELARINE" 2>&1)
 code=$?
 check "no display: exit code 1" test "$code" -eq 1
 check "no display: one line naming xvfb-run" test "$(wc -l <<<"$message")" -eq 1 -a -n "$(grep xvfb-run <<<"$message")"
 
 start_velarine
-wait_windows 1 || { fail "the main window opens"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
+wait_main_window || { fail "the main window opens"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
 wid=$(main_window)
 sleep 0.5 # the window manager maximises it after the first show
 check "the main window is maximised" bash -c "xprop -id $wid _NET_WM_STATE | grep -q MAXIMIZED_HORZ"

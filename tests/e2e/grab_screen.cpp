@@ -31,20 +31,24 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // Only the part asked for: a whole 7680 x 4320 screen takes a while to grab.
     const auto number = [&](int i) { return args.value(i).toInt(); };
+    const auto grab = [](int x, int y, int w, int h) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, x, y, w, h).toImage();
+    };
 
     if (args[0] == QLatin1String("save") && (args.size() == 2 || args.size() == 6)) {
-        const QImage part = args.size() == 6 ? screen.copy(number(2), number(3), number(4), number(5)) : screen;
+        const QImage part = args.size() == 6 ? grab(number(2), number(3), number(4), number(5)) : grab(0, 0, -1, -1);
         return part.save(args[1], "PNG") ? 0 : 1;
     }
     if (args[0] == QLatin1String("pixel") && args.size() == 3) {
-        printPixel(screen, number(1), number(2));
+        printPixel(grab(number(1), number(2), 1, 1), 0, 0);
         return 0;
     }
     if (args[0] == QLatin1String("column") && args.size() == 4) {
+        const QImage column = grab(number(1), number(2), 1, number(3));
         for (int i = 0; i < number(3); ++i)
-            printPixel(screen, number(1), number(2) + i);
+            printPixel(column, 0, i);
         return 0;
     }
     return usage();

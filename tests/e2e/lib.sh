@@ -2,6 +2,7 @@
 # Needs VELARINE (the executable) and GRAB (grab-screen) set by the caller.
 
 title='^Velarine Version 3\.0$'
+splash_title='^Intro$'
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -26,9 +27,18 @@ wait_windows() {
 }
 
 main_window() { xdotool search --onlyvisible --name "$title" | head -n1; }
+splash_window() { xdotool search --onlyvisible --name "$splash_title" 2>/dev/null | head -n1; }
+
+# The splash opens the main window about six seconds after the start.
+wait_main_window() {
+  for _ in $(seq 300); do [[ $(windows_titled) -ge 1 ]] && return 0; sleep 0.05; done
+  return 1
+}
 
 # Client origin of the main window on the screen, and the menu bar's height:
-# the first row of its left column that shows the blue background.
+# the first row of its left column that shows the blue background. dx and dy
+# are how far the layout has moved the elements from their design places to
+# keep them in the middle of the client area.
 measure_window() {
   local wid=$1 info
   info=$(xwininfo -id "$wid")
@@ -38,6 +48,8 @@ measure_window() {
   win_h=$(awk '/Height:/ {print $NF}' <<<"$info")
   menu_h=$("$GRAB" column $((win_x + 615)) "$win_y" 80 2>/dev/null |
     awk '$3 > $1 + 40 && $3 > $2 + 20 { print NR - 1; exit }')
+  dx=$(((win_w - 620) / 2))
+  dy=$(((win_h - ${menu_h:-0} - 423) / 2))
 }
 
 # Screen position of a point given in the client area's design pixels.
@@ -46,14 +58,15 @@ click_at() {
   sleep 0.45 # the press animation takes 160 ms; a click within 400 ms on the same spot is a double-click
 }
 
-click_heart() { click_at 93 298; }
-click_shuffle() { click_at 47 403; }
+click_heart() { click_at $((93 + dx)) $((298 + dy)); }
+click_shuffle() { click_at 47 $((403 + dy)); } # "Shuffle Cards" moves only up and down
+
+# "R G B" of a point in the client area's pixels.
+client_pixel() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
 
 # The card panel is on show when its top-left margin has the panel's rust colour.
 card_shown() {
-  local rgb
-  rgb=$("$GRAB" pixel $((win_x + 296)) $((win_y + menu_h + 141)) 2>/dev/null)
-  read -r r g b <<<"$rgb"
+  read -r r g b <<<"$(client_pixel $((296 + dx)) $((141 + dy)))"
   ((r > 150 && r < 215 && g > 45 && g < 95 && b < 45))
 }
 
@@ -65,8 +78,9 @@ answer_message() {
   [[ -n $box ]] && xdotool windowactivate --sync "$box" key Return 2>/dev/null
 }
 
+# Waits for the process to end, at most the given seconds (5 by default).
 wait_exit() {
-  local pid=$1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
+  local pid=$1 tries=$((${2:-5} * 20))
+  for _ in $(seq "$tries"); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
   return 1
 }

@@ -99,6 +99,43 @@ private slots:
         QTEST(w.element(name)->geometry(), "pixels");
     }
 
+    void resizingKeepsTheDesignAreaInTheMiddle()
+    {
+        Window w;
+        QMap<QString, QRect> design;
+        for (const QString &name : elementNames)
+            design[name] = w.element(name)->geometry();
+        const QSize loadSize = w.window.size();
+
+        w.window.resize(loadSize + QSize(404, 300));
+        QTRY_COMPARE(w.element("imgButton1")->pos(), design["imgButton1"].topLeft() + QPoint(202, 150));
+        for (const char *name : {"Frame1", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct", "txtAbout",
+                                 "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack", "imgHeartRead2"})
+            QCOMPARE(w.element(name)->pos(), design[name].topLeft() + QPoint(202, 150)); // hidden ones too
+        QCOMPARE(w.element("Command1")->pos(), design["Command1"].topLeft() + QPoint(0, 150));
+        for (const char *name : {"Image1", "Image2", "Label2", "Label3", "Command3"})
+            QCOMPARE(w.element(name)->pos(), design[name].topLeft());
+
+        w.window.resize(loadSize);
+        QTRY_COMPARE(w.element("imgButton1")->geometry(), design["imgButton1"]);
+        for (const QString &name : elementNames)
+            QCOMPARE(w.element(name)->geometry(), design[name]);
+        QCOMPARE(w.window.centredLayout().oldwidth, loadSize.width() * 15.0);
+    }
+
+    void exitAndEveryCloseCloseTheOtherWindowsFirst()
+    {
+        using Call = FakeWindows::Call;
+        const QList<std::pair<Call, WindowName>> cleanUp{
+            {Call::close, WindowName::frmIntro}, {Call::close, WindowName::frmPlayer}, {Call::close, WindowName::Mainfrm}};
+        Window w;
+        w.window.findChild<QAction *>("mnuExit")->trigger();
+        QCOMPARE(w.windows.calls, cleanUp);
+        w.windows.calls.clear();
+        w.window.close(); // as the window manager closes it
+        QCOMPARE(w.windows.calls, cleanUp);
+    }
+
     void onlyTheBoardShowsAtStart()
     {
         Window w;

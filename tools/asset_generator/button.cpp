@@ -101,7 +101,7 @@ void paintHeart(QPainter& p, QSize canvas, const Geometry& g, bool pressed)
 
 } // namespace
 
-QImage renderHeartButton(const TextureStyle& texture, bool pressed)
+QImage renderHeartButton(const TextureStyle& texture, bool pressed, int scale)
 {
     const QSize big = layout::kButtonSize * kScale;
     QImage overlay(big, QImage::Format_ARGB32_Premultiplied);
@@ -118,9 +118,9 @@ QImage renderHeartButton(const TextureStyle& texture, bool pressed)
         paintHeart(p, big, g, pressed);
     }
 
-    QImage image = renderTexture(layout::kButtonSize, texture, layout::kButtonPos);
+    QImage image = renderTexture(layout::kButtonSize, texture, layout::kButtonPos, scale);
     QPainter painter(&image);
-    painter.drawImage(0, 0, overlay.scaled(layout::kButtonSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(0, 0, overlay.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return image;
 }
 

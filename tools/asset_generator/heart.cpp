@@ -182,26 +182,28 @@ void paintGlossyHeart(QPainter& painter, QSize canvasSize, const QRectF& bounds,
     painter.drawImage(0, 0, body);
 }
 
-QImage renderHeartWindow(const TextureStyle& texture)
+QImage renderHeartWindow(const TextureStyle& texture, int scale)
 {
-    QImage image = renderTexture(layout::kHeartWindowSize, texture, layout::kHeartWindowPos);
+    QImage image = renderTexture(layout::kHeartWindowSize, texture, layout::kHeartWindowPos, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(9, 8, 370, 354);
     Q_ASSERT(heartPath(bounds).contains(QRectF(layout::kHeartWindowTextPanel)));
     HeartLook look;
-    look.outlineWidth = 1.5;
-    look.shadowOffset = QPointF(2, 6);
-    look.shadowBlur = 6;
-    paintGlossyHeart(painter, image.size(), bounds, look);
+    look.outlineWidth = 1.5 * scale;
+    look.shadowOffset = QPointF(2, 6) * scale;
+    look.shadowBlur = 6 * scale;
+    paintGlossyHeart(painter, image.size(), QRectF(bounds.topLeft() * scale, bounds.size() * scale), look);
     return image;
 }
 
-QImage renderIcon()
+QImage renderIcon(int size)
 {
-    // Drawn eight times larger and scaled down, so the highlights survive at 32 px.
+    // Drawn eight times larger and scaled down, so the highlights survive at
+    // small sizes. The drawing is laid out on a 32-unit grid.
     constexpr int kScale = 8;
-    const QSize big = layout::kIconSize * kScale;
+    const QSize big(size * kScale, size * kScale);
+    const double unit = big.width() / double(layout::kIconSize.width());
     QImage image(big, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -209,11 +211,12 @@ QImage renderIcon()
         painter.setRenderHint(QPainter::Antialiasing);
         HeartLook look;
         look.shadowOpacity = 0;
-        look.outlineWidth = 1.1 * kScale;
+        // A 32 px icon needs a strong outline; larger ones a finer one.
+        look.outlineWidth = 1.1 * kScale * std::sqrt(size / double(layout::kIconSize.width()));
         look.rimShade = 0.45;
-        paintGlossyHeart(painter, big, QRectF(1 * kScale, 2.5 * kScale, 30 * kScale, 27.2 * kScale), look);
+        paintGlossyHeart(painter, big, QRectF(1 * unit, 2.5 * unit, 30 * unit, 27.2 * unit), look);
     }
-    return image.scaled(layout::kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

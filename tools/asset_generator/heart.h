@@ -34,7 +34,9 @@ void paintGlossyHeart(QPainter& painter, QSize canvasSize, const QRectF& bounds,
 void shadeRim(QImage& layer, const QPainterPath& path, const QRectF& bounds, const HeartLook& look);
 void paintGloss(QImage& layer, const QPainterPath& path, const QRectF& bounds, double strength);
 
-QImage renderHeartWindow(const TextureStyle& texture);
-QImage renderIcon();
+// scale 2 renders it at twice the pixels, for screens of twice the density.
+QImage renderHeartWindow(const TextureStyle& texture, int scale = 1);
+// The program's icon, size x size pixels on a transparent ground.
+QImage renderIcon(int size);
 
 } // namespace velarine::assets

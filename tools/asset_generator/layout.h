@@ -15,7 +15,9 @@ inline constexpr QPoint kHeartWindowPos{221, 21};
 inline constexpr QSize kButtonSize{100, 100};
 inline constexpr QPoint kButtonPos{43, 248};
 inline constexpr QSize kSplashSize{400, 320};
-inline constexpr QSize kIconSize{32, 32};
+inline constexpr QSize kIconSize{32, 32}; // the window icon
+// The sizes of the desktop's icon theme.
+inline constexpr int kThemeIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The game lays a text panel over the heart window; it must stay on the heart.
 inline constexpr QRect kHeartWindowTextPanel{73, 118, 250, 73};

@@ -73,16 +73,28 @@ bool writeAll(const QDir& out)
     const TextureStyle grey = greyTexture();
     const QString pictures = out.filePath(QStringLiteral("pictures/"));
     bool ok = true;
-    ok &= writeJpeg(pictures + "background_blue.jpg", renderTexture(layout::kBackgroundSize, blue));
-    ok &= writeJpeg(pictures + "background_grey.jpg", renderTexture(layout::kBackgroundSize, grey));
-    ok &= writeJpeg(pictures + "heart_window_blue.jpg", renderHeartWindow(blue));
-    ok &= writeJpeg(pictures + "heart_window_grey.jpg", renderHeartWindow(grey));
-    ok &= writeJpeg(pictures + "heart_button_blue.jpg", renderHeartButton(blue, false));
-    ok &= writeJpeg(pictures + "heart_button_blue_pressed.jpg", renderHeartButton(blue, true));
-    ok &= writeJpeg(pictures + "heart_button_grey.jpg", renderHeartButton(grey, false));
-    ok &= writeJpeg(pictures + "heart_button_grey_pressed.jpg", renderHeartButton(grey, true));
-    ok &= writeJpeg(pictures + "splash.jpg", renderSplash());
-    ok &= write(out.filePath(QStringLiteral("icons/velarine.png")), renderIcon(), "png", -1);
+    // Each picture twice: as designed, and at twice the pixels ("@2x") for
+    // screens of twice the density.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg");
+        const auto jpeg = [&](const char* name, const QImage& image) {
+            return writeJpeg(pictures + QLatin1String(name) + suffix, image);
+        };
+        ok &= jpeg("background_blue", renderTexture(layout::kBackgroundSize, blue, {}, scale));
+        ok &= jpeg("background_grey", renderTexture(layout::kBackgroundSize, grey, {}, scale));
+        ok &= jpeg("heart_window_blue", renderHeartWindow(blue, scale));
+        ok &= jpeg("heart_window_grey", renderHeartWindow(grey, scale));
+        ok &= jpeg("heart_button_blue", renderHeartButton(blue, false, scale));
+        ok &= jpeg("heart_button_blue_pressed", renderHeartButton(blue, true, scale));
+        ok &= jpeg("heart_button_grey", renderHeartButton(grey, false, scale));
+        ok &= jpeg("heart_button_grey_pressed", renderHeartButton(grey, true, scale));
+        ok &= jpeg("splash", renderSplash(scale));
+    }
+    ok &= write(out.filePath(QStringLiteral("icons/velarine.png")), renderIcon(layout::kIconSize.width()), "png", -1);
+    for (int size : layout::kThemeIconSizes) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        ok &= out.mkpath(folder) && write(out.filePath(folder + "/velarine.png"), renderIcon(size), "png", -1);
+    }
     ok &= writeFile(out.filePath(QStringLiteral("sounds/time.wav")), wavFile(synthesizeChime()));
     return ok;
 }

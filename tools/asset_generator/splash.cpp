@@ -54,23 +54,25 @@ QColor fireColor(double heat)
 
 // Heat at a pixel of the heart: hottest low in the middle, with rising tongues
 // of flame (noise stretched upwards and swayed sideways by a second noise).
-double fireHeat(int x, int y, const QRectF& bounds)
+double fireHeat(double x, double y, const QRectF& bounds)
 {
     const double u = (x - bounds.left()) / bounds.width();
     const double v = (y - bounds.top()) / bounds.height();
     const double core = 1.0 - std::hypot((u - 0.5) * 1.15, (v - 0.62) * 1.0) * 1.45;
     const double sway = (fractalNoise(x / 38.0, y / 38.0, 2, 71) - 0.5) * 30;
     const double tongues = fractalNoise((x + sway) / 7.0, y / 26.0 + 3.7, 4, 72);
-    const double flicker = unitHash(x, y, 73) - 0.5;
+    const double flicker = unitHash(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), 73) - 0.5;
     return core * 0.85 + (tongues - 0.5) * 1.1 + 0.2 + flicker * 0.04;
 }
 
-void paintFireHeart(QImage& canvas, const QRectF& bounds)
+// bounds in the 400 x 320 picture's pixels; the canvas may be `scale` times larger.
+void paintFireHeart(QImage& canvas, const QRectF& designBounds, int scale)
 {
+    const QRectF bounds(designBounds.topLeft() * scale, designBounds.size() * scale);
     const QPainterPath path = heartPath(bounds);
     const QSize size = canvas.size();
     QPainter painter(&canvas);
-    painter.drawImage(0, 0, tinted(blurred(pathMask(size, path), 11), QColor(255, 110, 30), 0.85));
+    painter.drawImage(0, 0, tinted(blurred(pathMask(size, path), 11 * scale), QColor(255, 110, 30), 0.85));
 
     const Mask mask = pathMask(size, path);
     QImage body(size, QImage::Format_ARGB32_Premultiplied);
@@ -81,7 +83,7 @@ void paintFireHeart(QImage& canvas, const QRectF& bounds)
             const double a = mask.at(x, y);
             if (a <= 0)
                 continue;
-            const QColor c = fireColor(fireHeat(x, y, bounds));
+            const QColor c = fireColor(fireHeat(double(x) / scale, double(y) / scale, designBounds));
             line[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), static_cast<int>(std::lround(a * 255))));
         }
     }
@@ -96,7 +98,7 @@ void paintFireHeart(QImage& canvas, const QRectF& bounds)
     {
         QPainter p(&body);
         p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(path, QPen(QColor(80, 4, 0, 200), 1.3));
+        p.strokePath(path, QPen(QColor(80, 4, 0, 200), 1.3 * scale));
     }
     painter.drawImage(0, 0, body);
 }
@@ -150,20 +152,21 @@ void paintBevel(QPainter& p, const QRectF& outer, double width, QColor topLeft, 
     p.drawPolygon(QPolygonF{outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()});
 }
 
-void paintFrame(QImage& image)
+void paintFrame(QImage& image, int scale)
 {
-    const QRectF outer(0, 0, image.width(), image.height());
+    const QRectF outer(QPointF(0, 0), layout::kSplashSize);
     const QRectF inner = outer.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
-    const QImage band = renderTexture(image.size(), frameTexture());
+    const QImage band = renderTexture(layout::kSplashSize, frameTexture(), {}, scale);
 
     QPainter p(&image);
     // Hard edges: anti-aliasing would leave seams where the trapezoids meet.
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     QPainterPath ring;
     ring.addRect(outer);
     ring.addRect(inner);
     p.setClipPath(ring);
-    p.drawImage(0, 0, band);
+    p.drawImage(outer, band);
     p.setClipping(false);
     // Raised outer edge, then the picture sunk in at the inner edge.
     paintBevel(p, outer, 4, QColor(255, 255, 255, 70), QColor(0, 0, 0, 120));
@@ -194,33 +197,36 @@ QFont titleFont()
     return font;
 }
 
-void paintTitle(QImage& image, const QString& text, double baseline)
+void paintTitle(QImage& image, const QString& text, double baseline, int scale)
 {
     QPainterPath path;
     path.addText(0, 0, titleFont(), text);
     const QRectF box = path.boundingRect();
-    path.translate((image.width() - box.width()) / 2 - box.left(), baseline);
+    path.translate((layout::kSplashSize.width() - box.width()) / 2 - box.left(), baseline);
+    path = QTransform::fromScale(scale, scale).map(path);
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintDropShadow(p, image.size(), path, QPointF(2, 3), 3, QColor(10, 0, 30, 190));
-    QLinearGradient gold(0, baseline + box.top(), 0, baseline + box.bottom());
+    paintDropShadow(p, image.size(), path, QPointF(2, 3) * scale, 3 * scale, QColor(10, 0, 30, 190));
+    QLinearGradient gold(0, (baseline + box.top()) * scale, 0, (baseline + box.bottom()) * scale);
     gold.setColorAt(0.0, QColor(255, 250, 225));
     gold.setColorAt(0.55, QColor(255, 214, 120));
     gold.setColorAt(1.0, QColor(226, 140, 40));
-    p.strokePath(path, QPen(QColor(60, 14, 20, 220), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(path, QPen(QColor(60, 14, 20, 220), 2.2 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, gold);
 }
 
-void paintVersion(QImage& image, const QString& text)
+void paintVersion(QImage& image, const QString& text, int scale)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     font.setBold(true);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     p.setFont(font);
-    const QRect area(0, 0, image.width() - kFrameWidth - 10, image.height() - kFrameWidth - 7);
+    const QSize size = layout::kSplashSize;
+    const QRect area(0, 0, size.width() - kFrameWidth - 10, size.height() - kFrameWidth - 7);
     p.setPen(QColor(0, 0, 16, 170));
     p.drawText(area.translated(1, 1), Qt::AlignRight | Qt::AlignBottom, text);
     p.setPen(QColor(236, 232, 255));
@@ -229,17 +235,18 @@ void paintVersion(QImage& image, const QString& text)
 
 } // namespace
 
-QImage renderSplash()
+QImage renderSplash(int scale)
 {
-    QImage image = renderTexture(layout::kSplashSize, violetTexture());
+    QImage image = renderTexture(layout::kSplashSize, violetTexture(), {}, scale);
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         paintBackdropLight(p, QRectF(QPointF(0, 0), layout::kSplashSize));
     }
-    paintFireHeart(image, QRectF(98, 96, 204, 186));
-    paintFrame(image);
-    paintTitle(image, QStringLiteral("Velarine"), 80);
-    paintVersion(image, QStringLiteral("Version 3.0"));
+    paintFireHeart(image, QRectF(98, 96, 204, 186), scale);
+    paintFrame(image, scale);
+    paintTitle(image, QStringLiteral("Velarine"), 80, scale);
+    paintVersion(image, QStringLiteral("Version 3.0"), scale);
     return image;
 }
 

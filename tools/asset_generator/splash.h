@@ -5,6 +5,7 @@
 namespace velarine::assets {
 
 // Title artwork: the name, a burning heart and the version, in a bevelled frame.
-QImage renderSplash();
+// scale 2 renders it at twice the pixels, for screens of twice the density.
+QImage renderSplash(int scale = 1);
 
 } // namespace velarine::assets

@@ -57,13 +57,13 @@ QColor textureAt(const TextureStyle& style, int x, int y)
     return QColor(channel(r), channel(g), channel(b));
 }
 
-QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin)
+QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = textureAt(style, origin.x() + x, origin.y() + y).rgb();
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = textureAt(style, origin.x() + x / scale, origin.y() + y / scale).rgb();
     }
     return image;
 }

@@ -27,7 +27,9 @@ TextureStyle greyTexture();
 
 // The texture is a pure function of the pixel position, so a picture rendered
 // with origin = its position on the background matches the background there.
+// At a scale of 2 (for screens of twice the density) every grain covers 2 x 2
+// pixels: the same surface, so 2x pictures still match the 2x background.
 QColor textureAt(const TextureStyle& style, int x, int y);
-QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin = {});
+QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin = {}, int scale = 1);
 
 } // namespace velarine::assets

@@ -17,6 +17,12 @@ namespace velarine {
 
 namespace {
 
+// Always the same measure, at load and in every pass: the frame's size is not
+// known until a while after the window is shown, so it is left out. Only the
+// changes of the size count, and they are the same either way.
+double widthInTwips(const QWidget &window) { return toTwips(window.width()); }
+double heightInTwips(const QWidget &window) { return toTwips(window.height()); }
+
 // Black shows wherever the 1024 x 768 background does not reach.
 QWidget *createClientArea(QMainWindow *window)
 {
@@ -85,7 +91,7 @@ void Mainfrm::connectEvents()
 
     connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_handlers.onMnuNewGameClick(); });
     connect(m_menu.mnuChoosePlayer, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmPlayer); });
-    connect(m_menu.mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.mnuExit, &QAction::triggered, this, [this] { closeAllWindows(); });
     // Before an item is chosen, whether the menu was opened by mouse or keyboard.
     connect(m_menu.mnuCardSet, &QMenu::aboutToShow, this, [this] { m_handlers.onMnuCardSetOpen(); });
     connect(m_menu.mnuSuggest, &QAction::triggered, this, [this] { m_handlers.onMnuSuggestClick(); });
@@ -99,18 +105,48 @@ void Mainfrm::load()
 {
     centreOnScreen();
     m_handlers.onLoad();
-    oldwidth = toTwips(width());
-    oldheight = toTwips(height());
+    m_layout.record(widthInTwips(*this), heightInTwips(*this));
 }
 
-// Centres the window's restored size on the whole screen; a screen smaller
-// than the window gives negative coordinates, applied as they are.
+void Mainfrm::DoSize()
+{
+    m_layout.DoSize(widthInTwips(*this), heightInTwips(*this));
+    for (int i = 0; i < elementCount; ++i) {
+        const auto element = static_cast<Element>(i);
+        if (shiftOf(element) == Shift::none)
+            continue;
+        const ElementPlace place = m_layout.place(element);
+        m_widgets[element]->move(toPixels(place.left), toPixels(place.top));
+    }
+}
+
+void Mainfrm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    DoSize();
+}
+
+// However the window is closed, the other windows go first, so that no window
+// of the program is left behind and the splash's pending tick never brings
+// this window back. Each step leaves a closed window alone, so running it
+// again (E&xit, then this window's own close) adds nothing.
+void Mainfrm::closeAllWindows()
+{
+    m_windows.close(WindowName::frmIntro);
+    m_windows.close(WindowName::frmPlayer);
+    m_windows.close(WindowName::Mainfrm);
+}
+
+void Mainfrm::closeEvent(QCloseEvent *event)
+{
+    closeAllWindows();
+    QMainWindow::closeEvent(event);
+}
+
+// The window's restored size, centred on the whole screen.
 void Mainfrm::centreOnScreen()
 {
-    const QRect screenArea = screen()->geometry();
-    const double left = (toTwips(screenArea.width()) - toTwips(width())) / 2;
-    const double top = (toTwips(screenArea.height()) - toTwips(height())) / 2;
-    move(screenArea.x() + toPixels(left), screenArea.y() + toPixels(top));
+    move(centredOn(screen()->geometry(), size()));
 }
 
 } // namespace velarine

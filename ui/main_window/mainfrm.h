@@ -1,5 +1,6 @@
 #pragma once
 
+#include "centred_layout.h"
 #include "element_widgets.h"
 #include "menu_bar.h"
 #include "qt_elements.h"
@@ -31,16 +32,22 @@ public:
     // window on its screen, loads the game and records the window's size.
     void load();
 
+    // The layout pass, run by every resize: keeps the design area centred.
+    void DoSize();
+
     MainWindowHandlers &handlers() { return m_handlers; }
     const GameState &state() const { return m_handlers.state; }
+    // The elements' places in twips and the size recorded by the last pass.
+    const CentredLayout &centredLayout() const { return m_layout; }
 
-    // The window's size in twips as of the load step.
-    double oldwidth = 0;
-    double oldheight = 0;
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectEvents();
     void centreOnScreen();
+    void closeAllWindows();
 
     Windows &m_windows;
     QWidget *m_clientArea;
@@ -51,6 +58,7 @@ private:
     ClockSeededRandom m_random;
     QtElements m_elements;
     MainWindowHandlers m_handlers;
+    CentredLayout m_layout;
 };
 
 } // namespace velarine

@@ -5,9 +5,30 @@
 
 namespace velarine {
 
+namespace {
+
+// On a screen with more device pixels than logical ones, the picture drawn at
+// twice the pixels ("name@2x.jpg") stays crisp where the plain one would be
+// blown up; it covers the same logical size. Decoded only on such screens.
+QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        QString sharper = resource;
+        sharper.insert(sharper.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QPixmap picture(sharper);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QPixmap(resource);
+}
+
+} // namespace
+
 PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent)
 {
-    const QPixmap picture(resource);
+    const QPixmap picture = pictureFor(resource, devicePixelRatioF());
     setPixmap(picture);
     if (!picture.isNull())
         setFixedSize(picture.deviceIndependentSize().toSize());

@@ -1,0 +1,39 @@
+#include "start_up.h"
+
+#include "window_registry.h"
+#include "ui/dialogs/frm_intro.h"
+#include "ui/dialogs/frm_player.h"
+#include "ui/main_window/mainfrm.h"
+
+namespace velarine {
+
+void defineWindows(WindowRegistry &windows, PlayerNames &names)
+{
+    windows.define(WindowName::frmIntro, [&windows] {
+        auto *splash = new FrmIntro(windows);
+        splash->load();
+        return splash;
+    });
+    windows.define(
+        WindowName::Mainfrm,
+        [&windows, &names] {
+            auto *window = new Mainfrm(names, windows);
+            window->load();
+            return window;
+        },
+        [](QWidget &window) { window.showMaximized(); });
+    // Opened only from the main window's menu, so the main window is there.
+    windows.define(WindowName::frmPlayer, [&windows, &names] {
+        auto *mainWindow = static_cast<Mainfrm *>(windows.find(WindowName::Mainfrm));
+        auto *dialog = new FrmPlayer(names, mainWindow->handlers().turnDisplay(), windows);
+        dialog->load();
+        return dialog;
+    });
+}
+
+void openSplash(WindowRegistry &windows)
+{
+    windows.show(WindowName::frmIntro);
+}
+
+} // namespace velarine

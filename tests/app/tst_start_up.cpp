@@ -1,0 +1,223 @@
+// The program's windows as the user meets them: the splash at start-up, its
+// tick, a click on its picture, "In&fo", and the clean-up of shutdown. Time is
+// the test's: a splash's tick is delivered by its timer's own signal.
+#include "app/start_up.h"
+#include "app/window_registry.h"
+#include "game/player_names.h"
+#include "tests/ui/fake_windows.h"
+#include "ui/dialogs/frm_intro.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace velarine;
+using velarine::testing::FakeWindows;
+
+namespace {
+
+QTimer *timer2(QWidget *splash)
+{
+    return splash->findChild<QTimer *>(QStringLiteral("Timer2"));
+}
+
+void tick(QWidget *splash)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer2(splash), "timeout"));
+}
+
+void clickPicture(QWidget *splash)
+{
+    QWidget *picture = splash->findChild<QWidget *>(QStringLiteral("Image1"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(200, 160));
+}
+
+// The program's windows that still exist, not yet deleted; menus left aside.
+QWidgetList windowsLeft()
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.removeIf([](QWidget *w) { return w->windowType() == Qt::Popup; });
+    return windows;
+}
+
+QPoint centredOnScreen(QWidget *window)
+{
+    const QRect screen = window->screen()->geometry();
+    return screen.topLeft() + QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
+}
+
+// The program as main() builds it, counting its main windows.
+struct Program {
+    Program()
+    {
+        defineWindows(windows, names);
+        openSplash(windows);
+    }
+
+    QWidget *splash() const { return windows.find(WindowName::frmIntro); }
+    QMainWindow *mainWindow() const { return qobject_cast<QMainWindow *>(windows.find(WindowName::Mainfrm)); }
+    int mainWindowsEverBuilt() const
+    {
+        const QWidgetList windows = windowsLeft();
+        return int(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == "Mainfrm"; }));
+    }
+    void startUp() { tick(splash()); }
+    void menu(const char *item) const
+    {
+        mainWindow()->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+    }
+
+    PlayerNames names;
+    WindowRegistry windows;
+    QSignalSpy ended{&windows, &WindowRegistry::allWindowsClosed};
+};
+
+} // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // Windows closed by a test are deleted once the event loop comes round.
+        QTRY_VERIFY(windowsLeft().isEmpty());
+    }
+
+    void theSplashOpensAloneAndCentred()
+    {
+        Program program;
+        QWidget *splash = program.splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->objectName(), QStringLiteral("frmIntro"));
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Intro"));
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash->size(), QSize(400, 320));
+        QCOMPARE(splash->pos(), centredOnScreen(splash));
+        auto *picture = qobject_cast<QLabel *>(splash->findChild<QWidget *>(QStringLiteral("Image1")));
+        QCOMPARE(picture->geometry(), QRect(0, 0, 400, 320));
+        QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(400, 320));
+        QCOMPARE(timer2(splash)->interval(), 6000);
+        QVERIFY(timer2(splash)->isActive());
+        QCOMPARE(program.mainWindowsEverBuilt(), 0);
+        QCOMPARE(windowsLeft().size(), 1);
+        program.windows.close(WindowName::frmIntro);
+    }
+
+    void theTickShowsTheMainWindowBeforeTheSplashGoes()
+    {
+        FakeWindows windows;
+        FrmIntro splash(windows);
+        tick(&splash);
+        using Call = FakeWindows::Call;
+        QCOMPARE(windows.calls, (QList<std::pair<Call, WindowName>>{{Call::show, WindowName::Mainfrm},
+                                                                    {Call::hide, WindowName::frmIntro},
+                                                                    {Call::close, WindowName::frmIntro}}));
+    }
+
+    void afterTheTickOnlyTheMaximisedMainWindowRemains()
+    {
+        Program program;
+        QPointer<QWidget> splash = program.splash();
+        clickPicture(splash); // the main window is not visible yet: ignored
+        QVERIFY(splash->isVisible());
+        QCOMPARE(program.mainWindowsEverBuilt(), 0);
+
+        program.startUp();
+        QVERIFY(program.mainWindow()->isVisible());
+        QVERIFY(program.mainWindow()->windowState() & Qt::WindowMaximized);
+        QVERIFY(!program.splash());
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(program.ended.size(), 0);
+        program.windows.close(WindowName::Mainfrm);
+    }
+
+    void infoInItsThreeCases()
+    {
+        Program program;
+        program.startUp();
+        QTRY_VERIFY(!program.splash() && windowsLeft().size() == 1);
+
+        // Closed: created afresh, centred, counting six seconds from now.
+        program.menu("mnuinfo");
+        QWidget *splash = program.splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->pos(), centredOnScreen(splash));
+        QVERIFY(timer2(splash)->remainingTime() > 5000);
+
+        // Visible: nothing changes, the six seconds are not restarted.
+        const int remaining = timer2(splash)->remainingTime();
+        program.menu("mnuinfo");
+        QCOMPARE(program.splash(), splash);
+        QVERIFY(timer2(splash)->remainingTime() <= remaining);
+
+        // Hidden by a click on its picture, while the main window is visible;
+        // then shown again in place, still counting from its creation.
+        splash->move(splash->pos() + QPoint(7, 5));
+        const QPoint moved = splash->pos();
+        clickPicture(splash);
+        QVERIFY(!splash->isVisible());
+        QVERIFY(timer2(splash)->isActive());
+        program.menu("mnuinfo");
+        QCOMPARE(program.splash(), splash);
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->pos(), moved);
+        QVERIFY(timer2(splash)->remainingTime() <= remaining);
+
+        // Its tick closes it and only shows the main window, never a second one.
+        clickPicture(splash);
+        tick(splash);
+        QVERIFY(!program.splash());
+        QVERIFY(program.mainWindow()->isVisible());
+        QCOMPARE(program.mainWindowsEverBuilt(), 1);
+        program.windows.close(WindowName::Mainfrm);
+    }
+
+    void shutdownClosesEveryWindowAndEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("splash");
+        QTest::addColumn<bool>("byExit"); // else the window manager closes the main window
+        for (const char *splash : {"closed", "shown", "hidden"}) {
+            QTest::addRow("E&xit, splash %s", splash) << splash << true;
+            QTest::addRow("window closed, splash %s", splash) << splash << false;
+        }
+    }
+
+    void shutdownClosesEveryWindowAndEndsTheProgram()
+    {
+        QFETCH(QString, splash);
+        QFETCH(bool, byExit);
+        Program program;
+        program.startUp();
+        QTRY_VERIFY(!program.splash() && windowsLeft().size() == 1);
+        if (splash != "closed")
+            program.menu("mnuinfo");
+        if (splash == "hidden")
+            clickPicture(program.splash());
+        QPointer<QWidget> openSplash = program.splash();
+        QPointer<QWidget> mainWindow = program.mainWindow();
+
+        if (byExit)
+            program.menu("mnuExit");
+        else
+            mainWindow->close();
+
+        QCOMPARE(program.ended.size(), 1);
+        QVERIFY(!program.splash() && !program.mainWindow());
+        if (openSplash)
+            QVERIFY(!timer2(openSplash)->isActive()); // its pending tick never comes
+        for (QTimer *timer : mainWindow->findChildren<QTimer *>())
+            QVERIFY(!timer->isActive());
+        QTRY_VERIFY(windowsLeft().isEmpty());
+        QCOMPARE(program.ended.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_start_up.moc"

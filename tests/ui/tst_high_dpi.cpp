@@ -1,0 +1,63 @@
+// On a screen of twice the density the windows keep their layout in logical
+// pixels, and every picture is drawn from its picture at twice the pixels.
+#include "app/application.h"
+#include "game/player_names.h"
+#include "tests/ui/fake_windows.h"
+#include "ui/dialogs/frm_intro.h"
+#include "ui/main_window/mainfrm.h"
+#include "ui/widgets/picture_box.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace velarine;
+using velarine::testing::FakeWindows;
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication();
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    }
+
+    void mainWindowLayoutStaysInLogicalPixelsWithSharpPictures()
+    {
+        PlayerNames names;
+        FakeWindows windows;
+        Mainfrm window(names, windows);
+        window.load();
+        window.show();
+        QCOMPARE(window.centralWidget()->size(), QSize(620, 423));
+        QCOMPARE(window.findChild<QWidget *>("imgHeartBack")->geometry(), QRect(221, 21, 386, 390));
+        const QList<PictureBox *> pictures = window.findChildren<PictureBox *>();
+        QCOMPARE(pictures.size(), 8);
+        for (PictureBox *picture : pictures) {
+            const QPixmap pixmap = picture->pixmap();
+            QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(picture->objectName()));
+            QCOMPARE(pixmap.size(), picture->size() * 2);
+        }
+    }
+
+    void splashPictureFillsItsWindowSharply()
+    {
+        FakeWindows windows;
+        FrmIntro splash(windows);
+        auto *picture = splash.findChild<PictureBox *>("Image1");
+        QCOMPARE(splash.size(), QSize(400, 320));
+        QCOMPARE(picture->pixmap().size(), QSize(800, 640));
+        QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(400, 320));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_high_dpi.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+namespace velarine {
+
+class Windows;
+
+// The splash window: the title picture on a frameless window. Six seconds
+// after it was created it opens the main window and closes itself.
+class FrmIntro final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmIntro(Windows &windows, QWidget *parent = nullptr);
+
+    // The load step, run at each creation before the window is first shown:
+    // centres the window on its screen.
+    void load();
+
+private:
+    void onTimer2Tick();
+    void onImage1Click();
+
+    Windows &m_windows;
+    QTimer *m_timer2;
+};
+
+} // namespace velarine

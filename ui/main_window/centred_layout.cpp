@@ -1,0 +1,44 @@
+#include "centred_layout.h"
+
+#include "design_layout.h"
+
+namespace velarine {
+
+Shift shiftOf(Element element)
+{
+    switch (element) {
+    case Element::Command1: return Shift::topOnly;
+    case Element::Image1:
+    case Element::Image2: return Shift::none;
+    default: return insideFrame1(element) ? Shift::none : Shift::leftAndTop; // those move with Frame1
+    }
+}
+
+CentredLayout::CentredLayout()
+{
+    for (const Placement &design : designLayout)
+        places[static_cast<std::size_t>(design.element)] = {design.left, design.top};
+}
+
+void CentredLayout::record(double width, double height)
+{
+    oldwidth = width;
+    oldheight = height;
+}
+
+void CentredLayout::DoSize(double width, double height)
+{
+    // Real halves: a change of one pixel (15 twips) moves by 7.5 twips.
+    const double halfWidthChange = (width - oldwidth) / 2;
+    const double halfHeightChange = (height - oldheight) / 2;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Shift shift = shiftOf(static_cast<Element>(i));
+        if (shift == Shift::leftAndTop)
+            places[i].left += halfWidthChange;
+        if (shift != Shift::none)
+            places[i].top += halfHeightChange;
+    }
+    record(width, height);
+}
+
+} // namespace velarine
