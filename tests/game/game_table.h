@@ -56,4 +56,17 @@ struct GameTable {
     GameState &state = handlers.state;
 };
 
+// Shuffles a deck that starts with these cards and reveals the first of them.
+inline void dealAndDraw(GameTable &table, const QList<int> &firstCards)
+{
+    QList<int> order = firstCards;
+    for (int card = 1; card <= cardCount; ++card) {
+        if (!order.contains(card))
+            order << card;
+    }
+    table.random.script = scriptForDeck(order);
+    table.handlers.onCommand1Click();
+    table.handlers.onImgButton1Click();
+}
+
 } // namespace velarine::testing
