@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace velarine {
 
@@ -12,8 +13,16 @@ class SoundPlayer final : public QObject {
 public:
     using QObject::QObject;
 
-    // fileName is resolved against the working directory at the moment of the call.
+    // Looks fileName up at the moment of the call, in soundFolders() order,
+    // and starts playing it; returns at once.
     void play(const QString &fileName);
+
+    // The working directory, the executable's folder, then the installed
+    // data folder (<prefix>/share/velarine beside <prefix>/bin).
+    static QStringList soundFolders();
+    // The first folder that holds something named fileName, even something
+    // unplayable: the players' own file comes before the shipped one.
+    static QString findSoundFile(const QString &fileName, const QStringList &folders);
 };
 
 } // namespace velarine
