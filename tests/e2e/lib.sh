@@ -46,6 +46,10 @@ click_at() {
   sleep 0.25 # the press animation takes 160 ms
 }
 
+# "R G B" of a point, and a PNG of a rectangle X Y W H, in the client area's design pixels.
+pixel_at() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
+grab_at() { "$GRAB" save "$5" $((win_x + $1)) $((win_y + menu_h + $2)) "$3" "$4" 2>/dev/null; }
+
 click_heart() { click_at 93 298; }
 click_shuffle() { click_at 47 403; }
 
