@@ -74,6 +74,21 @@ QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &envi
     return {};
 }
 
+// The length of the last loud stretch in mono 16-bit samples.
+qint64 lastBeepMs(const QByteArray &samples, int rate)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
+        if (std::abs(qFromLittleEndian<qint16>(samples.constData() + i)) > 200) {
+            if (i / 2 - last > rate / 20) // after a quiet twentieth of a second
+                first = i / 2;
+            last = i / 2;
+        }
+    }
+    return first < 0 ? 0 : (last + 1 - first) * 1000 / rate;
+}
+
 } // namespace
 
 // Sound files are named relative to the working directory, as the program reads "time.wav".
@@ -171,6 +186,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000); // played, then let go
         QCOMPARE(playedUs.size(), 1);
         QVERIFY2(playedUs.first() >= 300'000, qPrintable(QString::number(playedUs.first())));
+    }
+
+    // The sound server drops what it still holds when a playback closes. Two
+    // beeps, the second up to the file's last sample: it must be heard whole.
+    // (The server's monitor may miss the first moments of a recording.)
+    void aSoundIsHeardToItsLastSample()
+    {
+        const QList<double> beep = tone(44100, 150);
+        writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep));
+        QProcess recorder; // what the sound server sends on to its speakers
+        recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
+                                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
+        QVERIFY2(recorder.waitForStarted(), "parec is missing");
+        QTest::qWait(300);
+
+        SoundPlayer player;
+        player.play(timeWav);
+        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000);
+        QTest::qWait(200);
+        recorder.terminate();
+        QVERIFY(recorder.waitForFinished());
+        const qint64 heardMs = lastBeepMs(recorder.readAllStandardOutput(), 44100);
+        QVERIFY2(heardMs >= 148 && heardMs <= 152, qPrintable(QStringLiteral("%1 ms of 150 ms heard").arg(heardMs)));
     }
 
     void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
