@@ -16,9 +16,11 @@ namespace {
 
 // An alarm sound, not an album: anything larger is taken for a wrong file.
 constexpr qint64 largestSoundFile = 64LL * 1024 * 1024;
-// The sound server drops what it still holds when a playback is closed; it
-// holds about this much, so as much silence follows the sound.
-constexpr int serverBufferMs = 250;
+// The sound server drops what it still holds when a playback is closed (the
+// last tenth of a second or so, else): the buffer asked of it is kept short,
+// and twice as much silence follows the sound.
+constexpr int serverBufferMs = 125;
+constexpr int silenceAfterMs = 2 * serverBufferMs;
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
 
@@ -28,18 +30,18 @@ bool mayBeSound(const QFileInfo &file)
     return file.isFile() && file.size() <= largestSoundFile;
 }
 
-QtMessageHandler g_otherMessages = nullptr;
-
-// Qt's sound backend says on stderr that it found no sound server; for the
-// program that only means silence.
+// Qt's sound backend says on stderr when it finds no sound server; for the
+// program that only means silence. The backend connects on first use, so
+// that is when its messages are held back.
 QAudioDevice quietDefaultOutput()
 {
-    g_otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    static QtMessageHandler otherMessages = nullptr;
+    otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
         if (!text.startsWith(QLatin1String("PulseAudioService:")))
-            g_otherMessages(type, context, text);
+            otherMessages(type, context, text);
     });
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(g_otherMessages);
+    qInstallMessageHandler(otherMessages);
     return device;
 }
 
@@ -72,10 +74,15 @@ void SoundPlayer::play(const QString &fileName)
     const QAudioDevice device = quietDefaultOutput();
     if (device.isNull() || !device.isFormatSupported(sound->format()))
         return;
+    startPlayback(device, std::move(sound));
+}
 
-    sound->setSilenceAfter(serverBufferMs);
+// The sink reads the sound as it plays and goes once it has played it all.
+void SoundPlayer::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound)
+{
+    sound->setSilenceAfter(silenceAfterMs);
     auto *sink = new QAudioSink(device, sound->format(), this);
-    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000 / 2));
+    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000));
     WavStream *stream = sound.release();
     stream->setParent(sink);
     // Idle comes at the end of the sound, but also when the server ran dry
@@ -84,7 +91,7 @@ void SoundPlayer::play(const QString &fileName)
         if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
             sink->deleteLater();
     });
-    QTimer::singleShot(stream->soundMs() + serverBufferMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
+    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
     sink->start(stream);
 }
 
