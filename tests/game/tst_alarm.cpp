@@ -8,8 +8,6 @@ using E = Element;
 
 namespace {
 
-constexpr int thirtySeconds = 7;
-constexpr int threeMinutes = 6;
 const QStringList oneAlarm{QStringLiteral("time.wav")};
 
 // Plays the thirty-second card (after another timed card) up to its ending tick.

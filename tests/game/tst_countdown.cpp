@@ -10,10 +10,6 @@ using E = Element;
 
 namespace {
 
-constexpr int thirtySeconds = 7;
-constexpr int threeMinutes = 6;
-constexpr int otherThreeMinutes = 10;
-
 QString shown(const FakeElements &elements)
 {
     return elements.text(E::Label2) + QLatin1Char(':') + elements.text(E::Label3);
