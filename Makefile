@@ -1,10 +1,11 @@
 # make run   builds the game and starts it
 # make test  builds everything and runs every test (unit, widget, end-to-end)
+# make bench builds and runs the benchmarks (timings; not part of make test)
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps test-sanitize screenshot assets clean
+.PHONY: run test build deps bench test-sanitize screenshot assets clean
 
 run: build
 	cd build/bin && ./velarine
@@ -18,6 +19,10 @@ build: deps
 
 deps:
 	@scripts/install-deps
+
+# The benchmarks in bench/: figures printed, nothing asserted.
+bench: build
+	cmake --build --preset default --target bench
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

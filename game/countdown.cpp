@@ -35,14 +35,16 @@ void Countdown::DoRestoreTimer()
         m_elements.show(element);
 }
 
-// A press during a run starts it again from the card's full time; the tick
-// source keeps running with its old phase.
+// A press during a run starts it again from the card's full time, and its
+// one-second rhythm afresh from the press, so that every time shown stays a
+// whole second.
 void Countdown::onStartPress()
 {
     if (const TimedCard *timed = timedCardShown()) {
         m_state.Min = timed->startMin;
         m_state.sec = timed->startSec;
     }
+    m_elements.setTimerOn(Timer::Timer1, false);
     m_elements.setTimerOn(Timer::Timer1, true);
     showTime();
     --m_state.sec;

@@ -1,57 +1,98 @@
 #include "sound_player.h"
 
+#include "wav_stream.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QAudioDevice>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 namespace velarine {
 
 namespace {
 
-// The sound service reads a file whole into memory and waits forever on
-// anything that is not a regular file (a FIFO would keep the process from
-// ever exiting), so only plausible WAV files are handed to it.
-constexpr qint64 smallestWav = 44; // the RIFF header alone
-constexpr qint64 largestWav = 64LL * 1024 * 1024;
-// A truncated file can stay "loading" for ever: an effect that has not loaded
-// by then is dropped.
-constexpr int loadTimeoutMs = 10000;
+// An alarm sound, not an album: anything larger is taken for a wrong file.
+constexpr qint64 largestSoundFile = 64LL * 1024 * 1024;
+// The sound server drops what it still holds when a playback is closed (the
+// last tenth of a second or so, else): the buffer asked of it is kept short,
+// and twice as much silence follows the sound.
+constexpr int serverBufferMs = 125;
+constexpr int silenceAfterMs = 2 * serverBufferMs;
+// A sound server that stops answering must not keep a playback for ever.
+constexpr int giveUpAfterSoundMs = 5000;
 
-bool playable(const QFileInfo &file)
+bool mayBeSound(const QFileInfo &file)
 {
-    return file.isFile() && file.size() > smallestWav && file.size() <= largestWav;
+    // Only regular files: opening a named pipe would wait for a writer for ever.
+    return file.isFile() && file.size() <= largestSoundFile;
+}
+
+// Qt's sound backend says on stderr when it finds no sound server; for the
+// program that only means silence. The backend connects on first use, so
+// that is when its messages are held back.
+QAudioDevice quietDefaultOutput()
+{
+    static QtMessageHandler otherMessages = nullptr;
+    otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.startsWith(QLatin1String("PulseAudioService:")))
+            otherMessages(type, context, text);
+    });
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(otherMessages);
+    return device;
 }
 
 } // namespace
 
+QStringList SoundPlayer::soundFolders()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath(), programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../share/velarine"))};
+}
+
+QString SoundPlayer::findSoundFile(const QString &fileName, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QFileInfo file(QDir(folder), fileName);
+        if (file.exists())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
 void SoundPlayer::play(const QString &fileName)
 {
-    const QFileInfo file(QDir::current().absoluteFilePath(fileName));
-    // Without an audio device an effect would report "playing" for ever.
-    if (!playable(file) || QMediaDevices::defaultAudioOutput().isNull())
+    const QString path = findSoundFile(fileName, soundFolders());
+    if (path.isEmpty() || !mayBeSound(QFileInfo(path)))
         return;
+    std::unique_ptr<WavStream> sound = WavStream::open(path);
+    if (!sound)
+        return;
+    const QAudioDevice device = quietDefaultOutput();
+    if (device.isNull() || !device.isFormatSupported(sound->format()))
+        return;
+    startPlayback(device, std::move(sound));
+}
 
-    // A fresh effect per playback: the cache re-reads a replaced file only
-    // once the old effect is gone.
-    auto *effect = new QSoundEffect(this);
-    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error)
-            effect->deleteLater();
+// The sink reads the sound as it plays and goes once it has played it all.
+void SoundPlayer::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound)
+{
+    sound->setSilenceAfter(silenceAfterMs);
+    auto *sink = new QAudioSink(device, sound->format(), this);
+    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000));
+    WavStream *stream = sound.release();
+    stream->setParent(sink);
+    // Idle comes at the end of the sound, but also when the server ran dry
+    // for a moment; only the end finishes the playback.
+    connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
+        if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
+            sink->deleteLater();
     });
-    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying())
-            effect->deleteLater();
-    });
-    QTimer::singleShot(loadTimeoutMs, effect, [effect] {
-        if (effect->status() != QSoundEffect::Ready || !effect->isPlaying())
-            effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    effect->play();
+    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
+    sink->start(stream);
 }
 
 } // namespace velarine

@@ -63,6 +63,8 @@ click_shuffle() { click_at 47 $((403 + dy)); } # "Shuffle Cards" moves only up a
 
 # "R G B" of a point in the client area's pixels.
 client_pixel() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
+# A PNG of the rectangle X Y W H of the client area, in its pixels.
+client_grab() { "$GRAB" save "$5" $((win_x + $1)) $((win_y + menu_h + $2)) "$3" "$4" 2>/dev/null; }
 
 # The card panel is on show when its top-left margin has the panel's rust colour.
 card_shown() {

@@ -56,4 +56,22 @@ struct GameTable {
     GameState &state = handlers.state;
 };
 
+// The timed cards by what they ask for.
+inline constexpr int thirtySeconds = 7;
+inline constexpr int threeMinutes = 6;
+inline constexpr int otherThreeMinutes = 10;
+
+// Shuffles a deck that starts with these cards and reveals the first of them.
+inline void dealAndDraw(GameTable &table, const QList<int> &firstCards)
+{
+    QList<int> order = firstCards;
+    for (int card = 1; card <= cardCount; ++card) {
+        if (!order.contains(card))
+            order << card;
+    }
+    table.random.script = scriptForDeck(order);
+    table.handlers.onCommand1Click();
+    table.handlers.onImgButton1Click();
+}
+
 } // namespace velarine::testing

@@ -1,24 +1,107 @@
+#include "wav_files.h"
+
 #include "ui/sound_player.h"
 
-#include <QDir>
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 using namespace velarine;
+using namespace velarine::testing;
+
+Q_DECLARE_METATYPE(velarine::testing::WavSpec)
+
+namespace {
+
+const QString timeWav = QStringLiteral("time.wav");
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// The longest time the event loop went without turning while play() ran
+// inside it and the loop went on for a while.
+qint64 longestStallAround(const std::function<void()> &play)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    beat.start();
+    QTimer::singleShot(20, play);
+    QTest::qWait(300);
+    return longest;
+}
+
+// Runs a process that plays time.wav from dir and quits; "" when it ended
+// cleanly without a word, else what went wrong.
+QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QStringLiteral("200")});
+    if (!process.waitForFinished(10'000)) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("still running after 10 s");
+    }
+    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !said.isEmpty())
+        return QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(QString::fromLocal8Bit(said));
+    return {};
+}
+
+// The length of the last loud stretch in mono 16-bit samples.
+qint64 lastBeepMs(const QByteArray &samples, int rate)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
+        if (std::abs(qFromLittleEndian<qint16>(samples.constData() + i)) > 200) {
+            if (i / 2 - last > rate / 20) // after a quiet twentieth of a second
+                first = i / 2;
+            last = i / 2;
+        }
+    }
+    return first < 0 ? 0 : (last + 1 - first) * 1000 / rate;
+}
+
+} // namespace
 
 // Sound files are named relative to the working directory, as the program reads "time.wav".
 class TestSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Run beside the private sound server: without it every case here would pass on silence.
+        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no sound server: is PULSE_SERVER set?");
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -33,39 +116,163 @@ private slots:
         m_dir.reset();
     }
 
-    void unplayableFilesMeanSilenceAndNeverBlock_data()
+    void theSoundIsLookedUpInTheWorkingDirectoryThenBesideTheProgramThenInTheDataFolder_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("empty") << "empty";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a named pipe") << "fifo"; // opening it would block for ever
+        QTest::addColumn<QStringList>("holding");
+        QTest::addColumn<bool>("aFolderInWork");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("all three") << QStringList{"work", "program", "data"} << false << "work";
+        QTest::newRow("beside the program and installed") << QStringList{"program", "data"} << false << "program";
+        QTest::newRow("installed only") << QStringList{"data"} << false << "data";
+        QTest::newRow("nowhere") << QStringList{} << false << "";
+        QTest::newRow("a folder of that name comes first") << QStringList{"work", "program"} << true << "work";
     }
 
-    void unplayableFilesMeanSilenceAndNeverBlock()
+    void theSoundIsLookedUpInTheWorkingDirectoryThenBesideTheProgramThenInTheDataFolder()
+    {
+        QFETCH(QStringList, holding);
+        QFETCH(bool, aFolderInWork);
+        QFETCH(QString, found);
+        const QDir root(m_dir->path());
+        QStringList folders;
+        for (const char *name : {"work", "program", "data"}) {
+            QVERIFY(root.mkdir(QLatin1String(name)));
+            folders << root.filePath(QLatin1String(name));
+        }
+        for (const QString &place : holding) {
+            const QString path = root.filePath(place + "/" + timeWav);
+            if (place == QLatin1String("work") && aFolderInWork)
+                QVERIFY(root.mkdir(path));
+            else
+                writeFile(path, "RIFF");
+        }
+        QCOMPARE(SoundPlayer::findSoundFile(timeWav, folders),
+                 found.isEmpty() ? QString() : root.filePath(found + "/" + timeWav));
+    }
+
+    void theInstalledDataFolderLiesBesideTheProgramsFolder()
+    {
+        const QString program = QCoreApplication::applicationDirPath();
+        QCOMPARE(SoundPlayer::soundFolders(),
+                 (QStringList{QDir::currentPath(), program, QDir::cleanPath(program + "/../share/velarine")}));
+    }
+
+    void everyPlayableFormatPlaysToItsEnd_data()
+    {
+        QTest::addColumn<WavSpec>("spec");
+        // Every encoding is turned into 16-bit samples (tst_wav_stream); what
+        // differs for the sound server is the rate and the channels.
+        QTest::newRow("the shipped kind: 16-bit mono, 44.1 kHz") << WavSpec{};
+        QTest::newRow("8-bit mono, 22.05 kHz") << WavSpec{WavTag::pcm, 8, 1, 22050};
+        QTest::newRow("float stereo, 48 kHz") << WavSpec{WavTag::ieeeFloat, 32, 2, 48000};
+    }
+
+    void everyPlayableFormatPlaysToItsEnd()
+    {
+        QFETCH(WavSpec, spec);
+        writeFile(timeWav, wavFile(spec, tone(spec.rate, 300)));
+        SoundPlayer player;
+        QList<qint64> playedUs;
+        const qint64 stall = longestStallAround([&] {
+            player.play(timeWav);
+            for (QAudioSink *sink : player.findChildren<QAudioSink *>()) {
+                connect(sink, &QAudioSink::stateChanged, sink, [&playedUs, sink](QAudio::State state) {
+                    if (state == QAudio::IdleState)
+                        playedUs << sink->processedUSecs();
+                });
+            }
+        });
+        QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000); // played, then let go
+        QCOMPARE(playedUs.size(), 1);
+        QVERIFY2(playedUs.first() >= 300'000, qPrintable(QString::number(playedUs.first())));
+    }
+
+    // The sound server drops what it still holds when a playback closes. Two
+    // beeps, the second up to the file's last sample: it must be heard whole.
+    // (The server's monitor may miss the first moments of a recording.)
+    void aSoundIsHeardToItsLastSample()
+    {
+        const QList<double> beep = tone(44100, 150);
+        writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep));
+        QProcess recorder; // what the sound server sends on to its speakers
+        recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
+                                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
+        QVERIFY2(recorder.waitForStarted(), "parec is missing");
+        QTest::qWait(300);
+
+        SoundPlayer player;
+        player.play(timeWav);
+        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000);
+        QTest::qWait(200);
+        recorder.terminate();
+        QVERIFY(recorder.waitForFinished());
+        const qint64 heardMs = lastBeepMs(recorder.readAllStandardOutput(), 44100);
+        QVERIFY2(heardMs >= 148 && heardMs <= 152, qPrintable(QStringLiteral("%1 ms of 150 ms heard").arg(heardMs)));
+    }
+
+    void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
+    {
+        const QByteArray good = wavFile({}, tone(44100, 300));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("missing") << "missing" << QByteArray();
+        QTest::newRow("empty") << "file" << QByteArray();
+        QTest::newRow("the header alone") << "file" << good.left(44);
+        QTest::newRow("truncated") << "file" << good.left(good.size() / 2);
+        QTest::newRow("random bytes") << "random" << QByteArray();
+        QTest::newRow("huge") << "huge" << good;
+        QTest::newRow("a folder") << "folder" << QByteArray();
+        QTest::newRow("a named pipe") << "fifo" << QByteArray(); // opening it would wait for ever
+        QTest::newRow("a link to /dev/zero") << "zero" << QByteArray();
+        QTest::newRow("compressed") << "file" << wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300));
+    }
+
+    void unplayableFilesMeanSilenceNoStallAndACleanExit()
     {
         QFETCH(QString, kind);
-        const QString path = m_dir->filePath(QStringLiteral("time.wav"));
-        if (kind == QLatin1String("empty"))
-            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QFETCH(QByteArray, contents);
+        if (kind == QLatin1String("file")) {
+            writeFile(timeWav, contents);
+        } else if (kind == QLatin1String("random")) {
+            QList<quint32> noise(64 * 1024);
+            QRandomGenerator(6).fillRange(noise.data(), noise.size());
+            writeFile(timeWav, QByteArray(reinterpret_cast<const char *>(noise.data()), noise.size() * 4));
+        } else if (kind == QLatin1String("huge")) {
+            writeFile(timeWav, contents); // a valid start, then hundreds of MB (sparse on disk)
+            QVERIFY(QFile::resize(timeWav, 300LL * 1024 * 1024));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(timeWav));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(timeWav).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), timeWav));
+        }
 
         SoundPlayer player;
-        player.play(QStringLiteral("time.wav"));
-        QVERIFY(player.findChildren<QSoundEffect *>().isEmpty());
+        const qint64 stall = longestStallAround([&] { player.play(timeWav); });
+        QVERIFY2(player.findChildren<QAudioSink *>().isEmpty(), "silence");
+        QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
+        const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());
+        QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
     }
 
-    void aPlaybackCleansUpAfterItself()
+    void aProcessThatPlayedExitsCleanlyAndSaysNothing_data()
     {
-        QVERIFY(QFile::copy(QStringLiteral(VELARINE_SOUND_FILE), m_dir->filePath(QStringLiteral("time.wav"))));
-        SoundPlayer player;
-        player.play(QStringLiteral("time.wav"));
-        const bool audioDevice = !QMediaDevices::defaultAudioOutput().isNull();
-        QCOMPARE(player.findChildren<QSoundEffect *>().size(), audioDevice ? 1 : 0);
-        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QSoundEffect *>().isEmpty(), 5000); // played to its end
+        QTest::addColumn<bool>("soundServer");
+        QTest::newRow("with a sound server") << true;
+        QTest::newRow("without one") << false;
+    }
+
+    void aProcessThatPlayedExitsCleanlyAndSaysNothing()
+    {
+        QFETCH(bool, soundServer);
+        writeFile(timeWav, wavFile({}, tone(44100, 100)));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!soundServer)
+            environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + m_dir->filePath(QStringLiteral("no-server")));
+        const QString outcome = playInAnotherProcess(m_dir->path(), environment);
+        QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
     }
 
 private:

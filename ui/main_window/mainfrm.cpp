@@ -2,6 +2,7 @@
 
 #include "design_layout.h"
 #include "game/texts.h"
+#include "ui/screen_saver_inhibitor.h"
 #include "ui/sound_player.h"
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
@@ -60,7 +61,8 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
       m_menu(buildMenus(*menuBar())),
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.mnuChoosePlayer, *m_sound),
+      m_screenSaver(new ScreenSaverInhibitor(this)),
+      m_elements(*this, m_widgets, m_timers, *m_menu.mnuChoosePlayer, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names)
 {
     setObjectName(QStringLiteral("Mainfrm"));

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace velarine {
 
+class ScreenSaverInhibitor;
 class SoundPlayer;
 class Windows;
 struct PlayerNames;
@@ -55,6 +56,7 @@ private:
     MenuItems m_menu;
     std::array<QTimer *, timerCount> m_timers;
     SoundPlayer *m_sound;
+    ScreenSaverInhibitor *m_screenSaver;
     ClockSeededRandom m_random;
     QtElements m_elements;
     MainWindowHandlers m_handlers;

@@ -1,6 +1,7 @@
 #include "qt_elements.h"
 
 #include "ui/message_box.h"
+#include "ui/screen_saver_inhibitor.h"
 #include "ui/sound_player.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
@@ -15,8 +16,10 @@
 namespace velarine {
 
 QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
-                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound)
-    : m_window(window), m_widgets(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_sound(sound)
+                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound,
+                       ScreenSaverInhibitor &screenSaver)
+    : m_window(window), m_widgets(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_sound(sound),
+      m_screenSaver(screenSaver)
 {
 }
 
@@ -78,6 +81,9 @@ void QtElements::setTimerOn(Timer which, bool on)
         t->stop();
     else if (!t->isActive()) // start() would restart a running timer
         t->start();
+    // Players should never find the screen dark in the middle of a timed card.
+    if (which == Timer::Timer1)
+        m_screenSaver.setInhibited(on);
 }
 
 bool QtElements::isTimerOn(Timer which) const

@@ -12,13 +12,14 @@ class QWidget;
 
 namespace velarine {
 
+class ScreenSaverInhibitor;
 class SoundPlayer;
 
 // The element operations on the main window's widgets, timers and menu.
 class QtElements final : public Elements {
 public:
     QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-               QAction &choosePlayer, SoundPlayer &sound);
+               QAction &choosePlayer, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
     bool isVisible(Element element) const override;
@@ -40,6 +41,7 @@ private:
     std::array<QTimer *, timerCount> m_timers;
     QAction &m_choosePlayer;
     SoundPlayer &m_sound;
+    ScreenSaverInhibitor &m_screenSaver;
 };
 
 } // namespace velarine

@@ -1,0 +1,260 @@
+#include "game_table.h"
+
+#include "game/countdown.h"
+
+#include <QTest>
+
+using namespace velarine;
+using namespace velarine::testing;
+using E = Element;
+
+namespace {
+
+QString shown(const FakeElements &elements)
+{
+    return elements.text(E::Label2) + QLatin1Char(':') + elements.text(E::Label3);
+}
+
+// How the displays write a number of seconds still to run.
+QString clock(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void pressStart(GameTable &table) { table.handlers.onCommand3Click(); }
+
+} // namespace
+
+class TestCountdown : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRunFollowsItsCourseTickByTick_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("beforePress");
+        QTest::addColumn<int>("secondsAtPress");
+        QTest::addColumn<int>("lastTickAtZero");
+        QTest::newRow("three minutes, card 6") << threeMinutes << "3:00" << 179 << 179;
+        QTest::newRow("three minutes, card 10") << otherThreeMinutes << "3:00" << 179 << 179;
+        QTest::newRow("thirty seconds, card 7") << thirtySeconds << "0:30" << 30 << 30;
+    }
+
+    void aRunFollowsItsCourseTickByTick()
+    {
+        QFETCH(int, card);
+        QFETCH(QString, beforePress);
+        QFETCH(int, secondsAtPress);
+        QFETCH(int, lastTickAtZero);
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {card});
+        QCOMPARE(shown(elements), beforePress);
+
+        pressStart(table);
+        QCOMPARE(shown(elements), clock(secondsAtPress));
+        for (int tick = 1; tick <= lastTickAtZero; ++tick) {
+            elements.advance(1000);
+            QCOMPARE(shown(elements), clock(secondsAtPress - tick));
+            QVERIFY(elements.isTimerOn(Timer::Timer1));
+            QVERIFY(!elements.isTimerOn(Timer::Timer2));
+        }
+
+        elements.advance(1000); // 0:00 has lasted one whole tick: the run ends
+        QCOMPARE(shown(elements), QStringLiteral("0:00"));
+        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+        QVERIFY2(elements.isTimerOn(Timer::Timer2), "the alarm is under way");
+        QCOMPARE(table.state.Min, -1);
+        QCOMPARE(table.state.sec, 58);
+        QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
+    }
+
+    // Spot checks of the displays' exact texts, for the rule above to rest on.
+    void theDisplaysRollOverMinutesAndPadOnlyTheSeconds_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("3:00 card, pressed") << threeMinutes << 0 << "2" << "59";
+        QTest::newRow("2:00 to 1:59") << threeMinutes << 60 << "1" << "59";
+        QTest::newRow("1:00") << threeMinutes << 119 << "1" << "00";
+        QTest::newRow("1:00 to 0:59") << threeMinutes << 120 << "0" << "59";
+        QTest::newRow("0:10") << threeMinutes << 169 << "0" << "10";
+        QTest::newRow("0:09") << threeMinutes << 170 << "0" << "09";
+        QTest::newRow("0:30 card, pressed") << thirtySeconds << 0 << "0" << "30";
+        QTest::newRow("0:30 card, first tick") << thirtySeconds << 1 << "0" << "29";
+        QTest::newRow("0:30 card, 0:01") << thirtySeconds << 29 << "0" << "01";
+    }
+
+    void theDisplaysRollOverMinutesAndPadOnlyTheSeconds()
+    {
+        QFETCH(int, card);
+        QFETCH(int, ticks);
+        GameTable table;
+        dealAndDraw(table, {card});
+        pressStart(table);
+        table.elements.advance(ticks * 1000);
+        QTEST(table.elements.text(E::Label2), "minutes");
+        QTEST(table.elements.text(E::Label3), "seconds");
+    }
+
+    void noDisplayEverRestsOnANegativeNumberOrOnSixty()
+    {
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {threeMinutes});
+        pressStart(table);
+        for (int tick = 0; tick < 200; ++tick) { // past the end of the run
+            elements.advance(1000);
+            const int minutes = elements.text(E::Label2).toInt();
+            const int seconds = elements.text(E::Label3).toInt();
+            QVERIFY2(minutes >= 0 && seconds >= 0 && seconds <= 59, qPrintable(shown(elements)));
+        }
+    }
+
+    // The rhythm starts afresh too: the time on show at the press lasts a whole second.
+    void aSecondPressStartsAgainFromTheFullTime_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("msBeforeSecondPress");
+        QTest::addColumn<QString>("atPress");
+        QTest::addColumn<QString>("aSecondLater");
+        QTest::newRow("three minutes, during the run") << threeMinutes << 42'300 << "2:59" << "2:58";
+        QTest::newRow("thirty seconds, during the run") << thirtySeconds << 12'700 << "0:30" << "0:29";
+        QTest::newRow("thirty seconds, after the end") << thirtySeconds << 40'000 << "0:30" << "0:29";
+        QTest::newRow("thirty seconds, in the red second") << thirtySeconds << 31'500 << "0:30" << "0:29";
+    }
+
+    void aSecondPressStartsAgainFromTheFullTime()
+    {
+        QFETCH(int, card);
+        QFETCH(int, msBeforeSecondPress);
+        QFETCH(QString, atPress);
+        QFETCH(QString, aSecondLater);
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {card});
+        pressStart(table);
+        elements.advance(msBeforeSecondPress);
+
+        pressStart(table);
+        QCOMPARE(shown(elements), atPress);
+        QVERIFY(elements.isTimerOn(Timer::Timer1));
+        elements.advance(999);
+        QCOMPARE(shown(elements), atPress);
+        elements.advance(1);
+        QCOMPARE(shown(elements), aSecondLater);
+    }
+
+    void aDrawDuringARunStopsItWithoutAnAlarm_data()
+    {
+        QTest::addColumn<int>("nextCard");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("nextShows");
+        QTest::newRow("an untimed card follows") << 1 << "hidden" << "";
+        QTest::newRow("a timed card follows") << threeMinutes << "shown" << "3:00";
+    }
+
+    void aDrawDuringARunStopsItWithoutAnAlarm()
+    {
+        QFETCH(int, nextCard);
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {thirtySeconds, nextCard});
+        pressStart(table);
+        elements.advance(10'000);
+
+        table.handlers.onImgButton1Click();
+        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+        QTEST(elements.timerPanel(), "panel");
+        if (elements.timerPanel() == QLatin1String("shown"))
+            QTEST(shown(elements), "nextShows");
+        elements.advance(60'000);
+        QVERIFY(elements.sounds.isEmpty());
+        QCOMPARE(elements.timerPanelColour, navy);
+        QVERIFY2(!elements.isTimerOn(Timer::Timer1), "the next timed card waits for its own press");
+    }
+
+    // New Game and a shuffle hide the panel; the run goes on unseen and its alarm sounds.
+    void aRunGoesOnUnseenAfterNewGameOrAShuffle_data()
+    {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("New Game") << true;
+        QTest::newRow("a shuffle after the last card") << false;
+    }
+
+    void aRunGoesOnUnseenAfterNewGameOrAShuffle()
+    {
+        QFETCH(bool, newGame);
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {1, 2, 3, 4, 5, 6, 8, 9, 10, thirtySeconds});
+        for (int card = 2; card <= cardCount; ++card)
+            table.handlers.onImgButton1Click();
+        pressStart(table);
+        elements.advance(10'000);
+
+        if (newGame)
+            table.handlers.onMnuNewGameClick();
+        else
+            table.handlers.onCommand1Click();
+        QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
+        QVERIFY(elements.isTimerOn(Timer::Timer1));
+        elements.advance(21'000 + 100); // the run ends, and the alarm starts 100 ms later
+        QCOMPARE(elements.sounds, QStringList{QStringLiteral("time.wav")});
+        QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
+    }
+
+    void checkTimerSetsTheFullTimeOfATimedCardOnly_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("sec");
+        QTest::newRow("card 6") << threeMinutes << "3:00" << 2 << 59;
+        QTest::newRow("card 7") << thirtySeconds << "0:30" << 0 << 30;
+        QTest::newRow("card 10") << otherThreeMinutes << "3:00" << 2 << 59;
+        QTest::newRow("card 3, untouched") << 3 << "7:42" << 7 << 42;
+    }
+
+    void checkTimerSetsTheFullTimeOfATimedCardOnly()
+    {
+        QFETCH(int, card);
+        GameTable table;
+        FakeElements &elements = table.elements;
+        table.state.Min = 7;
+        table.state.sec = 42;
+        elements.setText(E::Label2, QStringLiteral("7"));
+        elements.setText(E::Label3, QStringLiteral("42"));
+        elements.setText(E::txtLove, table.state.str[card]);
+        const QList<Element> visible = elements.visibleElements();
+
+        Countdown(elements, table.state).DoCheckTimer();
+        QTEST(shown(elements), "shows");
+        QTEST(int(table.state.Min), "min");
+        QTEST(int(table.state.sec), "sec");
+        QCOMPARE(elements.visibleElements(), visible);
+        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+    }
+
+    void restoreTimerShowsTheCardAndThePanelAsTheyWere()
+    {
+        GameTable table;
+        FakeElements &elements = table.elements;
+        dealAndDraw(table, {threeMinutes});
+        table.handlers.onMnuNewGameClick();
+        elements.setText(E::txtLove, table.state.str[threeMinutes]);
+        elements.setText(E::Label2, QStringLiteral("1"));
+        elements.setText(E::Label3, QStringLiteral("07"));
+
+        Countdown(elements, table.state).DoRestoreTimer();
+        QVERIFY(elements.isVisible(E::txtLove));
+        QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
+        QCOMPARE(shown(elements), QStringLiteral("1:07"));
+        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCountdown)
+#include "tst_countdown.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace velarine::testing {
+
+enum class WavTag : quint16 { pcm = 1, adpcm = 2, ieeeFloat = 3 };
+
+struct WavSpec {
+    WavTag tag = WavTag::pcm;
+    int bits = 16;
+    int channels = 1;
+    int rate = 44100;
+    bool extensible = false;
+};
+
+namespace detail {
+template <typename T>
+void put(QByteArray &out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+inline void put16(QByteArray &out, quint16 value) { put(out, value); }
+inline void put32(QByteArray &out, quint32 value) { put(out, value); }
+
+// One sample of value (-1..1) in the file's encoding.
+inline void putSample(QByteArray &out, const WavSpec &spec, double value)
+{
+    if (spec.tag == WavTag::ieeeFloat && spec.bits == 32) {
+        const float real = static_cast<float>(value);
+        quint32 raw;
+        std::memcpy(&raw, &real, sizeof raw);
+        put(out, raw);
+    } else if (spec.tag == WavTag::ieeeFloat) {
+        quint64 raw;
+        std::memcpy(&raw, &value, sizeof raw);
+        put(out, raw);
+    } else if (spec.bits == 8) {
+        out.append(static_cast<char>(std::lround(128 + value * 127)));
+    } else {
+        // The 32-bit value's high bytes make the narrower samples.
+        QByteArray full;
+        put(full, static_cast<qint32>(std::llround(value * 2147483647.0)));
+        out.append(full.right(spec.bits / 8));
+    }
+}
+} // namespace detail
+
+// A complete WAV file holding these samples, the same value on every channel.
+inline QByteArray wavFile(const WavSpec &spec, const QList<double> &samples)
+{
+    using namespace detail;
+    const int blockAlign = spec.channels * spec.bits / 8;
+    QByteArray format;
+    put16(format, spec.extensible ? 0xFFFE : static_cast<quint16>(spec.tag));
+    put16(format, static_cast<quint16>(spec.channels));
+    put32(format, static_cast<quint32>(spec.rate));
+    put32(format, static_cast<quint32>(spec.rate * blockAlign));
+    put16(format, static_cast<quint16>(blockAlign));
+    put16(format, static_cast<quint16>(spec.bits));
+    if (spec.extensible) {
+        put16(format, 22);
+        put16(format, static_cast<quint16>(spec.bits));
+        put32(format, 0);
+        put16(format, static_cast<quint16>(spec.tag));
+        format.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
+    QByteArray data;
+    for (double value : samples) {
+        for (int channel = 0; channel < spec.channels; ++channel)
+            putSample(data, spec, value);
+    }
+
+    QByteArray body("WAVE");
+    body += "fmt ";
+    put32(body, static_cast<quint32>(format.size()));
+    body += format;
+    body += "LIST"; // a chunk a reader has to step over, with its pad byte
+    put32(body, 3);
+    body.append("abc\0", 4);
+    body += "data";
+    put32(body, static_cast<quint32>(data.size()));
+    body += data;
+    QByteArray file("RIFF");
+    put32(file, static_cast<quint32>(body.size()));
+    return file + body;
+}
+
+// A 440 Hz tone at half the full scale.
+inline QList<double> tone(int rate, int ms)
+{
+    QList<double> samples;
+    for (int i = 0; i < rate * ms / 1000; ++i)
+        samples << 0.5 * std::sin(2 * M_PI * 440 * i / rate);
+    return samples;
+}
+
+} // namespace velarine::testing
