@@ -14,7 +14,7 @@ void setUpApplication()
     // Without a display name, the window system would show "— velarine" after
     // every window caption; the captions are exactly what the program sets.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("org.velarine.Velarine")); // the menu entry, for the taskbar
+    QApplication::setDesktopFileName(QStringLiteral("org.example.velarine")); // the menu entry, for the taskbar
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
     QApplication::setFont(fonts::standard());
 }
