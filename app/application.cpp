@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "ui/fonts.h"
+#include "ui/widgets/accessible_widgets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ void setUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("org.example.velarine")); // the menu entry, for the taskbar
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
     QApplication::setFont(fonts::standard());
+    installAccessibleWidgets();
 }
 
 } // namespace velarine

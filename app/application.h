@@ -2,7 +2,8 @@
 
 namespace velarine {
 
-// The program's name, icon and standard font; call once the QApplication
+// The program's name, icon and standard font, and how its own widgets show
+// to assistive technology; call once the QApplication
 // exists and before any window is created.
 void setUpApplication();
 

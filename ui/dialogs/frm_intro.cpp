@@ -25,6 +25,8 @@ FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
     auto *picture = new PictureBox(QStringLiteral(":/pictures/splash.jpg"), this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->move(0, 0);
+    picture->setAccessibleName(QStringLiteral("Velarine Version 3.0"));
+    picture->setAccessibleDescription(QStringLiteral("The title picture; the game opens a few seconds after the start"));
     connect(picture, &PictureBox::clicked, this, &FrmIntro::onImage1Click);
 
     // Counts from the window's creation: hiding and showing it again does not restart it.

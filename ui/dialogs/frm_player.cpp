@@ -106,6 +106,12 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
     setTabOrder(m_txtPlayer1, m_txtPlayer2);
     setTabOrder(m_txtPlayer2, ok);
     m_txtPlayer1->setFocus();
+
+    m_txtPlayer1->setAccessibleName(QStringLiteral("Player 1"));
+    m_txtPlayer1->setAccessibleDescription(QStringLiteral("The name of the player who begins, at most 20 characters"));
+    m_txtPlayer2->setAccessibleName(QStringLiteral("Player 2"));
+    m_txtPlayer2->setAccessibleDescription(QStringLiteral("The name of the other player, at most 20 characters"));
+    ok->setAccessibleDescription(QStringLiteral("Keeps both names"));
 }
 
 // Centred by real division of twips, as the main window is. Until the

@@ -1,5 +1,6 @@
 #include "element_widgets.h"
 
+#include "accessible_elements.h"
 #include "design_layout.h"
 #include "ui/fonts.h"
 #include "ui/widgets/group_panel.h"
@@ -161,6 +162,7 @@ ElementWidgets createElements(QWidget *clientArea)
         widget->setObjectName(QString::fromLatin1(elementName(place.element)));
         widget->setGeometry(pixels(place));
         widget->setVisible(shownAtStart(place.element));
+        describeElement(place.element, *widget);
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
     return created;

@@ -1,5 +1,7 @@
 #include "qt_elements.h"
 
+#include "accessible_elements.h"
+
 #include "ui/message_box.h"
 #include "ui/screen_saver_inhibitor.h"
 #include "ui/sound_player.h"
@@ -53,6 +55,7 @@ void QtElements::setText(Element element, const QString &text)
         button->setText(text);
     else if (auto *group = qobject_cast<GroupPanel *>(widget))
         group->setCaption(text);
+    describeText(element, *widget, text);
 }
 
 QString QtElements::text(Element element) const
@@ -71,7 +74,9 @@ QString QtElements::text(Element element) const
 
 void QtElements::setTimerPanelColour(Rgb colour)
 {
-    m_widgets.frame1()->setBackground(QColor(colour.red, colour.green, colour.blue));
+    GroupPanel &panel = *m_widgets.frame1();
+    panel.setBackground(QColor(colour.red, colour.green, colour.blue));
+    describeAlarm(panel, colour == red);
 }
 
 void QtElements::setTimerOn(Timer which, bool on)

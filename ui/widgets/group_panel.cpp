@@ -1,5 +1,6 @@
 #include "group_panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace velarine {
@@ -13,6 +14,9 @@ void GroupPanel::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+    // Assistive technology reads the caption as the panel's name.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GroupPanel::setBackground(QColor background)

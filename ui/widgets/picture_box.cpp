@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -57,6 +58,17 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pressed = false;
     event->accept();
+}
+
+void PictureBox::click()
+{
+    m_pressed = false;
+    emit clicked();
+}
+
+bool PictureBox::reportsClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
 } // namespace velarine

@@ -13,6 +13,12 @@ class PictureBox final : public QLabel {
 public:
     PictureBox(const QString &resource, QWidget *parent);
 
+    // A click that comes from elsewhere than the mouse, such as a screen
+    // reader's "press"; a press of the mouse under way does not add another.
+    void click();
+    // Whether anyone listens to its clicks.
+    bool reportsClicks() const;
+
 signals:
     void clicked();
 

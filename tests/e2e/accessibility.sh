@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program read and played through AT-SPI, as a screen reader does:
+# on a session bus of the test's own, with the accessibility bus and registry.
+#   accessibility.sh VELARINE   (run inside scripts/with-desktop)
+set -uo pipefail
+VELARINE=$(realpath "$1")
+source "$(dirname "$0")/lib.sh"
+
+a11y=$VELARINE_DESKTOP/a11y
+mkdir -p -m 700 "$a11y/run"
+bus_pids=()
+stop_buses() { for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null; done; }
+trap stop_buses EXIT
+trap 'exit 1' INT TERM
+
+# with-desktop switches the session bus off; this test brings its own.
+export XDG_RUNTIME_DIR=$a11y/run
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$a11y/session
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$a11y/session.log" 2>&1 &
+bus_pids+=($!)
+for _ in $(seq 100); do [[ -S $a11y/session ]] && break; sleep 0.05; done
+
+# The launcher starts the accessibility bus; the registry starts on it when first asked.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$a11y/launcher.log" 2>&1 &
+bus_pids+=($!)
+a11y_bus() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+    grep -q 'string "unix'
+}
+for _ in $(seq 100); do a11y_bus && break; sleep 0.05; done
+check "the accessibility bus is up" a11y_bus
+
+# Qt exposes its tree when the session says a screen reader runs; this says so for the program alone.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_velarine
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py"
+code=$?
+check "the screen reader finds, presses and hears everything" test "$code" -eq 0
+
+kill "$velarine_pid" 2>/dev/null
+wait_exit "$velarine_pid"
+
+if ((failures > 0)); then
+  echo "--- program output ---" >&2
+  cat "$VELARINE_DESKTOP/velarine.log" >&2
+  echo "--- accessibility bus ---" >&2
+  cat "$a11y/launcher.log" >&2
+  exit 1
+fi

@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""Plays Velarine through AT-SPI, as a screen reader would: finds every
+control by its accessible name, presses it through its action, types the
+names through the text interface, and hears what the program announces.
+
+    screen_reader.py
+Needs the program running with its accessibility on, and the accessibility
+bus of the session in DBUS_SESSION_BUS_ADDRESS. Prints "ok:" and "FAIL:"
+lines; the exit code is the number of failures.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TITLE = "Velarine Version 3.0"
+failures = 0
+
+
+def check(what, ok, seen=None):
+    global failures
+    if ok:
+        print(f"ok: {what}", flush=True)
+    else:
+        failures += 1
+        print(f"FAIL: {what}" + (f" (saw {seen!r})" if seen is not None else ""), flush=True)
+    return ok
+
+
+# What the program announces, as a screen reader receives it: the inserted
+# text, or the changed name or description as it reads when the news arrives.
+heard = []
+
+
+def on_event(event):
+    try:
+        data = event.any_data
+        if event.type.endswith("accessible-name"):
+            data = fresh(event.source).get_name()
+        elif event.type.endswith("accessible-description"):
+            data = fresh(event.source).get_description()
+        heard.append((event.type, fresh(event.source).get_name(), data))
+    except GLib.Error:
+        pass  # a source that went away meanwhile
+
+
+listener = Atspi.EventListener.new(on_event)
+for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
+             "object:property-change:accessible-description"):
+    listener.register(kind)
+
+
+def pump(seconds):
+    """Lets the events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(predicate, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            found = predicate()
+        except GLib.Error:
+            found = None  # the tree changed under the question; ask again
+        if found or time.monotonic() >= end:
+            return found
+        pump(0.1)
+
+
+def fresh(obj):
+    obj.clear_cache()
+    return obj
+
+
+def showing(obj):
+    return fresh(obj).get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def walk(root):
+    for i in range(root.get_child_count()):
+        child = root.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from walk(child)
+
+
+def find(root, name, role=None):
+    """The first object below root with that name (and role), depth first."""
+    for i in range(root.get_child_count()):
+        child = root.get_child_at_index(i)
+        if child is None:
+            continue
+        if fresh(child).get_name() == name and (role is None or child.get_role() == role):
+            return child
+        below = find(child, name, role)
+        if below is not None:
+            return below
+    return None
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "velarine":
+            return app
+    return None
+
+
+def window(title):
+    app = application()
+    if app is None:
+        return None
+    for i in range(app.get_child_count()):
+        w = app.get_child_at_index(i)
+        if w is not None and fresh(w).get_name() == title and showing(w):
+            return w
+    return None
+
+
+def actions(obj):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)  # its successor has no Python binding
+        return [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+
+
+def press(obj):
+    names = actions(obj)
+    if "Press" not in names:
+        return False
+    return obj.do_action(names.index("Press"))
+
+
+def text_of(obj):
+    return obj.get_text(0, obj.get_character_count())
+
+
+def announced(kind, source_name=None, since=0):
+    """What was announced of that kind (by the object of that name) after heard[since]."""
+    return [data for event_kind, source, data in heard[since:]
+            if event_kind == kind and source_name in (None, source)]
+
+
+def main():
+    check("the splash is read as Intro", wait_for(lambda: window("Intro"), 15))
+    main_window = wait_for(lambda: window(TITLE), 20)
+    if not check("the main window opens after the splash", main_window):
+        return
+    heart = find(main_window, "Reveal the next card", Atspi.Role.PUSH_BUTTON)
+    shuffle = find(main_window, "Shuffle Cards", Atspi.Role.PUSH_BUTTON)
+    card = find(main_window, "Card", Atspi.Role.TEXT)
+    turn = None  # until the names are given
+    check("the heart button is found by its name", heart is not None)
+    check("so are the shuffle button and the card panel", shuffle is not None and card is not None)
+    if heart is None or shuffle is None or card is None:
+        return
+    check("the heart offers only Press", actions(heart) == ["Press"])
+    check("the card panel is hidden before the first card", not showing(card))
+    pictures = [obj.get_name() for obj in walk(main_window)
+                if obj.get_role() in (Atspi.Role.IMAGE, Atspi.Role.PUSH_BUTTON) and showing(obj)]
+    check("of the pictures on show only the heart button is read", "Reveal the next card" in pictures
+          and Atspi.Role.IMAGE not in [o.get_role() for o in walk(main_window) if showing(o)], pictures)
+
+    # The names, typed into the dialog's boxes through their text interface.
+    menu_item = find(main_window, "Choose Player Names")
+    check("the names dialog opens from its menu item", menu_item is not None and press(menu_item))
+    dialog = wait_for(lambda: window("Choose Players Names"), 5)
+    if check("the names dialog is read by its caption", dialog):
+        for box_name, name in (("Player 1", "Ann"), ("Player 2", "Ben")):
+            box = find(dialog, box_name, Atspi.Role.TEXT)
+            check(f"the box {box_name} takes a name", box is not None and box.set_text_contents(name))
+        since = len(heard)
+        press(find(dialog, "Ok", Atspi.Role.PUSH_BUTTON))
+        check("Ok closes the dialog", wait_for(lambda: not window("Choose Players Names"), 5))
+        turn = wait_for(lambda: find(main_window, "Turn: Ann", Atspi.Role.LABEL), 5)
+        check("the turn label reads Turn: Ann", turn is not None)
+        check("and its new name is announced",
+              "Turn: Ann" in announced("object:property-change:accessible-name", since=since))
+
+    check("Shuffle Cards is pressed", press(shuffle))
+    pump(0.5)  # a pressed push button clicks after a short flash
+    timed_card_seen = False
+    for number in range(1, 11):
+        since = len(heard)
+        check(f"card {number}: the heart is pressed", press(heart))
+        shown = wait_for(lambda: showing(card) and text_of(card), 5)
+        if not check(f"card {number}: the card panel shows a card's text", shown, text_of(card)):
+            return
+        text = text_of(card)
+        pump(0.3)
+        check(f"card {number}: the new card's text is announced",
+              text in announced("object:text-changed:insert", "Card", since), heard[since:])
+        if turn is not None:
+            expected = "Turn: Ann" if number % 2 else "Turn: Ben"
+            check(f"card {number}: the turn label reads {expected}", fresh(turn).get_name() == expected,
+                  turn.get_name())
+            if number > 1:  # the first card is Ann's, as the label said already
+                check(f"card {number}: the turn label's new name is announced",
+                      expected in announced("object:property-change:accessible-name", since=since))
+        minutes = find(main_window, "0 minutes", Atspi.Role.LABEL)
+        seconds = find(main_window, "30 seconds", Atspi.Role.LABEL)
+        if minutes is not None and seconds is not None and showing(minutes) and not timed_card_seen:
+            timed_card_seen = True
+            panel = find(main_window, "Timer", Atspi.Role.PANEL)
+            check("the timer panel is read by its caption", panel is not None)
+            start = find(main_window, "Start Timer", Atspi.Role.PUSH_BUTTON)
+            check("Start Timer is pressed", start is not None and press(start))
+            since = len(heard)
+            up = wait_for(lambda: "Time is up" in announced("object:property-change:accessible-description",
+                                                            "Timer", since), 36)
+            check("thirty seconds on, the time-up alarm is announced", up)
+            check("the digits then read 0 minutes 0 seconds",
+                  find(main_window, "0 seconds", Atspi.Role.LABEL) is not None)
+    check("the thirty-second card came up in the deck", timed_card_seen)
+
+
+if __name__ == "__main__":
+    main()
+    listener.deregister("object:text-changed:insert")
+    sys.exit(min(failures, 100))

@@ -1,0 +1,101 @@
+#include "accessible_widgets.h"
+
+#include "group_panel.h"
+#include "picture_box.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
+
+namespace velarine {
+
+namespace {
+
+// As for the mouse: a picture out of sight, or behind a modal window, takes
+// no click.
+bool takesClicks(const QWidget &widget)
+{
+    if (!widget.isVisible() || !widget.isEnabled())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == widget.window();
+}
+
+// Like an image without alternative text on a web page, a picture that has
+// no accessible name only decorates: assistive technology passes it by.
+class AccessiblePicture final : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(PictureBox *picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override
+    {
+        return picture()->reportsClicks() && !decorative() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (decorative())
+            state.invisible = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+    }
+
+    // A screen reader waits for the answer; a click that opens a modal
+    // message must not keep it waiting, so the click comes after the answer,
+    // as a mouse click would, through the same clicked().
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || role() != QAccessible::Button)
+            return;
+        QTimer::singleShot(0, picture(), [picture = picture()] {
+            if (takesClicks(*picture))
+                picture->click();
+        });
+    }
+
+private:
+    PictureBox *picture() const { return static_cast<PictureBox *>(widget()); }
+    bool decorative() const { return widget()->accessibleName().isEmpty(); }
+};
+
+// The caption is painted, so it is given to assistive technology as the
+// panel's name.
+class AccessibleGroupPanel final : public QAccessibleWidget {
+public:
+    explicit AccessibleGroupPanel(GroupPanel *panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<GroupPanel *>(widget())->caption();
+        return own;
+    }
+};
+
+QAccessibleInterface *accessibleWidget(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new AccessiblePicture(static_cast<PictureBox *>(object));
+    if (className == QLatin1String(GroupPanel::staticMetaObject.className()))
+        return new AccessibleGroupPanel(static_cast<GroupPanel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleWidgets()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleWidget);
+}
+
+} // namespace velarine
