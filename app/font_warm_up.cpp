@@ -10,18 +10,20 @@ namespace velarine {
 
 namespace {
 
+// Long enough for the X server and the window manager to have put the
+// splash on the screen, so that the work does not compete with them.
+constexpr int afterPaintMs = 200;
+
 class AfterFirstPaint final : public QObject {
 public:
     explicit AfterFirstPaint(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
 
 protected:
-    // The paint event comes before the window's picture reaches the screen;
-    // a zero timer fires once it has.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QFontMetrics(QApplication::font()).height(); });
+            QTimer::singleShot(afterPaintMs, qApp, [] { QFontMetrics(QApplication::font()).height(); });
             deleteLater();
         }
         return false;
