@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include "font_warm_up.h"
 #include "window_registry.h"
 #include "ui/dialogs/frm_intro.h"
 #include "ui/dialogs/frm_player.h"
@@ -34,6 +35,7 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names)
 void openSplash(WindowRegistry &windows)
 {
     windows.show(WindowName::frmIntro);
+    warmUpFontsAfterFirstPaint(*windows.find(WindowName::frmIntro));
 }
 
 } // namespace velarine

@@ -1,19 +1,30 @@
-// A real thirty-second countdown in the main window, timed against the clock:
-// each tick's distance from its whole second after the press, the largest,
-// the drift at the end, and the two alarm steps after the ending tick.
-//   countdown-timing   (needs a display, or QT_QPA_PLATFORM=offscreen)
+// The countdown of the main window against the clock, in a bench-only build
+// of the window (shown maximised on the display it is given).
+//
+//   countdown-timing          a real thirty-second run: each tick's distance
+//                             from its whole second after the press, the
+//                             largest, the drift at the end, the alarm steps
+//   countdown-timing --alarm  the same card's last two ticks only, then the
+//                             alarm: says when the ending tick came, for a
+//                             listener at the sound server to compare with
+//
+// Lines for bench/run-benchmarks: "press <ns>", "tick <n> <ms> <deviation ms>",
+// "ending-tick <ns>", "largest <ms>", "drift <ms>", "red <ms>", "navy <ms>";
+// every <ns> is CLOCK_MONOTONIC, the clock of first-paint and alarm-listener.
 #include "game/player_names.h"
 #include "ui/main_window/mainfrm.h"
 #include "ui/windows.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 
 namespace {
 
@@ -27,7 +38,33 @@ public:
     bool isVisible(WindowName) const override { return false; }
 };
 
-double msSince(const QElapsedTimer &clock, qint64 startNs) { return (clock.nsecsElapsed() - startNs) / 1e6; }
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Notes the moment a timer's tick arrives, before its timeout (and the
+// window's handler) runs.
+class TickClock final : public QObject {
+public:
+    TickClock(QTimer *timer, std::function<void(qint64)> onTick) : QObject(timer), m_onTick(std::move(onTick))
+    {
+        timer->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            m_onTick(monotonicNs());
+        return false;
+    }
+
+private:
+    std::function<void(qint64)> m_onTick;
+};
 
 // Deals until the thirty-second card shows: "0" minutes on a shown panel.
 bool drawTheThirtySecondCard(Mainfrm &window)
@@ -46,45 +83,63 @@ bool drawTheThirtySecondCard(Mainfrm &window)
     return false;
 }
 
+double ms(qint64 ns) { return double(ns) / 1e6; }
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const bool alarmOnly = app.arguments().contains(QStringLiteral("--alarm"));
     PlayerNames names;
     NoOtherWindows windows;
     Mainfrm window(names, windows);
     window.load();
+    window.showMaximized();
     if (!drawTheThirtySecondCard(window)) {
         std::fputs("the thirty-second card did not come up\n", stderr);
         return 1;
     }
 
-    QElapsedTimer clock;
-    clock.start();
+    const auto timer = [&](const char *name) { return window.findChild<QTimer *>(QLatin1String(name)); };
     qint64 pressNs = 0;
+    qint64 tickNs = 0;
+    qint64 endTickNs = 0;
     int tick = 0;
     double largest = 0;
-    double endTickMs = 0;
-    const auto timer = [&](const char *name) { return window.findChild<QTimer *>(QLatin1String(name)); };
+    new TickClock(timer("Timer1"), [&](qint64 ns) { tickNs = ns; });
+    // After the window's own handler: the tick that switched the countdown off ended it.
     QObject::connect(timer("Timer1"), &QTimer::timeout, [&] {
-        const double ms = msSince(clock, pressNs);
-        const double deviation = ms - 1000.0 * ++tick;
+        const double deviation = ms(tickNs - pressNs) - 1000.0 * ++tick;
         largest = std::max(largest, std::abs(deviation));
-        endTickMs = ms;
-        std::printf("tick %2d  %9.3f ms  %+7.3f ms\n", tick, ms, deviation);
+        std::printf("tick %d %.3f %+.3f\n", tick, ms(tickNs - pressNs), deviation);
+        if (!timer("Timer1")->isActive()) {
+            endTickNs = tickNs;
+            std::printf("ending-tick %lld\n", static_cast<long long>(endTickNs));
+        }
+        std::fflush(stdout);
     });
-    QObject::connect(timer("Timer2"), &QTimer::timeout, [&] {
-        std::printf("red      %+9.3f ms after the ending tick (100 ms meant)\n", msSince(clock, pressNs) - endTickMs);
-    });
-    QObject::connect(timer("Timer3"), &QTimer::timeout, [&] {
-        std::printf("navy     %+9.3f ms after the ending tick (1100 ms meant)\n", msSince(clock, pressNs) - endTickMs);
-        std::printf("largest deviation of a tick: %.3f ms\n", largest);
-        std::printf("drift over the run (tick %d): %+.3f ms\n", tick, endTickMs - 1000.0 * tick);
-        app.quit();
+    new TickClock(timer("Timer2"), [&](qint64 ns) { std::printf("red %.3f\n", ms(ns - endTickNs)); });
+    new TickClock(timer("Timer3"), [&](qint64 ns) {
+        std::printf("navy %.3f\n", ms(ns - endTickNs));
+        if (!alarmOnly) {
+            std::printf("largest %.3f\n", largest);
+            std::printf("drift %+.3f\n", ms(endTickNs - pressNs) - 1000.0 * tick);
+        }
+        std::fflush(stdout);
+        // Long enough for time.wav to play out at the sound server.
+        QTimer::singleShot(1500, &app, &QApplication::quit);
     });
 
-    pressNs = clock.nsecsElapsed();
-    window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    // Let the window come up on the screen before the run starts.
+    QTimer::singleShot(500, &window, [&] {
+        pressNs = monotonicNs();
+        std::printf("press %lld\n", static_cast<long long>(pressNs));
+        std::fflush(stdout);
+        window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        // The last two ticks of the run: 0:00 shown, then the end.
+        if (alarmOnly)
+            window.handlers().state.Min = window.handlers().state.sec = 0;
+    });
     return app.exec();
 }

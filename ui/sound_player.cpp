@@ -1,14 +1,11 @@
 #include "sound_player.h"
 
-#include "wav_stream.h"
+#include "audio_output.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QTimer>
+#include <QPluginLoader>
 
 namespace velarine {
 
@@ -16,13 +13,6 @@ namespace {
 
 // An alarm sound, not an album: anything larger is taken for a wrong file.
 constexpr qint64 largestSoundFile = 64LL * 1024 * 1024;
-// The sound server drops what it still holds when a playback is closed (the
-// last tenth of a second or so, else): the buffer asked of it is kept short,
-// and twice as much silence follows the sound.
-constexpr int serverBufferMs = 125;
-constexpr int silenceAfterMs = 2 * serverBufferMs;
-// A sound server that stops answering must not keep a playback for ever.
-constexpr int giveUpAfterSoundMs = 5000;
 
 bool mayBeSound(const QFileInfo &file)
 {
@@ -30,19 +20,20 @@ bool mayBeSound(const QFileInfo &file)
     return file.isFile() && file.size() <= largestSoundFile;
 }
 
-// Qt's sound backend says on stderr when it finds no sound server; for the
-// program that only means silence. The backend connects on first use, so
-// that is when its messages are held back.
-QAudioDevice quietDefaultOutput()
+// The plugin lies in <prefix>/lib/velarine beside the executable's
+// <prefix>/bin, in the build folder as when installed; else it is looked for
+// in Qt's library paths. Loaded once, it stays: unloaded at exit, it would
+// take Qt Multimedia with it while the sound server's connection still runs.
+AudioOutput *audioOutput()
 {
-    static QtMessageHandler otherMessages = nullptr;
-    otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.startsWith(QLatin1String("PulseAudioService:")))
-            otherMessages(type, context, text);
-    });
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(otherMessages);
-    return device;
+    const QString besideBin = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velarine/velarine-audio");
+    for (const QString &plugin : {besideBin, QStringLiteral("velarine-audio")}) {
+        QPluginLoader loader(plugin);
+        loader.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto *output = qobject_cast<AudioOutput *>(loader.instance()))
+            return output;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -68,31 +59,8 @@ void SoundPlayer::play(const QString &fileName)
     const QString path = findSoundFile(fileName, soundFolders());
     if (path.isEmpty() || !mayBeSound(QFileInfo(path)))
         return;
-    std::unique_ptr<WavStream> sound = WavStream::open(path);
-    if (!sound)
-        return;
-    const QAudioDevice device = quietDefaultOutput();
-    if (device.isNull() || !device.isFormatSupported(sound->format()))
-        return;
-    startPlayback(device, std::move(sound));
-}
-
-// The sink reads the sound as it plays and goes once it has played it all.
-void SoundPlayer::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound)
-{
-    sound->setSilenceAfter(silenceAfterMs);
-    auto *sink = new QAudioSink(device, sound->format(), this);
-    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000));
-    WavStream *stream = sound.release();
-    stream->setParent(sink);
-    // Idle comes at the end of the sound, but also when the server ran dry
-    // for a moment; only the end finishes the playback.
-    connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
-        if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
-            sink->deleteLater();
-    });
-    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
-    sink->start(stream);
+    if (AudioOutput *output = audioOutput())
+        output->play(path, this);
 }
 
 } // namespace velarine

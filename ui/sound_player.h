@@ -3,19 +3,12 @@
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-
-class QAudioDevice;
-
 namespace velarine {
-
-class WavStream;
 
 // Plays WAV files in the background, each to its last sample. A file that is
 // missing or cannot be played means silence; nothing is reported and nothing
-// waits for it. The file is decoded here and streamed to the sound server;
-// QSoundEffect is not used: it cuts off the end of every sound, reads a whole
-// file into memory, and waits for ever on a file it cannot finish loading.
+// waits for it. The playing itself is the velarine-audio plugin's, loaded at
+// the first sound (AudioOutput); without it there is silence too.
 class SoundPlayer final : public QObject {
     Q_OBJECT
 
@@ -32,9 +25,6 @@ public:
     // The first folder that holds something named fileName, even something
     // unplayable: the players' own file comes before the shipped one.
     static QString findSoundFile(const QString &fileName, const QStringList &folders);
-
-private:
-    void startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound);
 };
 
 } // namespace velarine

@@ -20,6 +20,8 @@ check "the program is installed" test -x "$VELARINE"
 # The program looks for its data next to bin/, whatever the prefix.
 check "time.wav lies in the data folder beside bin/" \
   cmp -s "$(dirname "$VELARINE")/../share/velarine/time.wav" "$(dirname "$0")/../../assets/sounds/time.wav"
+check "the sound plugin lies in lib/velarine beside bin/" \
+  test -f "$(dirname "$VELARINE")/../lib/velarine/libvelarine-audio.so"
 check "the menu entry passes desktop-file-validate" desktop-file-validate "$desktop_file"
 check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
 check "the menu entry starts velarine" grep -qx 'Exec=velarine' "$desktop_file"

@@ -35,6 +35,7 @@ private slots:
         const QList<PictureBox *> pictures = window.findChildren<PictureBox *>();
         QCOMPARE(pictures.size(), 8);
         for (PictureBox *picture : pictures) {
+            picture->show(); // those hidden at start are decoded when first shown
             const QPixmap pixmap = picture->pixmap();
             QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(picture->objectName()));
             QCOMPARE(pixmap.size(), picture->size() * 2);
@@ -45,6 +46,7 @@ private slots:
     {
         FakeWindows windows;
         FrmIntro splash(windows);
+        splash.show();
         auto *picture = splash.findChild<PictureBox *>("Image1");
         QCOMPARE(splash.size(), QSize(400, 320));
         QCOMPARE(picture->pixmap().size(), QSize(800, 640));

@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include <QMetaMethod>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -27,13 +28,22 @@ QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
 
 } // namespace
 
-PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent)
+// The size comes from the file's header alone; the sharper picture covers the same.
+PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent), m_resource(resource)
 {
-    const QPixmap picture = pictureFor(resource, devicePixelRatioF());
-    setPixmap(picture);
-    if (!picture.isNull())
-        setFixedSize(picture.deviceIndependentSize().toSize());
+    if (const QSize size = QImageReader(resource).size(); size.isValid())
+        setFixedSize(size);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Before the first paint; by then the screen, and so its density, is known.
+void PictureBox::showEvent(QShowEvent *event)
+{
+    if (!m_resource.isEmpty()) {
+        setPixmap(pictureFor(m_resource, devicePixelRatioF()));
+        m_resource.clear();
+    }
+    QLabel::showEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

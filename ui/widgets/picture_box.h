@@ -6,7 +6,9 @@ namespace velarine {
 
 // A picture shown at its own pixel size that reports a click: a press and a
 // release of the left button inside it. A double-click is one click: its
-// second press is not a click of its own.
+// second press is not a click of its own. The picture is decoded when the box
+// is first shown, so one that starts hidden (the suggestion cards' pictures)
+// costs neither start-up time nor memory until it is needed.
 class PictureBox final : public QLabel {
     Q_OBJECT
 
@@ -23,11 +25,13 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    QString m_resource; // until the picture is decoded
     bool m_pressed = false;
 };
 

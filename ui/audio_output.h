@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtPlugin>
+
+class QObject;
+class QString;
+
+namespace velarine {
+
+// Plays WAV files through the sound server. It lives in a plugin of its own
+// (velarine-audio), so that Qt Multimedia and the sound server's libraries
+// are loaded when the first sound plays, not at every start of the program.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Starts playing the file at path, each sample of it, and returns at
+    // once; a file that cannot be played means silence. What plays belongs
+    // to owner and goes with it.
+    virtual void play(const QString &path, QObject *owner) = 0;
+};
+
+} // namespace velarine
+
+#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.0"
+Q_DECLARE_INTERFACE(velarine::AudioOutput, VelarineAudioOutput_iid)

@@ -1,0 +1,68 @@
+#include "audio_sink_output.h"
+
+#include "wav_stream.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QTimer>
+
+namespace velarine {
+
+namespace {
+
+// The sound server drops what it still holds when a playback is closed (the
+// last tenth of a second or so, else): the buffer asked of it is kept short,
+// and twice as much silence follows the sound.
+constexpr int serverBufferMs = 125;
+constexpr int silenceAfterMs = 2 * serverBufferMs;
+// A sound server that stops answering must not keep a playback for ever.
+constexpr int giveUpAfterSoundMs = 5000;
+
+// Qt's sound backend says on stderr when it finds no sound server; for the
+// program that only means silence. The backend connects on first use, so
+// that is when its messages are held back.
+QAudioDevice quietDefaultOutput()
+{
+    static QtMessageHandler otherMessages = nullptr;
+    otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.startsWith(QLatin1String("PulseAudioService:")))
+            otherMessages(type, context, text);
+    });
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(otherMessages);
+    return device;
+}
+
+} // namespace
+
+void AudioSinkOutput::play(const QString &path, QObject *owner)
+{
+    std::unique_ptr<WavStream> sound = WavStream::open(path);
+    if (!sound)
+        return;
+    const QAudioDevice device = quietDefaultOutput();
+    if (device.isNull() || !device.isFormatSupported(sound->format()))
+        return;
+    startPlayback(device, std::move(sound), owner);
+}
+
+// The sink reads the sound as it plays and goes once it has played it all.
+void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner)
+{
+    sound->setSilenceAfter(silenceAfterMs);
+    auto *sink = new QAudioSink(device, sound->format(), owner);
+    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000));
+    WavStream *stream = sound.release();
+    stream->setParent(sink);
+    // Idle comes at the end of the sound, but also when the server ran dry
+    // for a moment; only the end finishes the playback.
+    connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
+        if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
+            sink->deleteLater();
+    });
+    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
+    sink->start(stream);
+}
+
+} // namespace velarine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "audio_output.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAudioDevice;
+
+namespace velarine {
+
+class WavStream;
+
+// The sound output of the velarine-audio plugin. The file is decoded here and
+// streamed to the sound server; QSoundEffect is not used: it cuts off the end
+// of every sound, reads a whole file into memory, and waits for ever on a
+// file it cannot finish loading.
+class AudioSinkOutput final : public QObject, public AudioOutput {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VelarineAudioOutput_iid)
+    Q_INTERFACES(velarine::AudioOutput)
+
+public:
+    void play(const QString &path, QObject *owner) override;
+
+private:
+    static void startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner);
+};
+
+} // namespace velarine
