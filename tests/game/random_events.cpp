@@ -202,6 +202,30 @@ QList<Event> randomEvents(quint64 seed, int count)
     return events;
 }
 
+QList<std::pair<const char *, QList<Event>>> keptRegressionSequences()
+{
+    const Event heart = Event::of(Move::heart);
+    const Event suggestionHeart = Event::of(Move::suggestionHeart);
+    const Event shuffle = Event::of(Move::shuffle);
+    const Event newGame = Event::of(Move::newGame);
+    const Event toSuggestions = Event::cardSet(CardSetItem::suggestionCards);
+    const Event toGameCards = Event::cardSet(CardSetItem::gameCards);
+    const Event pressed = Event::waitFor(80); // the pressed picture is on show
+    return {
+        // Each left a pressed picture beside the heart it put on show, or let
+        // the animation's second step bring the other set's heart back.
+        {"New Game while the game heart is pressed", {shuffle, heart, pressed, newGame}},
+        {"Game Cards while the game heart is pressed", {shuffle, heart, pressed, toGameCards}},
+        {"New Game while the suggestion heart is pressed", {toSuggestions, suggestionHeart, pressed, newGame, pressed}},
+        {"Suggestion Cards while the suggestion heart is pressed", {toSuggestions, suggestionHeart, pressed, toSuggestions}},
+        // The turn label kept the forgotten name, and a refused "Ok" that
+        // stored another first name let the return to the game cards show it.
+        {"New Game, a refused Ok, Game Cards",
+         {Event::namesDialog({{namePool()[0], namePool()[1]}}), newGame,
+          Event::namesDialog({{namePool()[2], QString()}}), toGameCards}},
+    };
+}
+
 namespace {
 
 bool anyOf(const Table &table, std::initializer_list<Element> elements)
@@ -383,6 +407,10 @@ QString Rules::brokenRule(const Event &event, const Table &table)
                    table.choosePlayerAvailable()),
               "New Game leaves an unshuffled deck on the game cards, no names, no panels, the names item available") &&
         holds(centred(table), "the design area stays centred in the window");
+    if (broken.isEmpty()) {
+        ++checks;
+        broken = table.ownRuleBroken();
+    }
     return broken;
 }
 
@@ -447,6 +475,15 @@ QList<Event> simplifyEvents(const NewTable &newTable, QList<Event> events, const
         }
         return false;
     };
+    for (qsizetype i = 0; i + 1 < events.size(); ++i) { // two waits in a row as one
+        if (events[i].move == Move::wait && events[i + 1].move == Move::wait) {
+            QList<Event> merged = events;
+            merged[i] = Event::waitFor(events[i].ms + events[i + 1].ms);
+            merged.remove(i + 1);
+            if (auto shorter = stillBreaks(newTable, merged, rule))
+                events = *shorter;
+        }
+    }
     for (qsizetype i = 0; i < events.size(); ++i) {
         if (events[i].messageMs > 0) {
             Event simpler = events[i];

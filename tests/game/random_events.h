@@ -77,6 +77,10 @@ const QStringList &namePool();
 // (the press animation) up to minutes (a whole countdown and its alarm).
 QList<Event> randomEvents(quint64 seed, int count);
 
+// Sequences that random runs once found breaking a rule, shrunk and kept,
+// each named for what it does.
+QList<std::pair<const char *, QList<Event>>> keptRegressionSequences();
+
 // The main window as a random run plays it and looks at it.
 class Table {
 public:
@@ -100,6 +104,9 @@ public:
     virtual QPointF place(Element element) const = 0;
     virtual QSizeF windowSize() const = 0;
     virtual QSizeF loadedSize() const = 0;
+
+    // A rule of the implementation's own, checked after the others: its name when broken.
+    virtual QString ownRuleBroken() const { return {}; }
 };
 
 // The rules that hold in every state of the main window, checked after every

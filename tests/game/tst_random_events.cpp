@@ -224,25 +224,8 @@ private slots:
     void sequencesThatOnceBrokeARule_data()
     {
         QTest::addColumn<QList<Event>>("events");
-        const Event heart = Event::of(Move::heart);
-        const Event shuffle = Event::of(Move::shuffle);
-        const Event newGame = Event::of(Move::newGame);
-        const Event toSuggestions = Event::cardSet(CardSetItem::suggestionCards);
-        const Event toGameCards = Event::cardSet(CardSetItem::gameCards);
-        const Event pressed = Event::waitFor(80); // the pressed picture is on show
-        // Each left a pressed picture beside the heart put on show, or let the
-        // animation's second step bring the other set's heart back.
-        QTest::newRow("New Game while the game heart is pressed") << QList{shuffle, heart, pressed, newGame};
-        QTest::newRow("Game Cards while the game heart is pressed") << QList{shuffle, heart, pressed, toGameCards};
-        QTest::newRow("New Game while the suggestion heart is pressed")
-            << QList{toSuggestions, Event::of(Move::suggestionHeart), pressed, newGame, pressed};
-        QTest::newRow("Suggestion Cards while the suggestion heart is pressed")
-            << QList{toSuggestions, Event::of(Move::suggestionHeart), pressed, toSuggestions};
-        // The turn label kept the forgotten name, and a refused "Ok" that
-        // stored a first name let the return to the game cards show it.
-        QTest::newRow("New Game, a refused Ok, Game Cards")
-            << QList{Event::namesDialog({{namePool()[0], namePool()[1]}}), newGame,
-                     Event::namesDialog({{namePool()[2], QString()}}), toGameCards};
+        for (const auto &[name, events] : keptRegressionSequences())
+            QTest::newRow(name) << events;
     }
 
     void sequencesThatOnceBrokeARule()
