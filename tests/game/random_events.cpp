@@ -129,28 +129,61 @@ const QStringList &namePool()
     return pool;
 }
 
-QList<Event> randomEvents(quint64 seed, int count)
-{
-    std::mt19937_64 random(seed);
-    const auto below = [&](int bound) { return int(random() % quint64(bound)); };
-    const auto between = [&](int low, int high) { return low + below(high - low + 1); };
+namespace {
+
+// The draws that random sequences and random games share.
+class Dice {
+public:
+    explicit Dice(quint64 seed) : m_random(seed) {}
+
+    int below(int bound) { return int(m_random() % quint64(bound)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
 
     // Waits mostly short enough to land inside a press animation, some of
     // seconds, and some long enough for a countdown to run out.
-    const auto waitMs = [&] {
+    int waitMs()
+    {
         const int kind = below(10);
         if (kind < 5)
             return between(1, 200);
         if (kind < 8)
             return between(200, 3000);
         return between(1000, 200'000);
-    };
-    const auto messageMs = [&] { return below(10) < 7 ? 0 : between(1, 2000); };
-    const auto name = [&] {
-        const QStringList &pool = namePool();
-        return pool[below(int(pool.size()))];
-    };
+    }
 
+    // Players who let a countdown run do something around the second of its alarm.
+    Event waitForTheAlarm()
+    {
+        return Event::waitFor(below(2) == 0 ? between(30'000, 32'500) : between(179'000, 182'500));
+    }
+
+    int messageMs() { return below(10) < 7 ? 0 : between(1, 2000); }
+
+    QString name() { return namePool()[below(int(namePool().size()))]; }
+
+    Event namesDialog()
+    {
+        QList<TypedNames> clicks;
+        for (int click = between(1, 3); click > 0; --click)
+            clicks << TypedNames{name(), name()};
+        return Event::namesDialog(clicks, messageMs());
+    }
+
+    Event resize()
+    {
+        return Event::resizeTo(below(4) == 0 ? QSize(designClientWidth, designClientHeight + 21)
+                                             : QSize(between(1, 2600), between(1, 2000)));
+    }
+
+private:
+    std::mt19937_64 m_random;
+};
+
+} // namespace
+
+QList<Event> randomEvents(quint64 seed, int count)
+{
+    Dice dice(seed);
     struct Weighted {
         Move move;
         int weight;
@@ -167,7 +200,7 @@ QList<Event> randomEvents(quint64 seed, int count)
     QList<Event> events;
     events.reserve(count);
     while (events.size() < count) {
-        int pick = below(totalWeight);
+        int pick = dice.below(totalWeight);
         Move move = Move::wait;
         for (const Weighted &w : moves) {
             if (pick < w.weight) {
@@ -176,28 +209,53 @@ QList<Event> randomEvents(quint64 seed, int count)
             }
             pick -= w.weight;
         }
-        Event event = Event::of(move, messageMs());
         switch (move) {
-        case Move::wait: event = Event::waitFor(waitMs()); break;
-        case Move::cardSetMenu: event = Event::cardSet(CardSetItem(below(3))); break;
-        case Move::resize:
-            event = Event::resizeTo(below(4) == 0 ? QSize(designClientWidth, designClientHeight + 21)
-                                                  : QSize(between(1, 2600), between(1, 2000)));
-            break;
-        case Move::names: {
-            QList<TypedNames> clicks;
-            for (int click = between(1, 3); click > 0; --click)
-                clicks << TypedNames{name(), name()};
-            event = Event::namesDialog(clicks, messageMs());
-            break;
+        case Move::wait: events << Event::waitFor(dice.waitMs()); break;
+        case Move::cardSetMenu: events << Event::cardSet(CardSetItem(dice.below(3))); break;
+        case Move::resize: events << dice.resize(); break;
+        case Move::names: events << dice.namesDialog(); break;
+        default: events << Event::of(move, dice.messageMs()); break;
         }
-        default: break;
+        // Players who start a countdown often let it run to its end.
+        if (move == Move::startTimer && dice.below(2) == 0 && events.size() < count)
+            events << dice.waitForTheAlarm();
+    }
+    return events;
+}
+
+QList<Event> randomGames(quint64 seed, int games)
+{
+    Dice dice(seed);
+    QList<Event> events;
+    const auto pause = [&] { events << Event::waitFor(dice.between(160, 2000)); }; // the press animation ends
+    const QSize restored(designClientWidth, designClientHeight + 21);
+    for (int game = 0; game < games; ++game) {
+        if (dice.below(3) == 0)
+            events << dice.namesDialog();
+        events << Event::of(Move::shuffle);
+        for (int card = 1; card <= cardCount; ++card) {
+            events << Event::of(Move::heart);
+            pause();
+            if (dice.below(4) == 0)
+                events << Event::of(Move::startTimer) << dice.waitForTheAlarm();
+            switch (dice.below(20)) {
+            case 0: events << Event::of(Move::instructions) << Event::of(Move::about); break;
+            case 1: events << dice.resize() << Event::of(Move::info) << Event::resizeTo(restored); break;
+            case 2:
+                events << Event::cardSet(CardSetItem::suggestionCards) << Event::of(Move::shuffle);
+                for (int suggestion = dice.between(1, 4); suggestion > 0; --suggestion) {
+                    events << Event::of(Move::suggestionHeart);
+                    pause();
+                }
+                events << Event::cardSet(CardSetItem::gameCards);
+                break;
+            default: break;
+            }
         }
-        events << event;
-        // Players who start a countdown often let it run to its end, and
-        // then do something around the second of its alarm.
-        if (move == Move::startTimer && below(2) == 0 && events.size() < count)
-            events << Event::waitFor(below(2) == 0 ? between(30'000, 32'500) : between(179'000, 182'500));
+        events << Event::of(Move::heart, dice.messageMs()); // the closing message
+        pause();
+        if (dice.below(10) == 0)
+            events << Event::of(Move::newGame);
     }
     return events;
 }

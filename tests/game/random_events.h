@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <QMetaType>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,6 +78,11 @@ const QStringList &namePool();
 // dialog with names from namePool(), resizes, and waits of a few milliseconds
 // (the press animation) up to minutes (a whole countdown and its alarm).
 QList<Event> randomEvents(quint64 seed, int count);
+
+// Whole games: names now and then, a shuffle, the ten cards with the press
+// animation let to end, countdowns run out, help and suggestion cards between
+// cards, the closing click, and now and then New Game.
+QList<Event> randomGames(quint64 seed, int games);
 
 // Sequences that random runs once found breaking a rule, shrunk and kept,
 // each named for what it does.
@@ -169,3 +176,5 @@ QList<Event> shrink(const NewTable &newTable, QList<Event> events, const Failure
 QString failureReport(quint64 seed, const NewTable &newTable, const QList<Event> &events, const Failure &failure);
 
 } // namespace velarine::testing
+
+Q_DECLARE_METATYPE(QList<velarine::testing::Event>)

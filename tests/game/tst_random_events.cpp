@@ -13,8 +13,6 @@ using namespace velarine;
 using namespace velarine::testing;
 using E = Element;
 
-Q_DECLARE_METATYPE(QList<velarine::testing::Event>)
-
 namespace {
 
 // The names dialog as its "Ok" sees it: two boxes, empty at each opening.
