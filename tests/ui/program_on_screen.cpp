@@ -44,6 +44,8 @@ bool MessageAnswerer::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, box, [this, box] {
                 if (whileOpen)
                     whileOpen();
+                ++answered;
+                lastText = box->text();
                 box->button(QMessageBox::Ok)->click();
             });
         }

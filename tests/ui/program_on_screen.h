@@ -26,6 +26,8 @@ namespace velarine::testing {
 class MessageAnswerer final : public QObject {
 public:
     std::function<void()> whileOpen;
+    int answered = 0;
+    QString lastText; // of the box answered last
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,12 +10,9 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -213,41 +210,16 @@ private slots:
 
     void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
     {
-        const QByteArray good = wavFile({}, tone(44100, 300));
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("missing") << "missing" << QByteArray();
-        QTest::newRow("empty") << "file" << QByteArray();
-        QTest::newRow("the header alone") << "file" << good.left(44);
-        QTest::newRow("truncated") << "file" << good.left(good.size() / 2);
-        QTest::newRow("random bytes") << "random" << QByteArray();
-        QTest::newRow("huge") << "huge" << good;
-        QTest::newRow("a folder") << "folder" << QByteArray();
-        QTest::newRow("a named pipe") << "fifo" << QByteArray(); // opening it would wait for ever
-        QTest::newRow("a link to /dev/zero") << "zero" << QByteArray();
-        QTest::newRow("compressed") << "file" << wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300));
+        QTest::addColumn<int>("file");
+        const QList<UnplayableFile> files = unplayableFiles();
+        for (int i = 0; i < files.size(); ++i)
+            QTest::newRow(files[i].name) << i;
     }
 
     void unplayableFilesMeanSilenceNoStallAndACleanExit()
     {
-        QFETCH(QString, kind);
-        QFETCH(QByteArray, contents);
-        if (kind == QLatin1String("file")) {
-            writeFile(timeWav, contents);
-        } else if (kind == QLatin1String("random")) {
-            QList<quint32> noise(64 * 1024);
-            QRandomGenerator(6).fillRange(noise.data(), noise.size());
-            writeFile(timeWav, QByteArray(reinterpret_cast<const char *>(noise.data()), noise.size() * 4));
-        } else if (kind == QLatin1String("huge")) {
-            writeFile(timeWav, contents); // a valid start, then hundreds of MB (sparse on disk)
-            QVERIFY(QFile::resize(timeWav, 300LL * 1024 * 1024));
-        } else if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir().mkdir(timeWav));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(timeWav).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), timeWav));
-        }
+        QFETCH(int, file);
+        QVERIFY(makeUnplayableFile(timeWav, unplayableFiles()[file]));
 
         SoundPlayer player;
         const qint64 stall = longestStallAround([&] { player.play(timeWav); });
