@@ -7,6 +7,7 @@
 #include "game/timed_cards.h"
 #include "ui/main_window/design_layout.h"
 
+#include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -18,14 +19,6 @@ namespace velarine::testing {
 using E = Element;
 
 namespace {
-
-QString repeated(const QString &text, int times)
-{
-    QString all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
 
 // A short, printable view of a name for a comment.
 QString preview(const QString &name)
@@ -121,12 +114,17 @@ const QStringList &namePool()
         QString::fromUtf16(u"\u202eevil\u202c"),
         QString::fromUtf16(u"\u200f\u05d3\u05e0\u05d4"),
         QString::fromUtf16(u"line\u2028sep"),
-        repeated(QString::fromUtf16(u"\U0001F600"), 20),                     // emoji at the limit
-        repeated(QString::fromUtf16(u"\U0001F469\u200D\U0001F467"), 21),    // joined emoji, one beyond
-        repeated(QString::fromUtf16(u"e\u0301"), 25),                        // accents, beyond the limit
-        QStringLiteral("a") + QChar(0xD800),                                 // half of a surrogate pair
+        QString::fromUtf16(u"\U0001F600").repeated(20),                  // emoji at the limit
+        QString::fromUtf16(u"\U0001F469\u200D\U0001F467").repeated(21), // joined emoji, one beyond
+        QString::fromUtf16(u"e\u0301").repeated(25),                     // accents, beyond the limit
+        QStringLiteral("a") + QChar(0xD800),                              // half of a surrogate pair
     };
     return pool;
+}
+
+QSize restoredWindowSize()
+{
+    return {designClientWidth, designClientHeight + 21}; // the design's client area below a menu bar
 }
 
 namespace {
@@ -171,8 +169,7 @@ public:
 
     Event resize()
     {
-        return Event::resizeTo(below(4) == 0 ? QSize(designClientWidth, designClientHeight + 21)
-                                             : QSize(between(1, 2600), between(1, 2000)));
+        return Event::resizeTo(below(4) == 0 ? restoredWindowSize() : QSize(between(1, 2600), between(1, 2000)));
     }
 
 private:
@@ -228,7 +225,6 @@ QList<Event> randomGames(quint64 seed, int games)
     Dice dice(seed);
     QList<Event> events;
     const auto pause = [&] { events << Event::waitFor(dice.between(160, 2000)); }; // the press animation ends
-    const QSize restored(designClientWidth, designClientHeight + 21);
     for (int game = 0; game < games; ++game) {
         if (dice.below(3) == 0)
             events << dice.namesDialog();
@@ -240,7 +236,7 @@ QList<Event> randomGames(quint64 seed, int games)
                 events << Event::of(Move::startTimer) << dice.waitForTheAlarm();
             switch (dice.below(20)) {
             case 0: events << Event::of(Move::instructions) << Event::of(Move::about); break;
-            case 1: events << dice.resize() << Event::of(Move::info) << Event::resizeTo(restored); break;
+            case 1: events << dice.resize() << Event::of(Move::info) << Event::resizeTo(restoredWindowSize()); break;
             case 2:
                 events << Event::cardSet(CardSetItem::suggestionCards) << Event::of(Move::shuffle);
                 for (int suggestion = dice.between(1, 4); suggestion > 0; --suggestion) {
@@ -274,8 +270,10 @@ QList<std::pair<const char *, QList<Event>>> keptRegressionSequences()
         // the animation's second step bring the other set's heart back.
         {"New Game while the game heart is pressed", {shuffle, heart, pressed, newGame}},
         {"Game Cards while the game heart is pressed", {shuffle, heart, pressed, toGameCards}},
-        {"New Game while the suggestion heart is pressed", {toSuggestions, suggestionHeart, pressed, newGame, pressed}},
-        {"Suggestion Cards while the suggestion heart is pressed", {toSuggestions, suggestionHeart, pressed, toSuggestions}},
+        {"New Game while the suggestion heart is pressed",
+         {toSuggestions, suggestionHeart, pressed, newGame, pressed}},
+        {"Suggestion Cards while the suggestion heart is pressed",
+         {toSuggestions, suggestionHeart, pressed, toSuggestions}},
         // The turn label kept the forgotten name, and a refused "Ok" that
         // stored another first name let the return to the game cards show it.
         {"New Game, a refused Ok, Game Cards",
@@ -602,5 +600,52 @@ QString failureReport(quint64 seed, const NewTable &newTable, const QList<Event>
         .arg(shortest.size())
         .arg(describe(shortest));
 }
+
+QString RunFigures::summary() const
+{
+    return QStringLiteral("%1 events in %2 sequences, %3 rule checks; reached: %4 decks finished, %5 countdowns run "
+                          "out, %6 names shown, %7 visits to the suggestion cards, %8 New Games")
+        .arg(events)
+        .arg(sequences)
+        .arg(checks)
+        .arg(reached.decksFinished)
+        .arg(reached.countdownsRunOut)
+        .arg(reached.namesShown)
+        .arg(reached.suggestionVisits)
+        .arg(reached.newGames);
+}
+
+QString playRandomSequence(quint64 seed, int count, const NewTable &newTable, RunFigures &figures)
+{
+    const QList<Event> events = randomEvents(seed, count);
+    const Played played = playChecked(newTable, events);
+    figures.events += played.events;
+    figures.checks += played.checks;
+    figures.reached += played.reached;
+    ++figures.sequences;
+    return played.failure ? failureReport(seed, newTable, events, *played.failure) : QString();
+}
+
+QString playKeptSequence(const QList<Event> &events, const NewTable &newTable)
+{
+    const Played played = playChecked(newTable, events);
+    if (!played.failure)
+        return {};
+    return QStringLiteral("Rule broken: %1\nafter event %2 of:\n%3")
+        .arg(played.failure->rule)
+        .arg(played.failure->after + 1)
+        .arg(describe(events));
+}
+
+quint64 sequenceSeed(quint64 seed, int sequence) { return seed * 1'000'003 + quint64(sequence); }
+
+std::optional<quint64> replayedSeed()
+{
+    bool given = false;
+    const quint64 seed = qEnvironmentVariable("VELARINE_RANDOM_SEED").toULongLong(&given);
+    return given ? std::optional(seed) : std::nullopt;
+}
+
+quint64 freshSeed() { return QRandomGenerator::system()->generate64() >> 1; }
 
 } // namespace velarine::testing

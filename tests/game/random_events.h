@@ -74,6 +74,9 @@ QString describe(const QList<Event> &events);
 // marks, emoji at the limit and beyond it).
 const QStringList &namePool();
 
+// The window at the size it opens with when not maximised, in pixels.
+QSize restoredWindowSize();
+
 // Events drawn from a generator with this seed: clicks, menu items, the names
 // dialog with names from namePool(), resizes, and waits of a few milliseconds
 // (the press animation) up to minutes (a whole countdown and its alarm).
@@ -174,6 +177,31 @@ QList<Event> shrink(const NewTable &newTable, QList<Event> events, const Failure
 
 // The seed, the rule and the shortest sequence, ready to paste into a regression case.
 QString failureReport(quint64 seed, const NewTable &newTable, const QList<Event> &events, const Failure &failure);
+
+// What the random runs of a test played, for its summary line.
+struct RunFigures {
+    qint64 events = 0;
+    qint64 checks = 0;
+    qint64 sequences = 0;
+    Rules::Reached reached;
+
+    QString summary() const;
+};
+
+// Plays the random sequence of this seed on a new table: an empty string
+// while the rules hold, else the failure report.
+QString playRandomSequence(quint64 seed, int count, const NewTable &newTable, RunFigures &figures);
+
+// Plays a kept sequence: an empty string while the rules hold, else the rule
+// and where it broke.
+QString playKeptSequence(const QList<Event> &events, const NewTable &newTable);
+
+// Each sequence of a run has a seed of its own, which alone replays it; a
+// seed in VELARINE_RANDOM_SEED asks for that sequence alone.
+quint64 sequenceSeed(quint64 seed, int sequence);
+std::optional<quint64> replayedSeed();
+// A seed no run had before, printed with any failure.
+quint64 freshSeed();
 
 } // namespace velarine::testing
 

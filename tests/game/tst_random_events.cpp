@@ -6,7 +6,6 @@
 #include "ui/main_window/centred_layout.h"
 #include "ui/main_window/design_layout.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace velarine;
@@ -110,7 +109,7 @@ public:
     std::function<void(GameTable &)> fault;
 
 private:
-    static QSizeF loaded() { return {toTwips(designClientWidth), toTwips(designClientHeight + 21)}; }
+    static QSizeF loaded() { return QSizeF(restoredWindowSize()) * twipsPerPixel; }
 
     // Each click on "Ok" finds what was pasted into the boxes, as the boxes
     // keep it; the dialog's title bar closes it after a refused click.
@@ -147,16 +146,7 @@ constexpr int sequencesPerSeed = 100;
 constexpr int eventsPerSequence = 2000;
 constexpr quint64 fixedSeeds[] = {1, 2, 3, 4, 5};
 
-// Each sequence starts from a program just loaded; its seed alone replays it
-// (VELARINE_RANDOM_SEED=<seed>).
-quint64 sequenceSeed(quint64 seed, int sequence) { return seed * 1'000'003 + quint64(sequence); }
-
-struct Totals {
-    qint64 events = 0;
-    qint64 checks = 0;
-    qint64 sequences = 0;
-    Rules::Reached reached;
-} totals;
+RunFigures figures;
 
 } // namespace
 
@@ -169,10 +159,8 @@ private slots:
     void theRulesHoldUnderRandomEvents_data()
     {
         QTest::addColumn<QList<quint64>>("seeds");
-        bool replay = false;
-        const quint64 replayed = qEnvironmentVariable("VELARINE_RANDOM_SEED").toULongLong(&replay);
-        if (replay) {
-            QTest::addRow("seed %llu, replayed", replayed) << QList<quint64>{replayed};
+        if (const std::optional<quint64> replayed = replayedSeed()) {
+            QTest::addRow("seed %llu, replayed", *replayed) << QList<quint64>{*replayed};
             return;
         }
         constexpr int rowsPerSeed = 2;
@@ -184,7 +172,7 @@ private slots:
                 QTest::addRow("seed %llu, part %d", seed, row + 1) << seeds;
             }
         }
-        const quint64 fresh = QRandomGenerator::system()->generate64() >> 1;
+        const quint64 fresh = freshSeed();
         QTest::addRow("fresh seed %llu", fresh) << QList<quint64>{fresh};
     }
 
@@ -192,14 +180,9 @@ private slots:
     {
         QFETCH(QList<quint64>, seeds);
         for (const quint64 seed : seeds) {
-            const QList<Event> events = randomEvents(seed, eventsPerSequence);
-            const Played played = playChecked(newGameOnTable, events);
-            totals.events += played.events;
-            totals.checks += played.checks;
-            totals.reached += played.reached;
-            ++totals.sequences;
-            if (played.failure)
-                QFAIL(qPrintable(failureReport(seed, newGameOnTable, events, *played.failure)));
+            const QString failure = playRandomSequence(seed, eventsPerSequence, newGameOnTable, figures);
+            if (!failure.isEmpty())
+                QFAIL(qPrintable(failure));
         }
     }
 
@@ -207,10 +190,10 @@ private slots:
     // pass without having tried the rules where they matter.
     void theRandomRunsReachTheDeepStates()
     {
-        if (totals.events < 100'000)
+        if (figures.events < 100'000)
             QSKIP("a replay of one sequence");
-        const Rules::Reached &r = totals.reached;
-        const qint64 perHundredThousand = totals.events / 100'000;
+        const Rules::Reached &r = figures.reached;
+        const qint64 perHundredThousand = figures.events / 100'000;
         QVERIFY(r.decksFinished >= 300 * perHundredThousand);
         QVERIFY(r.countdownsRunOut >= 100 * perHundredThousand);
         QVERIFY(r.namesShown >= 500 * perHundredThousand);
@@ -229,12 +212,9 @@ private slots:
     void sequencesThatOnceBrokeARule()
     {
         QFETCH(QList<Event>, events);
-        const Played played = playChecked(newGameOnTable, events);
-        if (played.failure)
-            QFAIL(qPrintable(QStringLiteral("Rule broken: %1\nafter event %2 of:\n%3")
-                                 .arg(played.failure->rule)
-                                 .arg(played.failure->after + 1)
-                                 .arg(describe(events))));
+        const QString failure = playKeptSequence(events, newGameOnTable);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
     }
 
     // A run that can fail: a fault planted in the table is found and shrunk
@@ -262,14 +242,7 @@ private slots:
         QVERIFY(failureReport(7, faulty, events, *played.failure).contains(describe(expected)));
     }
 
-    void cleanupTestCase()
-    {
-        const Rules::Reached &r = totals.reached;
-        qInfo("%lld events in %lld sequences, %lld rule checks; reached: %lld decks finished, %lld countdowns run out, "
-              "%lld names shown, %lld visits to the suggestion cards, %lld New Games",
-              totals.events, totals.sequences, totals.checks, r.decksFinished, r.countdownsRunOut, r.namesShown,
-              r.suggestionVisits, r.newGames);
-    }
+    void cleanupTestCase() { qInfo("%s", qPrintable(figures.summary())); }
 };
 
 QTEST_GUILESS_MAIN(TestRandomEvents)

@@ -20,8 +20,10 @@ public:
     {
         for (int i = 0; i < timerCount; ++i) {
             const auto which = static_cast<Timer>(i);
-            QTimer *timer = window.findChild<QTimer *>(QString::fromLatin1(timerName(which)), Qt::FindDirectChildrenOnly);
-            Q_ASSERT(timer);
+            const QString name = QString::fromLatin1(timerName(which));
+            QTimer *timer = window.findChild<QTimer *>(name, Qt::FindDirectChildrenOnly);
+            if (!timer)
+                qFatal("the window has no timer named %s", timerName(which));
             timer->installEventFilter(this);
             m_timers[std::size_t(i)] = timer;
         }
