@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <cstddef>
+
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes its allocator has handed out; its
+// header does not come with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace velarine;
