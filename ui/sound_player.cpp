@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 
 namespace velarine {
@@ -23,6 +24,8 @@ constexpr int serverBufferMs = 125;
 constexpr int silenceAfterMs = 2 * serverBufferMs;
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
+// How long the sound server may take to answer the close of a playback.
+constexpr int serverAnswersMs = 200;
 
 bool mayBeSound(const QFileInfo &file)
 {
@@ -77,6 +80,36 @@ void SoundPlayer::play(const QString &fileName)
     startPlayback(device, std::move(sound));
 }
 
+// Qt 6.4 tears its connection to the sound server down at exit without
+// holding its own lock; if the server's answer to a playback that has just
+// closed arrives meanwhile, the process aborts. The answers come within
+// milliseconds: the player that goes with the program waits them out.
+SoundPlayer::~SoundPlayer()
+{
+    const QList<QAudioSink *> playing = findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly);
+    for (QAudioSink *sink : playing)
+        sink->stop();
+    if (!playing.isEmpty() || (m_lastFinished.isValid() && m_lastFinished.elapsed() < serverAnswersMs))
+        QThread::msleep(serverAnswersMs);
+}
+
+// Qt 6.4's PulseAudio sink runs the events still pending for it as it is
+// destroyed, after it has let go of its stream; unless it was stopped, one of
+// them asks that stream for room, and the process aborts. So a sink is only
+// ever destroyed stopped: once the signal that ended its playback has reached
+// everyone that listens.
+void SoundPlayer::finish(QAudioSink *sink)
+{
+    QMetaObject::invokeMethod(
+        sink,
+        [this, sink] {
+            sink->stop();
+            sink->deleteLater();
+            m_lastFinished.start();
+        },
+        Qt::QueuedConnection);
+}
+
 // The sink reads the sound as it plays and goes once it has played it all.
 void SoundPlayer::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound)
 {
@@ -87,11 +120,11 @@ void SoundPlayer::startPlayback(const QAudioDevice &device, std::unique_ptr<WavS
     stream->setParent(sink);
     // Idle comes at the end of the sound, but also when the server ran dry
     // for a moment; only the end finishes the playback.
-    connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
+    connect(sink, &QAudioSink::stateChanged, sink, [this, sink, stream](QAudio::State state) {
         if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
-            sink->deleteLater();
+            finish(sink);
     });
-    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
+    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, [this, sink] { finish(sink); });
     sink->start(stream);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
 
 class QAudioDevice;
+class QAudioSink;
 
 namespace velarine {
 
@@ -21,6 +23,7 @@ class SoundPlayer final : public QObject {
 
 public:
     using QObject::QObject;
+    ~SoundPlayer() override;
 
     // Looks fileName up at the moment of the call, in soundFolders() order,
     // and starts playing it; returns at once.
@@ -34,7 +37,10 @@ public:
     static QString findSoundFile(const QString &fileName, const QStringList &folders);
 
 private:
+    void finish(QAudioSink *sink);
     void startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound);
+
+    QElapsedTimer m_lastFinished; // since the last playback closed
 };
 
 } // namespace velarine

@@ -52,14 +52,14 @@ qint64 longestStallAround(const std::function<void()> &play)
     return longest;
 }
 
-// Runs a process that plays time.wav from dir and quits; "" when it ended
-// cleanly without a word, else what went wrong.
-QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment)
+// Runs a process that plays time.wav from dir and quits quitMs later; "" when
+// it ended cleanly without a word, else what went wrong.
+QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment, int quitMs = 200)
 {
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QStringLiteral("200")});
+    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QString::number(quitMs)});
     if (!process.waitForFinished(10'000)) {
         process.kill();
         process.waitForFinished();
@@ -229,22 +229,34 @@ private slots:
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
     }
 
+    // A tenth of a second of sound and a quarter of silence, then the
+    // program quits: while it plays, as it ends, or just after. Qt's sound
+    // backend once aborted or crashed at exit in one run of five or so
+    // around a playback; each moment is tried five times.
     void aProcessThatPlayedExitsCleanlyAndSaysNothing_data()
     {
         QTest::addColumn<bool>("soundServer");
-        QTest::newRow("with a sound server") << true;
-        QTest::newRow("without one") << false;
+        QTest::addColumn<int>("quitMs");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("without a sound server") << false << 200 << 1;
+        QTest::newRow("quit while it plays") << true << 200 << 5;
+        QTest::newRow("quit as it ends") << true << 360 << 5;
+        QTest::newRow("quit just after it ended") << true << 420 << 5;
     }
 
     void aProcessThatPlayedExitsCleanlyAndSaysNothing()
     {
         QFETCH(bool, soundServer);
+        QFETCH(int, quitMs);
+        QFETCH(int, runs);
         writeFile(timeWav, wavFile({}, tone(44100, 100)));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!soundServer)
             environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + m_dir->filePath(QStringLiteral("no-server")));
-        const QString outcome = playInAnotherProcess(m_dir->path(), environment);
-        QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
+        for (int run = 1; run <= runs; ++run) {
+            const QString outcome = playInAnotherProcess(m_dir->path(), environment, quitMs);
+            QVERIFY2(outcome.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(outcome)));
+        }
     }
 
 private:
