@@ -136,13 +136,9 @@ private:
 
 std::unique_ptr<Table> newGameOnTable() { return std::make_unique<GameOnTable>(); }
 
-// A million events a run from the fixed seeds (a tenth of it under the
-// sanitizers, which run every event many times slower), and a fresh seed.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int sequencesPerSeed = 10;
-#else
+// A million events a run from the fixed seeds, and a fresh seed: a second
+// or two, some more under the sanitizers.
 constexpr int sequencesPerSeed = 100;
-#endif
 constexpr int eventsPerSequence = 2000;
 constexpr quint64 fixedSeeds[] = {1, 2, 3, 4, 5};
 
