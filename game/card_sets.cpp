@@ -38,9 +38,7 @@ void CardSets::onMnuCardSetOpen()
         m.state.strRememberCard = m.elements.text(E::txtLove);
 }
 
-// The remembered card stays as the menu's opening left it. The other set's
-// pressed picture goes too, or the end of its press animation would bring
-// that set's heart back beside this one.
+// The remembered card stays as the menu's opening left it.
 void CardSets::onMnuSuggestClick()
 {
     Elements &e = m.elements;
@@ -55,9 +53,7 @@ void CardSets::onMnuSuggestClick()
     e.show(E::imgHeartRead2);
     e.show(E::lblSuggest);
     e.setText(E::lblSuggest, texts::suggestionCardHeading());
-    e.hide(E::imgButton1);
-    e.hide(E::imgButton2);
-    e.show(E::imgSuggest1);
+    m.pressAnimation.showAtRest(E::imgSuggest1);
     e.setText(E::txtLove, QString());
     e.hide(E::txtLove);
     hideTimerPanel(e);
@@ -79,9 +75,7 @@ void CardSets::onMnuGameCardsClick()
     e.hide(E::imgHeartRead2);
     e.show(E::imgHeartBack);
     e.hide(E::lblSuggest);
-    e.hide(E::imgSuggest1);
-    e.hide(E::imgSuggest2);
-    e.show(E::imgButton1);
+    m.pressAnimation.showAtRest(E::imgButton1);
     e.setText(E::txtLove, s.strRememberCard);
     if (isTimedCardText(s, s.strRememberCard)) {
         m.countdown.DoCheckTimer();

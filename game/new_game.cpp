@@ -4,6 +4,7 @@
 #include "elements.h"
 #include "game_state.h"
 #include "player_names.h"
+#include "press_animation.h"
 #include "texts.h"
 #include "timer_panel.h"
 #include "turn_display.h"
@@ -13,7 +14,8 @@ namespace velarine {
 using E = Element;
 
 // Back to the game cards with an unshuffled deck and no names. A countdown
-// that runs goes on unseen, and its alarm still sounds.
+// that runs goes on unseen, and its alarm still sounds; a press animation
+// runs on too, but the game heart is left at rest.
 void CardGame::onMnuNewGameClick()
 {
     GameState &s = m.state;
@@ -24,8 +26,7 @@ void CardGame::onMnuNewGameClick()
     m.elements.hide(E::imgHeartRead2);
     m.elements.show(E::imgHeartBack);
     m.elements.hide(E::lblSuggest);
-    m.elements.hide(E::imgSuggest1);
-    m.elements.show(E::imgButton1);
+    m.pressAnimation.showAtRest(E::imgButton1);
     m.choosePlayer.setGameSwitch(true);
     m.choosePlayer.setCardSetSwitch(true);
     s.num = 0;

@@ -9,6 +9,19 @@ void PressAnimation::start()
     m_elements.setTimerOn(Timer::timButton1, true);
 }
 
+// A change of card set or New Game can come between the two steps. Were the
+// pressed picture left on show, two hearts would show until the second step,
+// and that step would bring the other set's heart back beside this one. The
+// timers run on; their next tick finds this heart at rest and leaves it so.
+void PressAnimation::showAtRest(Element heart)
+{
+    for (Element picture : {Element::imgButton1, Element::imgButton2, Element::imgSuggest1, Element::imgSuggest2}) {
+        if (picture != heart)
+            m_elements.hide(picture);
+    }
+    m_elements.show(heart);
+}
+
 // A tick that finds no normal picture on show leaves its timer on, so it tries
 // again at the next interval.
 void PressAnimation::onTimButton1Tick()

@@ -32,8 +32,12 @@ void TurnDisplay::onDeal()
         m_elements.show(E::lblPlayerName);
 }
 
+// The label's text is the last trace of the names New Game forgets. Left in
+// place, the return to the game cards would show it again once any first name
+// is stored, even by an "Ok" refused for want of the second name.
 void TurnDisplay::onNewGame()
 {
+    m_elements.setText(E::lblPlayerName, QString());
     m_elements.hide(E::lblPlayerName);
 }
 
@@ -42,8 +46,7 @@ void TurnDisplay::onSuggestionCards()
     m_elements.hide(E::lblPlayerName);
 }
 
-// New Game keeps the old name in the label but forgets the players, so the
-// label comes back only with names entered again.
+// After New Game the label comes back only with names entered again.
 void TurnDisplay::onGameCards()
 {
     const bool labelEmpty = m_elements.text(E::lblPlayerName).isEmpty();

@@ -18,9 +18,12 @@ public:
     // once; a file that cannot be played means silence. What plays belongs
     // to owner and goes with it.
     virtual void play(const QString &path, QObject *owner) = 0;
+    // Stops what still plays for owner and waits out the sound server's last
+    // answers; called just before owner goes.
+    virtual void stopAll(QObject *owner) = 0;
 };
 
 } // namespace velarine
 
-#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.0"
+#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.1"
 Q_DECLARE_INTERFACE(velarine::AudioOutput, VelarineAudioOutput_iid)

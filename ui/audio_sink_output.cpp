@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 
 namespace velarine {
@@ -18,6 +19,8 @@ constexpr int serverBufferMs = 125;
 constexpr int silenceAfterMs = 2 * serverBufferMs;
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
+// How long the sound server may take to answer the close of a playback.
+constexpr int serverAnswersMs = 200;
 
 // Qt's sound backend says on stderr when it finds no sound server; for the
 // program that only means silence. The backend connects on first use, so
@@ -47,6 +50,36 @@ void AudioSinkOutput::play(const QString &path, QObject *owner)
     startPlayback(device, std::move(sound), owner);
 }
 
+// Qt 6.4 tears its connection to the sound server down at exit without
+// holding its own lock; if the server's answer to a playback that has just
+// closed arrives meanwhile, the process aborts. The answers come within
+// milliseconds: the owner that goes with the program waits them out.
+void AudioSinkOutput::stopAll(QObject *owner)
+{
+    const QList<QAudioSink *> playing = owner->findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly);
+    for (QAudioSink *sink : playing)
+        sink->stop();
+    if (!playing.isEmpty() || (m_lastFinished.isValid() && m_lastFinished.elapsed() < serverAnswersMs))
+        QThread::msleep(serverAnswersMs);
+}
+
+// Qt 6.4's PulseAudio sink runs the events still pending for it as it is
+// destroyed, after it has let go of its stream; unless it was stopped, one of
+// them asks that stream for room, and the process aborts. So a sink is only
+// ever destroyed stopped: once the signal that ended its playback has reached
+// everyone that listens.
+void AudioSinkOutput::finish(QAudioSink *sink)
+{
+    QMetaObject::invokeMethod(
+        sink,
+        [this, sink] {
+            sink->stop();
+            sink->deleteLater();
+            m_lastFinished.start();
+        },
+        Qt::QueuedConnection);
+}
+
 // The sink reads the sound as it plays and goes once it has played it all.
 void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner)
 {
@@ -57,11 +90,11 @@ void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<
     stream->setParent(sink);
     // Idle comes at the end of the sound, but also when the server ran dry
     // for a moment; only the end finishes the playback.
-    connect(sink, &QAudioSink::stateChanged, sink, [sink, stream](QAudio::State state) {
+    connect(sink, &QAudioSink::stateChanged, sink, [this, sink, stream](QAudio::State state) {
         if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
-            sink->deleteLater();
+            finish(sink);
     });
-    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, &QObject::deleteLater);
+    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, [this, sink] { finish(sink); });
     sink->start(stream);
 }
 

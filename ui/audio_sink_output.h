@@ -2,11 +2,13 @@
 
 #include "audio_output.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
 
 class QAudioDevice;
+class QAudioSink;
 
 namespace velarine {
 
@@ -23,9 +25,13 @@ class AudioSinkOutput final : public QObject, public AudioOutput {
 
 public:
     void play(const QString &path, QObject *owner) override;
+    void stopAll(QObject *owner) override;
 
 private:
-    static void startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner);
+    void startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner);
+    void finish(QAudioSink *sink);
+
+    QElapsedTimer m_lastFinished; // since the last playback closed
 };
 
 } // namespace velarine

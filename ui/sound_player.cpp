@@ -54,13 +54,21 @@ QString SoundPlayer::findSoundFile(const QString &fileName, const QStringList &f
     return {};
 }
 
+SoundPlayer::~SoundPlayer()
+{
+    if (m_output)
+        m_output->stopAll(this);
+}
+
 void SoundPlayer::play(const QString &fileName)
 {
     const QString path = findSoundFile(fileName, soundFolders());
     if (path.isEmpty() || !mayBeSound(QFileInfo(path)))
         return;
-    if (AudioOutput *output = audioOutput())
-        output->play(path, this);
+    if (!m_output)
+        m_output = audioOutput();
+    if (m_output)
+        m_output->play(path, this);
 }
 
 } // namespace velarine

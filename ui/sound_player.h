@@ -9,11 +9,16 @@ namespace velarine {
 // missing or cannot be played means silence; nothing is reported and nothing
 // waits for it. The playing itself is the velarine-audio plugin's, loaded at
 // the first sound (AudioOutput); without it there is silence too.
+class AudioOutput;
+
 class SoundPlayer final : public QObject {
     Q_OBJECT
 
 public:
     using QObject::QObject;
+    // Stops what still plays, so that nothing is left half-closed in the
+    // sound server's connection as the program ends.
+    ~SoundPlayer() override;
 
     // Looks fileName up at the moment of the call, in soundFolders() order,
     // and starts playing it; returns at once.
@@ -25,6 +30,9 @@ public:
     // The first folder that holds something named fileName, even something
     // unplayable: the players' own file comes before the shipped one.
     static QString findSoundFile(const QString &fileName, const QStringList &folders);
+
+private:
+    AudioOutput *m_output = nullptr; // loaded at the first sound
 };
 
 } // namespace velarine

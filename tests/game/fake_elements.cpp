@@ -33,6 +33,13 @@ void FakeElements::setTimerOn(Timer timer, bool on)
 
 bool FakeElements::isTimerOn(Timer timer) const { return m_timers[index(timer)].on; }
 
+void FakeElements::showMessage(const QString &text)
+{
+    messages << text;
+    if (whileMessageShows)
+        whileMessageShows();
+}
+
 void FakeElements::advance(int ms)
 {
     const qint64 until = m_now + ms;

@@ -24,7 +24,7 @@ public:
     bool isTimerOn(Timer timer) const override;
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
-    void showMessage(const QString &text) override { messages << text; }
+    void showMessage(const QString &text) override;
     void playSound(const QString &fileName) override { sounds << fileName; }
 
     // Moves the clock on by ms, delivering every tick that falls due on the way.
@@ -36,6 +36,9 @@ public:
     QString timerPanel() const;
 
     std::function<void(Timer)> onTick;
+    // Runs while a message box is open, before it is answered: the clock may
+    // move on meanwhile, as timers keep ticking under a modal box.
+    std::function<void()> whileMessageShows;
     QStringList messages;
     QStringList sounds;
     QString caption;

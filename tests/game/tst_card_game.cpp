@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(table.state.Min, 0);
         QCOMPARE(table.state.sec, 30);
         QCOMPARE(table.state.strRememberCard, QStringLiteral("remembered"));
-        QCOMPARE(table.elements.text(E::lblPlayerName), QStringLiteral("Ann"));
+        QVERIFY2(table.elements.text(E::lblPlayerName).isEmpty(), "the turn label forgets the names too");
         QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
 
         shuffle(table, someOrder); // the names are gone, so the turn label stays hidden

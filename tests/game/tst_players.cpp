@@ -179,7 +179,7 @@ private slots:
         labelsThroughTheDeck(table, 3);
         table.handlers.onMnuNewGameClick();
         QCOMPARE(turnLabel(table), "-");
-        QCOMPARE(table.elements.text(E::lblPlayerName), "Ann"); // kept, but hidden
+        QVERIFY2(table.elements.text(E::lblPlayerName).isEmpty(), "the forgotten name goes with the players");
         QCOMPARE(labelsThroughTheDeck(table, 2), split("- - -"));
 
         table.handlers.onMnuNewGameClick();
@@ -246,6 +246,8 @@ private slots:
         QTest::newRow("New Game, then shuffled") << "names, new game, shuffle" << "-" << "-";
         QTest::newRow("no names") << "shuffle, draw" << "-" << "-";
         QTest::newRow("refused first name, shuffled") << "names, first missing, shuffle" << "-" << "-";
+        QTest::newRow("New Game, then a refused second name")
+            << "names, shuffle, draw, new game, second missing" << "-" << "-";
     }
 
     void theLabelAcrossACardSetVisit()
@@ -257,6 +259,8 @@ private slots:
                 pressOk(table, QStringLiteral("Ann"), QStringLiteral("Ben"));
             else if (step == QLatin1String("first missing"))
                 pressOk(table, QString(), QStringLiteral("Ben"));
+            else if (step == QLatin1String("second missing"))
+                pressOk(table, QStringLiteral("Cleo"), QString());
             else if (step == QLatin1String("shuffle"))
                 shuffle(table);
             else if (step == QLatin1String("draw"))

@@ -10,12 +10,9 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -55,14 +52,14 @@ qint64 longestStallAround(const std::function<void()> &play)
     return longest;
 }
 
-// Runs a process that plays time.wav from dir and quits; "" when it ended
-// cleanly without a word, else what went wrong.
-QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment)
+// Runs a process that plays time.wav from dir and quits quitMs later; "" when
+// it ended cleanly without a word, else what went wrong.
+QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment, int quitMs = 200)
 {
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QStringLiteral("200")});
+    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QString::number(quitMs)});
     if (!process.waitForFinished(10'000)) {
         process.kill();
         process.waitForFinished();
@@ -213,41 +210,16 @@ private slots:
 
     void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
     {
-        const QByteArray good = wavFile({}, tone(44100, 300));
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("missing") << "missing" << QByteArray();
-        QTest::newRow("empty") << "file" << QByteArray();
-        QTest::newRow("the header alone") << "file" << good.left(44);
-        QTest::newRow("truncated") << "file" << good.left(good.size() / 2);
-        QTest::newRow("random bytes") << "random" << QByteArray();
-        QTest::newRow("huge") << "huge" << good;
-        QTest::newRow("a folder") << "folder" << QByteArray();
-        QTest::newRow("a named pipe") << "fifo" << QByteArray(); // opening it would wait for ever
-        QTest::newRow("a link to /dev/zero") << "zero" << QByteArray();
-        QTest::newRow("compressed") << "file" << wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300));
+        QTest::addColumn<int>("file");
+        const QList<UnplayableFile> files = unplayableFiles();
+        for (int i = 0; i < files.size(); ++i)
+            QTest::newRow(files[i].name) << i;
     }
 
     void unplayableFilesMeanSilenceNoStallAndACleanExit()
     {
-        QFETCH(QString, kind);
-        QFETCH(QByteArray, contents);
-        if (kind == QLatin1String("file")) {
-            writeFile(timeWav, contents);
-        } else if (kind == QLatin1String("random")) {
-            QList<quint32> noise(64 * 1024);
-            QRandomGenerator(6).fillRange(noise.data(), noise.size());
-            writeFile(timeWav, QByteArray(reinterpret_cast<const char *>(noise.data()), noise.size() * 4));
-        } else if (kind == QLatin1String("huge")) {
-            writeFile(timeWav, contents); // a valid start, then hundreds of MB (sparse on disk)
-            QVERIFY(QFile::resize(timeWav, 300LL * 1024 * 1024));
-        } else if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir().mkdir(timeWav));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(timeWav).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), timeWav));
-        }
+        QFETCH(int, file);
+        QVERIFY(makeUnplayableFile(timeWav, unplayableFiles()[file]));
 
         SoundPlayer player;
         const qint64 stall = longestStallAround([&] { player.play(timeWav); });
@@ -257,22 +229,34 @@ private slots:
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
     }
 
+    // A tenth of a second of sound and a quarter of silence, then the
+    // program quits: while it plays, as it ends, or just after. Qt's sound
+    // backend once aborted or crashed at exit in one run of five or so
+    // around a playback; each moment is tried five times.
     void aProcessThatPlayedExitsCleanlyAndSaysNothing_data()
     {
         QTest::addColumn<bool>("soundServer");
-        QTest::newRow("with a sound server") << true;
-        QTest::newRow("without one") << false;
+        QTest::addColumn<int>("quitMs");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("without a sound server") << false << 200 << 1;
+        QTest::newRow("quit while it plays") << true << 200 << 5;
+        QTest::newRow("quit as it ends") << true << 360 << 5;
+        QTest::newRow("quit just after it ended") << true << 420 << 5;
     }
 
     void aProcessThatPlayedExitsCleanlyAndSaysNothing()
     {
         QFETCH(bool, soundServer);
+        QFETCH(int, quitMs);
+        QFETCH(int, runs);
         writeFile(timeWav, wavFile({}, tone(44100, 100)));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!soundServer)
             environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + m_dir->filePath(QStringLiteral("no-server")));
-        const QString outcome = playInAnotherProcess(m_dir->path(), environment);
-        QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
+        for (int run = 1; run <= runs; ++run) {
+            const QString outcome = playInAnotherProcess(m_dir->path(), environment, quitMs);
+            QVERIFY2(outcome.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(outcome)));
+        }
     }
 
 private:

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace velarine::testing {
 
@@ -100,6 +105,58 @@ inline QList<double> tone(int rate, int ms)
     for (int i = 0; i < rate * ms / 1000; ++i)
         samples << 0.5 * std::sin(2 * M_PI * 440 * i / rate);
     return samples;
+}
+
+// A file named time.wav that is no sound to play: how it is made, and its
+// bytes where it has any.
+struct UnplayableFile {
+    const char *name;
+    QString kind; // missing, file, random, huge, folder, fifo, zero
+    QByteArray contents;
+};
+
+inline QList<UnplayableFile> unplayableFiles()
+{
+    const QByteArray good = wavFile({}, tone(44100, 300));
+    return {
+        {"missing", QStringLiteral("missing"), {}},
+        {"empty", QStringLiteral("file"), {}},
+        {"the header alone", QStringLiteral("file"), good.left(44)},
+        {"truncated", QStringLiteral("file"), good.left(good.size() / 2)},
+        {"random bytes", QStringLiteral("random"), {}},
+        {"huge", QStringLiteral("huge"), good}, // a valid start, then hundreds of MB (sparse on disk)
+        {"a folder", QStringLiteral("folder"), {}},
+        {"a named pipe", QStringLiteral("fifo"), {}}, // opening it would wait for ever
+        {"a link to /dev/zero", QStringLiteral("zero"), {}},
+        {"compressed", QStringLiteral("file"), wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300))},
+    };
+}
+
+// Makes one of them at path; false where the file system refused.
+inline bool makeUnplayableFile(const QString &path, const UnplayableFile &file)
+{
+    const auto write = [&](const QByteArray &contents) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
+    };
+    if (file.kind == QLatin1String("missing"))
+        return true;
+    if (file.kind == QLatin1String("file"))
+        return write(file.contents);
+    if (file.kind == QLatin1String("random")) {
+        QList<quint32> noise(64 * 1024);
+        QRandomGenerator(6).fillRange(noise.data(), noise.size());
+        return write(QByteArray(reinterpret_cast<const char *>(noise.data()), noise.size() * 4));
+    }
+    if (file.kind == QLatin1String("huge"))
+        return write(file.contents) && QFile::resize(path, 300LL * 1024 * 1024);
+    if (file.kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (file.kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (file.kind == QLatin1String("zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    return false;
 }
 
 } // namespace velarine::testing

@@ -1,0 +1,245 @@
+#include "game_table.h"
+#include "random_events.h"
+
+#include "game/name_entry.h"
+#include "game/texts.h"
+#include "ui/main_window/centred_layout.h"
+#include "ui/main_window/design_layout.h"
+
+#include <QTest>
+
+using namespace velarine;
+using namespace velarine::testing;
+using E = Element;
+
+namespace {
+
+// The names dialog as its "Ok" sees it: two boxes, empty at each opening.
+class NameBoxes final : public NameDialog {
+public:
+    QString text(NameBox box) const override { return box == NameBox::txtPlayer1 ? first : second; }
+    void putFocusIn(NameBox) override {}
+    void showMessage(const QString &) override { whileMessageShows(); }
+    void closeDialog() override { open = false; }
+
+    QString first;
+    QString second;
+    bool open = false;
+    std::function<void()> whileMessageShows;
+};
+
+// The main window's handlers on in-memory elements with a virtual clock, the
+// names dialog's "Ok", and the layout pass of a window the events resize.
+class GameOnTable final : public Table {
+public:
+    GameOnTable()
+    {
+        // Timers go on ticking while a message box waits for its answer.
+        const auto messageOpen = [this] { m_table.elements.advance(m_messageMs); };
+        m_table.elements.whileMessageShows = messageOpen;
+        m_boxes.whileMessageShows = messageOpen;
+        m_table.elements.caption = texts::appTitle(); // as the window starts
+        m_layout.record(loaded().width(), loaded().height());
+        m_window = loaded();
+    }
+
+    void play(const Event &event) override
+    {
+        MainWindowHandlers &handlers = m_table.handlers;
+        FakeElements &elements = m_table.elements;
+        m_messageMs = event.messageMs;
+        switch (event.move) {
+        case Move::heart:
+            if (elements.isVisible(E::imgButton1))
+                handlers.onImgButton1Click();
+            break;
+        case Move::suggestionHeart:
+            if (elements.isVisible(E::imgSuggest1))
+                handlers.onImgSuggest1Click();
+            break;
+        case Move::shuffle: handlers.onCommand1Click(); break;
+        case Move::startTimer:
+            if (elements.isVisible(E::Frame1) && elements.isVisible(E::Command3))
+                handlers.onCommand3Click();
+            break;
+        case Move::newGame: handlers.onMnuNewGameClick(); break;
+        case Move::info: break; // the splash window: nothing of the main window changes
+        case Move::instructions: handlers.onMnuInstructClick(); break;
+        case Move::about: handlers.onMnuAboutClick(); break;
+        case Move::cardSetMenu:
+            handlers.onMnuCardSetOpen();
+            if (event.item == CardSetItem::suggestionCards)
+                handlers.onMnuSuggestClick();
+            else if (event.item == CardSetItem::gameCards)
+                handlers.onMnuGameCardsClick();
+            break;
+        case Move::names:
+            if (elements.choosePlayerAvailable)
+                enterNames(event.okClicks);
+            break;
+        case Move::resize:
+            m_window = QSizeF(toTwips(event.size.width()), toTwips(event.size.height()));
+            m_layout.DoSize(m_window.width(), m_window.height());
+            break;
+        case Move::wait: elements.advance(event.ms); break;
+        }
+        elements.messages.clear();
+        elements.sounds.clear();
+        if (fault)
+            fault(m_table);
+    }
+
+    bool shown(Element element) const override { return m_table.elements.isVisible(element); }
+    QString text(Element element) const override { return m_table.elements.text(element); }
+    QString caption() const override { return m_table.elements.caption; }
+    bool choosePlayerAvailable() const override { return m_table.elements.choosePlayerAvailable; }
+    Rgb timerPanelColour() const override { return m_table.elements.timerPanelColour; }
+    bool timerOn(Timer timer) const override { return m_table.elements.isTimerOn(timer); }
+    const GameState &state() const override { return m_table.state; }
+    const PlayerNames &names() const override { return m_table.names; }
+    QPointF place(Element element) const override
+    {
+        const ElementPlace place = m_layout.place(element);
+        return {place.left, place.top};
+    }
+    QSizeF windowSize() const override { return m_window; }
+    QSizeF loadedSize() const override { return loaded(); }
+
+    // Breaks the table on purpose after each event, to show that a broken rule is found.
+    std::function<void(GameTable &)> fault;
+
+private:
+    static QSizeF loaded() { return QSizeF(restoredWindowSize()) * twipsPerPixel; }
+
+    // Each click on "Ok" finds what was pasted into the boxes, as the boxes
+    // keep it; the dialog's title bar closes it after a refused click.
+    void enterNames(const QList<TypedNames> &okClicks)
+    {
+        m_boxes.open = true;
+        for (const TypedNames &typed : okClicks) {
+            m_boxes.first = fitName(typed.first, int(typed.first.size())).text;
+            m_boxes.second = fitName(typed.second, int(typed.second.size())).text;
+            m_nameEntry.onCmdPlayerNameClick();
+            if (!m_boxes.open)
+                break;
+        }
+        m_boxes.open = false;
+    }
+
+    GameTable m_table;
+    NameBoxes m_boxes;
+    NameEntry m_nameEntry{m_boxes, m_table.names, m_table.handlers.turnDisplay()};
+    CentredLayout m_layout;
+    QSizeF m_window;
+    int m_messageMs = 0;
+};
+
+std::unique_ptr<Table> newGameOnTable() { return std::make_unique<GameOnTable>(); }
+
+// A million events a run from the fixed seeds, and a fresh seed: a second
+// or two, some more under the sanitizers.
+constexpr int sequencesPerSeed = 100;
+constexpr int eventsPerSequence = 2000;
+constexpr quint64 fixedSeeds[] = {1, 2, 3, 4, 5};
+
+RunFigures figures;
+
+} // namespace
+
+class TestRandomEvents : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row is a share of the sequences of one fixed seed, or one
+    // sequence of a fresh seed.
+    void theRulesHoldUnderRandomEvents_data()
+    {
+        QTest::addColumn<QList<quint64>>("seeds");
+        if (const std::optional<quint64> replayed = replayedSeed()) {
+            QTest::addRow("seed %llu, replayed", *replayed) << QList<quint64>{*replayed};
+            return;
+        }
+        constexpr int rowsPerSeed = 2;
+        for (const quint64 seed : fixedSeeds) {
+            for (int row = 0; row < rowsPerSeed; ++row) {
+                QList<quint64> seeds;
+                for (int sequence = row; sequence < sequencesPerSeed; sequence += rowsPerSeed)
+                    seeds << sequenceSeed(seed, sequence);
+                QTest::addRow("seed %llu, part %d", seed, row + 1) << seeds;
+            }
+        }
+        const quint64 fresh = freshSeed();
+        QTest::addRow("fresh seed %llu", fresh) << QList<quint64>{fresh};
+    }
+
+    void theRulesHoldUnderRandomEvents()
+    {
+        QFETCH(QList<quint64>, seeds);
+        for (const quint64 seed : seeds) {
+            const QString failure = playRandomSequence(seed, eventsPerSequence, newGameOnTable, figures);
+            if (!failure.isEmpty())
+                QFAIL(qPrintable(failure));
+        }
+    }
+
+    // Random events that never finished a deck or ran out a countdown would
+    // pass without having tried the rules where they matter.
+    void theRandomRunsReachTheDeepStates()
+    {
+        if (figures.events < 100'000)
+            QSKIP("a replay of one sequence");
+        const Rules::Reached &r = figures.reached;
+        const qint64 perHundredThousand = figures.events / 100'000;
+        QVERIFY(r.decksFinished >= 300 * perHundredThousand);
+        QVERIFY(r.countdownsRunOut >= 100 * perHundredThousand);
+        QVERIFY(r.namesShown >= 500 * perHundredThousand);
+        QVERIFY(r.suggestionVisits >= 500 * perHundredThousand);
+        QVERIFY(r.newGames >= 500 * perHundredThousand);
+    }
+
+    // What the random runs once found, each kept as it was shrunk.
+    void sequencesThatOnceBrokeARule_data()
+    {
+        QTest::addColumn<QList<Event>>("events");
+        for (const auto &[name, events] : keptRegressionSequences())
+            QTest::newRow(name) << events;
+    }
+
+    void sequencesThatOnceBrokeARule()
+    {
+        QFETCH(QList<Event>, events);
+        const QString failure = playKeptSequence(events, newGameOnTable);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
+    }
+
+    // A run that can fail: a fault planted in the table is found and shrunk
+    // to the few events that show it.
+    void aBrokenRuleIsReportedWithItsShortestSequence()
+    {
+        const NewTable faulty = [] {
+            auto table = std::make_unique<GameOnTable>();
+            table->fault = [](GameTable &game) {
+                if (game.state.num == 4) { // the third card: the panel shows without its seconds
+                    game.elements.show(E::Frame1);
+                    game.elements.hide(E::Label3);
+                }
+            };
+            return std::unique_ptr<Table>(std::move(table));
+        };
+        const QList<Event> events = randomEvents(7, eventsPerSequence);
+        const Played played = playChecked(faulty, events);
+        QVERIFY(played.failure);
+        QCOMPARE(played.failure->rule, QStringLiteral("the timer panel's four parts are shown or hidden together"));
+        const QList<Event> shortest = shrink(faulty, events, *played.failure);
+        const QList<Event> expected{Event::of(Move::shuffle), Event::of(Move::heart), Event::of(Move::heart),
+                                    Event::of(Move::heart)};
+        QCOMPARE(describe(shortest), describe(expected));
+        QVERIFY(failureReport(7, faulty, events, *played.failure).contains(describe(expected)));
+    }
+
+    void cleanupTestCase() { qInfo("%s", qPrintable(figures.summary())); }
+};
+
+QTEST_GUILESS_MAIN(TestRandomEvents)
+#include "tst_random_events.moc"
