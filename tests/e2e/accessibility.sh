@@ -31,9 +31,13 @@ for _ in $(seq 100); do a11y_bus && break; sleep 0.05; done
 check "the accessibility bus is up" a11y_bus
 
 # Qt exposes its tree when the session says a screen reader runs; this says so for the program alone.
+# The screen reader listens first, as on a desktop where it runs before any program.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$a11y/listening" &
+reader=$!
+for _ in $(seq 200); do [[ -s $a11y/listening ]] && break; sleep 0.05; done
 start_velarine
-/usr/bin/python3 "$(dirname "$0")/screen_reader.py"
+wait "$reader"
 code=$?
 check "the screen reader finds, presses and hears everything" test "$code" -eq 0
 

@@ -3,10 +3,11 @@
 control by its accessible name, presses it through its action, types the
 names through the text interface, and hears what the program announces.
 
-    screen_reader.py
-Needs the program running with its accessibility on, and the accessibility
-bus of the session in DBUS_SESSION_BUS_ADDRESS. Prints "ok:" and "FAIL:"
-lines; the exit code is the number of failures.
+    screen_reader.py READY_FILE
+Needs the accessibility bus of the session in DBUS_SESSION_BUS_ADDRESS.
+Writes READY_FILE once it listens; start the program, with its
+accessibility on, only then. Prints "ok:" and "FAIL:" lines; the exit code
+is the number of failures.
 """
 import sys
 import time
@@ -48,10 +49,15 @@ def on_event(event):
         pass  # a source that went away meanwhile
 
 
+# Registered before the program starts: a program reads the registered kinds
+# as its accessibility starts, and a registration that lands while it is
+# starting can be missed, leaving that kind of event unsent for good.
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
              "object:property-change:accessible-description"):
     listener.register(kind)
+with open(sys.argv[1], "w") as ready:
+    ready.write("listening\n")
 
 
 def pump(seconds):
