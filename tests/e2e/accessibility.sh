@@ -44,10 +44,5 @@ check "the screen reader finds, presses and hears everything" test "$code" -eq 0
 kill "$velarine_pid" 2>/dev/null
 wait_exit "$velarine_pid"
 
-if ((failures > 0)); then
-  echo "--- program output ---" >&2
-  cat "$VELARINE_DESKTOP/velarine.log" >&2
-  echo "--- accessibility bus ---" >&2
-  cat "$a11y/launcher.log" >&2
-  exit 1
-fi
+((failures > 0)) && { echo "--- accessibility bus ---" >&2; cat "$a11y/launcher.log" >&2; }
+finish

@@ -85,9 +85,7 @@ read -r _ heard_ms <<<"${alarms[0]:-0 0}"
 echo "time.wav sounds for $sound_ms ms; the sound server got $heard_ms ms"
 check "whole: about as long as time.wav sounds" test $((heard_ms > sound_ms - 60 && heard_ms < sound_ms + 150)) -eq 1
 
-xdotool windowactivate --sync "$wid" key alt+f
-sleep 0.3
-xdotool key x
+choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "and it said nothing on the way" test ! -s "$scratch/velarine.log"
 
@@ -105,15 +103,9 @@ wait_main_window || { fail "the main window opens again"; exit 1; }
 check "a timed card is started" start_thirty_second_card any
 sleep 0.5
 check "the screen saver is held off" grep -qx "Inhibit velarine 1" "$scratch/screen-saver.log"
-xdotool windowactivate --sync "$wid" key alt+f
-sleep 0.3
-xdotool key x
+choose_exit "$wid"
 check "E&xit ends the program in the middle of the countdown" wait_exit "$velarine_pid"
 check "and lets the screen saver go" grep -qx "UnInhibit 1" "$scratch/screen-saver.log"
 check "saying nothing" test ! -s "$scratch/velarine.log"
 
-if ((failures > 0)); then
-  echo "--- program output ---" >&2
-  cat "$scratch/velarine.log" >&2
-  exit 1
-fi
+finish

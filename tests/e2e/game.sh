@@ -42,13 +42,7 @@ answer_message "$wid"
 check "the closing message closes" wait_windows 1
 check "the tenth card stays on show" card_shown
 
-xdotool windowactivate --sync "$wid" key alt+f
-sleep 0.3
-xdotool key x
+choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 
-if ((failures > 0)); then
-  echo "--- program output ---" >&2
-  cat "$VELARINE_DESKTOP/velarine.log" >&2
-  exit 1
-fi
+finish

@@ -86,3 +86,18 @@ wait_exit() {
   for _ in $(seq "$tries"); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
   return 1
 }
+
+# Chooses E&xit from the File menu of the given window, by its access keys.
+choose_exit() {
+  xdotool windowactivate --sync "$1" key alt+f
+  sleep 0.3
+  xdotool key x
+}
+
+# Ends a script: after any failure, shows what the program printed and fails.
+finish() {
+  ((failures == 0)) && exit 0
+  echo "--- program output ---" >&2
+  cat "$VELARINE_DESKTOP/velarine.log" >&2
+  exit 1
+}

@@ -150,15 +150,9 @@ echo "turn label: $seen"
 check "the turn label alternates through the deck" test "$seen" = "$expected"
 
 "$GRAB" save "$VELARINE_DESKTOP/players.png" 2>/dev/null
-xdotool windowactivate --sync "$wid" key alt+f
-sleep 0.3
-xdotool key x
+choose_exit "$wid"
 check "E&xit after the dialog was used ends the program" wait_exit "$velarine_pid"
 wait "$velarine_pid"
 check "with exit code 0" test $? -eq 0
 
-if ((failures > 0)); then
-  echo "--- program output ---" >&2
-  cat "$VELARINE_DESKTOP/velarine.log" >&2
-  exit 1
-fi
+finish

@@ -146,8 +146,4 @@ else
   exit_within_two_seconds "E&xit"
 fi
 
-if ((failures > 0)); then
-  echo "--- program output ---" >&2
-  cat "$VELARINE_DESKTOP/velarine.log" >&2
-  exit 1
-fi
+finish

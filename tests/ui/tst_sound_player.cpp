@@ -17,7 +17,7 @@
 using namespace velarine;
 using namespace velarine::testing;
 
-Q_DECLARE_METATYPE(velarine::testing::WavSpec)
+Q_DECLARE_METATYPE(velarine::testing::WavEncoding)
 
 namespace {
 
@@ -156,18 +156,18 @@ private slots:
 
     void everyPlayableFormatPlaysToItsEnd_data()
     {
-        QTest::addColumn<WavSpec>("spec");
+        QTest::addColumn<WavEncoding>("encoding");
         // Every encoding is turned into 16-bit samples (tst_wav_stream); what
         // differs for the sound server is the rate and the channels.
-        QTest::newRow("the shipped kind: 16-bit mono, 44.1 kHz") << WavSpec{};
-        QTest::newRow("8-bit mono, 22.05 kHz") << WavSpec{WavTag::pcm, 8, 1, 22050};
-        QTest::newRow("float stereo, 48 kHz") << WavSpec{WavTag::ieeeFloat, 32, 2, 48000};
+        QTest::newRow("the shipped kind: 16-bit mono, 44.1 kHz") << WavEncoding{};
+        QTest::newRow("8-bit mono, 22.05 kHz") << WavEncoding{WavTag::pcm, 8, 1, 22050};
+        QTest::newRow("float stereo, 48 kHz") << WavEncoding{WavTag::ieeeFloat, 32, 2, 48000};
     }
 
     void everyPlayableFormatPlaysToItsEnd()
     {
-        QFETCH(WavSpec, spec);
-        writeFile(timeWav, wavFile(spec, tone(spec.rate, 300)));
+        QFETCH(WavEncoding, encoding);
+        writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300)));
         SoundPlayer player;
         QList<qint64> playedUs;
         const qint64 stall = longestStallAround([&] {

@@ -10,7 +10,7 @@
 using namespace velarine;
 using namespace velarine::testing;
 
-Q_DECLARE_METATYPE(velarine::testing::WavSpec)
+Q_DECLARE_METATYPE(velarine::testing::WavEncoding)
 
 namespace {
 
@@ -34,27 +34,27 @@ private slots:
 
     void everyEncodingComesOutAs16BitSamples_data()
     {
-        QTest::addColumn<WavSpec>("spec");
+        QTest::addColumn<WavEncoding>("encoding");
         QTest::addColumn<int>("channelsOut");
         QTest::addColumn<int>("tolerance");
-        QTest::newRow("8-bit mono") << WavSpec{WavTag::pcm, 8, 1, 22050} << 1 << 256;
-        QTest::newRow("16-bit stereo") << WavSpec{WavTag::pcm, 16, 2, 44100} << 2 << 1;
-        QTest::newRow("24-bit stereo, 48 kHz") << WavSpec{WavTag::pcm, 24, 2, 48000} << 2 << 1;
-        QTest::newRow("32-bit, extensible") << WavSpec{WavTag::pcm, 32, 2, 44100, true} << 2 << 1;
-        QTest::newRow("float mono, 48 kHz") << WavSpec{WavTag::ieeeFloat, 32, 1, 48000} << 1 << 1;
-        QTest::newRow("double, extensible") << WavSpec{WavTag::ieeeFloat, 64, 2, 96000, true} << 2 << 1;
-        QTest::newRow("six channels give two") << WavSpec{WavTag::pcm, 16, 6, 44100} << 2 << 1;
+        QTest::newRow("8-bit mono") << WavEncoding{WavTag::pcm, 8, 1, 22050} << 1 << 256;
+        QTest::newRow("16-bit stereo") << WavEncoding{WavTag::pcm, 16, 2, 44100} << 2 << 1;
+        QTest::newRow("24-bit stereo, 48 kHz") << WavEncoding{WavTag::pcm, 24, 2, 48000} << 2 << 1;
+        QTest::newRow("32-bit, extensible") << WavEncoding{WavTag::pcm, 32, 2, 44100, true} << 2 << 1;
+        QTest::newRow("float mono, 48 kHz") << WavEncoding{WavTag::ieeeFloat, 32, 1, 48000} << 1 << 1;
+        QTest::newRow("double, extensible") << WavEncoding{WavTag::ieeeFloat, 64, 2, 96000, true} << 2 << 1;
+        QTest::newRow("six channels give two") << WavEncoding{WavTag::pcm, 16, 6, 44100} << 2 << 1;
     }
 
     void everyEncodingComesOutAs16BitSamples()
     {
-        QFETCH(WavSpec, spec);
+        QFETCH(WavEncoding, encoding);
         QFETCH(int, channelsOut);
         QFETCH(int, tolerance);
-        const std::unique_ptr<WavStream> stream = open(wavFile(spec, someSamples));
+        const std::unique_ptr<WavStream> stream = open(wavFile(encoding, someSamples));
         QVERIFY(stream);
         QCOMPARE(stream->format().sampleFormat(), QAudioFormat::Int16);
-        QCOMPARE(stream->format().sampleRate(), spec.rate);
+        QCOMPARE(stream->format().sampleRate(), encoding.rate);
         QCOMPARE(stream->format().channelCount(), channelsOut);
 
         const QList<qint16> samples = samplesOf(stream->readAll());

@@ -16,7 +16,7 @@ namespace velarine::testing {
 
 enum class WavTag : quint16 { pcm = 1, adpcm = 2, ieeeFloat = 3 };
 
-struct WavSpec {
+struct WavEncoding {
     WavTag tag = WavTag::pcm;
     int bits = 16;
     int channels = 1;
@@ -36,51 +36,51 @@ inline void put16(QByteArray &out, quint16 value) { put(out, value); }
 inline void put32(QByteArray &out, quint32 value) { put(out, value); }
 
 // One sample of value (-1..1) in the file's encoding.
-inline void putSample(QByteArray &out, const WavSpec &spec, double value)
+inline void putSample(QByteArray &out, const WavEncoding &encoding, double value)
 {
-    if (spec.tag == WavTag::ieeeFloat && spec.bits == 32) {
+    if (encoding.tag == WavTag::ieeeFloat && encoding.bits == 32) {
         const float real = static_cast<float>(value);
         quint32 raw;
         std::memcpy(&raw, &real, sizeof raw);
         put(out, raw);
-    } else if (spec.tag == WavTag::ieeeFloat) {
+    } else if (encoding.tag == WavTag::ieeeFloat) {
         quint64 raw;
         std::memcpy(&raw, &value, sizeof raw);
         put(out, raw);
-    } else if (spec.bits == 8) {
+    } else if (encoding.bits == 8) {
         out.append(static_cast<char>(std::lround(128 + value * 127)));
     } else {
         // The 32-bit value's high bytes make the narrower samples.
         QByteArray full;
         put(full, static_cast<qint32>(std::llround(value * 2147483647.0)));
-        out.append(full.right(spec.bits / 8));
+        out.append(full.right(encoding.bits / 8));
     }
 }
 } // namespace detail
 
 // A complete WAV file holding these samples, the same value on every channel.
-inline QByteArray wavFile(const WavSpec &spec, const QList<double> &samples)
+inline QByteArray wavFile(const WavEncoding &encoding, const QList<double> &samples)
 {
     using namespace detail;
-    const int blockAlign = spec.channels * spec.bits / 8;
+    const int blockAlign = encoding.channels * encoding.bits / 8;
     QByteArray format;
-    put16(format, spec.extensible ? 0xFFFE : static_cast<quint16>(spec.tag));
-    put16(format, static_cast<quint16>(spec.channels));
-    put32(format, static_cast<quint32>(spec.rate));
-    put32(format, static_cast<quint32>(spec.rate * blockAlign));
+    put16(format, encoding.extensible ? 0xFFFE : static_cast<quint16>(encoding.tag));
+    put16(format, static_cast<quint16>(encoding.channels));
+    put32(format, static_cast<quint32>(encoding.rate));
+    put32(format, static_cast<quint32>(encoding.rate * blockAlign));
     put16(format, static_cast<quint16>(blockAlign));
-    put16(format, static_cast<quint16>(spec.bits));
-    if (spec.extensible) {
+    put16(format, static_cast<quint16>(encoding.bits));
+    if (encoding.extensible) {
         put16(format, 22);
-        put16(format, static_cast<quint16>(spec.bits));
+        put16(format, static_cast<quint16>(encoding.bits));
         put32(format, 0);
-        put16(format, static_cast<quint16>(spec.tag));
+        put16(format, static_cast<quint16>(encoding.tag));
         format.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
     QByteArray data;
     for (double value : samples) {
-        for (int channel = 0; channel < spec.channels; ++channel)
-            putSample(data, spec, value);
+        for (int channel = 0; channel < encoding.channels; ++channel)
+            putSample(data, encoding, value);
     }
 
     QByteArray body("WAVE");
