@@ -9,7 +9,7 @@ void Alarm::onTimer2Tick()
     m_elements.setTimerPanelColour(red);
     m_elements.setTimerOn(Timer::Timer2, false);
     m_elements.setTimerOn(Timer::Timer3, true);
-    m_elements.playSound(QStringLiteral("time.wav"));
+    m_elements.playSound(Sound::timeUp);
 }
 
 void Alarm::onTimer3Tick()

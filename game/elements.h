@@ -62,6 +62,12 @@ constexpr const char *timerName(Timer timer)
     return names[static_cast<int>(timer)];
 }
 
+// The sounds the rules call for, named by their event; the window knows the
+// file behind each.
+enum class Sound {
+    timeUp, // the end of a timed card's countdown: "time.wav"
+};
+
 struct Rgb {
     int red = 0;
     int green = 0;
@@ -90,7 +96,6 @@ public:
 
     // Switching on a timer that already runs leaves it running, phase unchanged.
     virtual void setTimerOn(Timer timer, bool on) = 0;
-    virtual bool isTimerOn(Timer timer) const = 0;
 
     virtual void setCaption(const QString &caption) = 0;
     virtual void setChoosePlayerAvailable(bool available) = 0;
@@ -98,8 +103,8 @@ public:
     // A modal box with one OK button; returns when it is closed. Lines are separated by '\r'.
     virtual void showMessage(const QString &text) = 0;
 
-    // Starts playing a WAV file and returns at once; stays silent if it cannot be played.
-    virtual void playSound(const QString &fileName) = 0;
+    // Starts the sound and returns at once; stays silent if it cannot be played.
+    virtual void playSound(Sound sound) = 0;
 
     void show(Element element) { setVisible(element, true); }
     void hide(Element element) { setVisible(element, false); }

@@ -21,11 +21,11 @@ public:
     QString text(Element element) const override;
     void setTimerPanelColour(Rgb colour) override { timerPanelColour = colour; }
     void setTimerOn(Timer timer, bool on) override;
-    bool isTimerOn(Timer timer) const override;
+    bool isTimerOn(Timer timer) const;
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
     void showMessage(const QString &text) override;
-    void playSound(const QString &fileName) override { sounds << fileName; }
+    void playSound(Sound sound) override { sounds << sound; }
 
     // Moves the clock on by ms, delivering every tick that falls due on the way.
     void advance(int ms);
@@ -40,7 +40,7 @@ public:
     // move on meanwhile, as timers keep ticking under a modal box.
     std::function<void()> whileMessageShows;
     QStringList messages;
-    QStringList sounds;
+    QList<Sound> sounds;
     QString caption;
     bool choosePlayerAvailable = true;
     Rgb timerPanelColour = navy;

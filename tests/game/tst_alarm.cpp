@@ -8,7 +8,7 @@ using E = Element;
 
 namespace {
 
-const QStringList oneAlarm{QStringLiteral("time.wav")};
+const QList<Sound> oneAlarm{Sound::timeUp};
 
 // Plays the thirty-second card (after another timed card) up to its ending tick.
 void runToTheEnd(GameTable &table)

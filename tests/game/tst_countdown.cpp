@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
         QVERIFY(elements.isTimerOn(Timer::Timer1));
         elements.advance(21'000 + 100); // the run ends, and the alarm starts 100 ms later
-        QCOMPARE(elements.sounds, QStringList{QStringLiteral("time.wav")});
+        QCOMPARE(elements.sounds, QList{Sound::timeUp});
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
     }
 

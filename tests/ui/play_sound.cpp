@@ -1,7 +1,7 @@
 // Plays a sound as the program does at the alarm, then quits:
-//   play-sound NAME MS   looks NAME up from the working directory, quits MS ms later
+//   play-sound MS   plays the time-up sound, looked up from the working directory, and quits MS ms later
 // The sound test runs it to see that a process exits cleanly and says nothing.
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,10 +9,10 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3)
+    if (argc != 2)
         return 2;
     velarine::SoundPlayer player;
-    player.play(QString::fromLocal8Bit(argv[1]));
-    QTimer::singleShot(QByteArray(argv[2]).toInt(), &app, &QCoreApplication::quit);
+    player.play(velarine::Sound::timeUp);
+    QTimer::singleShot(QByteArray(argv[1]).toInt(), &app, &QCoreApplication::quit);
     return app.exec();
 }

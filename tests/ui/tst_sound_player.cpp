@@ -1,6 +1,6 @@
 #include "wav_files.h"
 
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -59,7 +59,7 @@ QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &envi
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {timeWav, QString::number(quitMs)});
+    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {QString::number(quitMs)});
     if (!process.waitForFinished(10'000)) {
         process.kill();
         process.waitForFinished();
@@ -171,7 +171,7 @@ private slots:
         SoundPlayer player;
         QList<qint64> playedUs;
         const qint64 stall = longestStallAround([&] {
-            player.play(timeWav);
+            player.play(Sound::timeUp);
             for (QAudioSink *sink : player.findChildren<QAudioSink *>()) {
                 connect(sink, &QAudioSink::stateChanged, sink, [&playedUs, sink](QAudio::State state) {
                     if (state == QAudio::IdleState)
@@ -199,7 +199,7 @@ private slots:
         QTest::qWait(300);
 
         SoundPlayer player;
-        player.play(timeWav);
+        player.play(Sound::timeUp);
         QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000);
         QTest::qWait(200);
         recorder.terminate();
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(makeUnplayableFile(timeWav, unplayableFiles()[file]));
 
         SoundPlayer player;
-        const qint64 stall = longestStallAround([&] { player.play(timeWav); });
+        const qint64 stall = longestStallAround([&] { player.play(Sound::timeUp); });
         QVERIFY2(player.findChildren<QAudioSink *>().isEmpty(), "silence");
         QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
         const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());

@@ -1,6 +1,6 @@
 #include "wav_files.h"
 
-#include "ui/wav_stream.h"
+#include "ui/sound/wav_stream.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "frm_intro.h"
 
-#include "ui/main_window/design_layout.h"
+#include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows.h"
 

@@ -1,6 +1,6 @@
 #include "frm_player.h"
 
-#include "ui/main_window/design_layout.h"
+#include "ui/twips.h"
 #include "ui/message_box.h"
 #include "ui/windows.h"
 
@@ -127,10 +127,7 @@ void FrmPlayer::load()
 
 void FrmPlayer::centreOnScreen(QSize outer)
 {
-    const QRect screenArea = screen()->geometry();
-    const double left = (toTwips(screenArea.width()) - toTwips(outer.width())) / 2;
-    const double top = (toTwips(screenArea.height()) - toTwips(outer.height())) / 2;
-    move(screenArea.x() + toPixels(left), screenArea.y() + toPixels(top));
+    move(centredOn(screen()->geometry(), outer));
 }
 
 void FrmPlayer::moveEvent(QMoveEvent *event)

@@ -1,29 +1,11 @@
 #pragma once
 
 #include "game/elements.h"
-
-#include <QRect>
-#include <QtGlobal>
+#include "ui/twips.h"
 
 #include <array>
 
 namespace velarine {
-
-// At 96 dpi, 15 twips make one pixel.
-inline constexpr double twipsPerPixel = 15.0;
-
-constexpr double toTwips(int pixels) { return pixels * twipsPerPixel; }
-inline int toPixels(double twips) { return qRound(twips / twipsPerPixel); }
-
-// Where a window of the given size lies centred on a screen: a real division
-// in twips, rounded to pixels only when applied. A screen smaller than the
-// window gives negative coordinates, applied as they are.
-inline QPoint centredOn(const QRect &screen, QSize window)
-{
-    const double left = (toTwips(screen.width()) - toTwips(window.width())) / 2;
-    const double top = (toTwips(screen.height()) - toTwips(window.height())) / 2;
-    return screen.topLeft() + QPoint(toPixels(left), toPixels(top));
-}
 
 // The client area the layout was drawn for, in pixels.
 inline constexpr int designClientWidth = 620;

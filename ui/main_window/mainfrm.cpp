@@ -3,7 +3,7 @@
 #include "design_layout.h"
 #include "game/texts.h"
 #include "ui/screen_saver_inhibitor.h"
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/message_box.h"
 #include "ui/screen_saver_inhibitor.h"
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/turn_label.h"
@@ -91,11 +91,6 @@ void QtElements::setTimerOn(Timer which, bool on)
         m_screenSaver.setInhibited(on);
 }
 
-bool QtElements::isTimerOn(Timer which) const
-{
-    return timer(which)->isActive();
-}
-
 void QtElements::setCaption(const QString &caption)
 {
     m_window.setWindowTitle(caption);
@@ -111,9 +106,9 @@ void QtElements::showMessage(const QString &text)
     showModalMessage(&m_window, text);
 }
 
-void QtElements::playSound(const QString &fileName)
+void QtElements::playSound(Sound sound)
 {
-    m_sound.play(fileName);
+    m_sound.play(sound);
 }
 
 } // namespace velarine

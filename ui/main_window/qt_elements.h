@@ -27,11 +27,10 @@ public:
     QString text(Element element) const override;
     void setTimerPanelColour(Rgb colour) override;
     void setTimerOn(Timer timer, bool on) override;
-    bool isTimerOn(Timer timer) const override;
     void setCaption(const QString &caption) override;
     void setChoosePlayerAvailable(bool available) override;
     void showMessage(const QString &text) override;
-    void playSound(const QString &fileName) override;
+    void playSound(Sound sound) override;
 
 private:
     QTimer *timer(Timer timer) const { return m_timers[static_cast<std::size_t>(timer)]; }

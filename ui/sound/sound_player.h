@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/elements.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -20,9 +22,10 @@ public:
     // sound server's connection as the program ends.
     ~SoundPlayer() override;
 
-    // Looks fileName up at the moment of the call, in soundFolders() order,
-    // and starts playing it; returns at once.
-    void play(const QString &fileName);
+    // Looks the sound's file up at the moment of the call, in soundFolders()
+    // order, and starts playing it; returns at once.
+    void play(Sound sound);
+    static QString fileName(Sound sound);
 
     // The working directory, the executable's folder, then the installed
     // data folder (<prefix>/share/velarine beside <prefix>/bin).

@@ -60,9 +60,17 @@ SoundPlayer::~SoundPlayer()
         m_output->stopAll(this);
 }
 
-void SoundPlayer::play(const QString &fileName)
+QString SoundPlayer::fileName(Sound sound)
 {
-    const QString path = findSoundFile(fileName, soundFolders());
+    switch (sound) {
+    case Sound::timeUp: return QStringLiteral("time.wav");
+    }
+    return {};
+}
+
+void SoundPlayer::play(Sound sound)
+{
+    const QString path = findSoundFile(fileName(sound), soundFolders());
     if (path.isEmpty() || !mayBeSound(QFileInfo(path)))
         return;
     if (!m_output)
