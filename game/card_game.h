@@ -5,6 +5,7 @@ namespace velarine {
 class ChoosePlayerSwitch;
 class Countdown;
 class Elements;
+class HelpPanels;
 class PressAnimation;
 class RandomSource;
 class SuggestionDeck;
@@ -25,6 +26,7 @@ public:
         PressAnimation &pressAnimation;
         Countdown &countdown;
         TurnDisplay &turnDisplay;
+        HelpPanels &helpPanels;
         SuggestionDeck &suggestionDeck;
     };
 

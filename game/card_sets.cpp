@@ -1,5 +1,6 @@
 #include "card_sets.h"
 
+#include "card_set_display.h"
 #include "choose_player_switch.h"
 #include "countdown.h"
 #include "elements.h"
@@ -17,24 +18,11 @@ namespace velarine {
 
 using E = Element;
 
-namespace {
-
-bool isTimedCardText(const GameState &state, const QString &text)
-{
-    for (const TimedCard &timed : timedCards) {
-        if (text == state.str[timed.card])
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 // During the heart's press animation its pressed picture stands in for it:
 // the game cards are showing all the same, and their card is remembered.
 void CardSets::onMnuCardSetOpen()
 {
-    if (m.elements.isVisible(E::imgButton1) || m.elements.isVisible(E::imgButton2))
+    if (gameCardsShowing(m.elements))
         m.state.strRememberCard = m.elements.text(E::txtLove);
 }
 
@@ -45,15 +33,8 @@ void CardSets::onMnuSuggestClick()
     m.choosePlayer.setCardSetSwitch(false);
     m.helpPanels.DoClearHelp();
     m.turnDisplay.onSuggestionCards();
-    e.show(E::Image2);
     e.setTimerOn(Timer::Timer1, false);
-    e.setCaption(texts::suggestionCardsCaption());
-    e.hide(E::Image1);
-    e.hide(E::imgHeartBack);
-    e.show(E::imgHeartRead2);
-    e.show(E::lblSuggest);
-    e.setText(E::lblSuggest, texts::suggestionCardHeading());
-    m.pressAnimation.showAtRest(E::imgSuggest1);
+    showSuggestionCardSet(e, m.pressAnimation);
     e.setText(E::txtLove, QString());
     e.hide(E::txtLove);
     hideTimerPanel(e);
@@ -69,15 +50,9 @@ void CardSets::onMnuGameCardsClick()
     m.turnDisplay.onGameCards();
     m.helpPanels.DoClearHelp();
     e.setTimerOn(Timer::Timer1, false);
-    e.setCaption(texts::appTitle());
-    e.hide(E::Image2);
-    e.show(E::Image1);
-    e.hide(E::imgHeartRead2);
-    e.show(E::imgHeartBack);
-    e.hide(E::lblSuggest);
-    m.pressAnimation.showAtRest(E::imgButton1);
+    showGameCardSet(e, m.pressAnimation);
     e.setText(E::txtLove, s.strRememberCard);
-    if (isTimedCardText(s, s.strRememberCard)) {
+    if (timedCardWithText(s, s.strRememberCard)) {
         m.countdown.DoCheckTimer();
         m.countdown.DoRestoreTimer();
         return;

@@ -10,12 +10,7 @@ using E = Element;
 
 const TimedCard *Countdown::timedCardShown() const
 {
-    const QString shown = m_elements.text(E::txtLove);
-    for (const TimedCard &timed : timedCards) {
-        if (shown == m_state.str[timed.card])
-            return &timed;
-    }
-    return nullptr;
+    return timedCardWithText(m_state, m_elements.text(E::txtLove));
 }
 
 void Countdown::DoCheckTimer()

@@ -4,6 +4,7 @@
 #include "countdown.h"
 #include "elements.h"
 #include "game_state.h"
+#include "help_panels.h"
 #include "press_animation.h"
 #include "texts.h"
 #include "timed_cards.h"
@@ -17,30 +18,27 @@ using E = Element;
 void CardGame::onImgButton1Click()
 {
     GameState &s = m.state;
-    if (s.num != 0 && s.num != 11)
+    if (s.gameUnderWay())
         m.choosePlayer.setGameSwitch(false);
 
-    if (s.d[1] != 0) {
+    if (s.shuffled()) {
         m.elements.setTimerOn(Timer::Timer1, false);
         m.pressAnimation.start();
-        m.elements.hide(E::txtInstruct);
-        m.elements.hide(E::txtAbout);
+        m.helpPanels.DoClearHelp();
         hideTimerPanel(m.elements);
-        m.elements.hide(E::lblSuggest);
-        m.elements.setText(E::lblSuggest, texts::suggestionCardHeading());
         if (m.elements.isVisible(E::lblPlayerName))
             m.turnDisplay.DoNameCheck();
         if (s.num >= 2 && s.num <= cardCount) {
             DoShowCard(s.num);
             return;
         }
-        if (s.num != 11) {
+        if (s.num != GameState::deckFinished) {
             DoShowCard(1);
             return;
         }
     }
 
-    if (s.num == 11) {
+    if (s.num == GameState::deckFinished) {
         hideTimerPanel(m.elements);
         m.choosePlayer.setGameSwitch(true);
         m.elements.showMessage(texts::deckFinished());

@@ -6,16 +6,34 @@ namespace velarine {
 
 // Every element of the main window that a handler shows, hides, fills or asks about.
 enum class Element {
-    Command1, Frame1, Label2, Label3, Command3,
-    lblPlayerName, lblSuggest,
-    txtLove, txtInstruct, txtAbout,
-    imgButton1, imgButton2, imgSuggest1, imgSuggest2,
-    imgHeartBack, imgHeartRead2,
-    Image1, Image2,
+    Command1,      // "&Shuffle Cards"
+    Frame1,        // the timer panel, captioned "Timer", that holds the next three
+    Label2,        // the timer's minutes
+    Label3,        // the timer's seconds, always two digits
+    Command3,      // "Start Timer"
+    lblPlayerName, // the turn label: whose card is on the table
+    lblSuggest,    // the heading over the heart window: "Suggestion Card" or a help panel's name
+    txtLove,       // the card panel, in the heart window
+    txtInstruct,   // the instructions panel, over the card panel
+    txtAbout,      // the about panel, over the card panel
+    imgButton1,    // the heart button of the game cards
+    imgButton2,    // its pressed picture, during the press animation
+    imgSuggest1,   // the heart button of the suggestion cards
+    imgSuggest2,   // its pressed picture
+    imgHeartBack,  // the heart window of the game cards
+    imgHeartRead2, // the heart window of the suggestion cards
+    Image1,        // the blue background of the game cards
+    Image2,        // the grey background of the suggestion cards
 };
 inline constexpr int elementCount = static_cast<int>(Element::Image2) + 1;
 
-enum class Timer { timButton1, timButton2, Timer1, Timer2, Timer3 };
+enum class Timer {
+    timButton1, // the press animation's first step: the pressed picture after 80 ms
+    timButton2, // its second step: the heart at rest again 80 ms later
+    Timer1,     // the countdown's one-second tick
+    Timer2,     // the alarm's 100 ms delay: red panel and sound
+    Timer3,     // the end of the alarm's red second
+};
 inline constexpr int timerCount = static_cast<int>(Timer::Timer3) + 1;
 
 // The elements on show when the window opens; the timer panel's three

@@ -21,6 +21,13 @@ struct GameState {
     qint16 sec = 0;
     QString strNewGame;      // "yes" once New Game has been chosen, for the rest of the run
     QString strRememberCard; // the game card put back after the suggestion cards
+
+    // num once all ten cards have been revealed.
+    static constexpr qint16 deckFinished = cardCount + 1;
+
+    // Some of the deck's cards revealed, not yet all: the shuffle refuses then.
+    bool gameUnderWay() const { return num != 0 && num != deckFinished; }
+    bool shuffled() const { return d[1] != 0; }
 };
 
 } // namespace velarine

@@ -15,7 +15,7 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_helpPanels(elements),
       m_suggestionDeck(random, suggestionCount),
       m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay,
-                  m_suggestionDeck}),
+                  m_helpPanels, m_suggestionDeck}),
       m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
                   m_suggestionDeck})
 {

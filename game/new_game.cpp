@@ -1,10 +1,11 @@
 #include "card_game.h"
 
+#include "card_set_display.h"
 #include "choose_player_switch.h"
 #include "elements.h"
 #include "game_state.h"
+#include "help_panels.h"
 #include "player_names.h"
-#include "press_animation.h"
 #include "texts.h"
 #include "timer_panel.h"
 #include "turn_display.h"
@@ -19,14 +20,8 @@ using E = Element;
 void CardGame::onMnuNewGameClick()
 {
     GameState &s = m.state;
-    m.elements.setCaption(texts::appTitle());
-    m.elements.hide(E::Image2);
-    m.elements.show(E::Image1);
     s.strNewGame = texts::yes();
-    m.elements.hide(E::imgHeartRead2);
-    m.elements.show(E::imgHeartBack);
-    m.elements.hide(E::lblSuggest);
-    m.pressAnimation.showAtRest(E::imgButton1);
+    showGameCardSet(m.elements, m.pressAnimation);
     m.choosePlayer.setGameSwitch(true);
     m.choosePlayer.setCardSetSwitch(true);
     s.num = 0;
@@ -35,11 +30,8 @@ void CardGame::onMnuNewGameClick()
     m.turnDisplay.onNewGame();
     m.elements.setText(E::txtLove, QString());
     m.elements.hide(E::txtLove);
-    m.elements.hide(E::txtInstruct);
-    m.elements.hide(E::txtAbout);
+    m.helpPanels.DoClearHelp();
     hideTimerPanel(m.elements);
-    m.elements.hide(E::lblSuggest);
-    m.elements.setText(E::lblSuggest, texts::suggestionCardHeading());
 }
 
 } // namespace velarine

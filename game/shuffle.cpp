@@ -1,5 +1,6 @@
 #include "card_game.h"
 
+#include "card_set_display.h"
 #include "elements.h"
 #include "game_state.h"
 #include "random_source.h"
@@ -15,17 +16,17 @@ namespace velarine {
 void CardGame::onCommand1Click()
 {
     GameState &s = m.state;
-    const bool gameCardsShowing = m.elements.isVisible(Element::imgButton1);
-    if (s.num != 0 && s.num != 11 && gameCardsShowing) {
+    const bool gameCards = gameCardsShowing(m.elements);
+    if (s.gameUnderWay() && gameCards) {
         m.elements.showMessage(texts::gameInProgress());
         return;
     }
     // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
     m.elements.hide(Element::txtLove);
     hideTimerPanel(m.elements);
-    if (gameCardsShowing) {
+    if (gameCards) {
         m.elements.show(Element::imgHeartBack);
-        if (s.num == 11)
+        if (s.num == GameState::deckFinished)
             s.num = 0;
         m.turnDisplay.onDeal();
         m.random.reseedFromTimeOfDay();
@@ -33,7 +34,7 @@ void CardGame::onCommand1Click()
     }
     // With the suggestion cards showing, only their deck is dealt anew; an
     // open help panel stays open.
-    if (m.elements.isVisible(Element::imgSuggest1)) {
+    if (suggestionCardsShowing(m.elements)) {
         m.elements.setText(Element::lblSuggest, texts::suggestionCardHeading());
         m.suggestionDeck.shuffle();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "game_state.h"
+
+#include <QString>
 
 #include <array>
 
@@ -30,6 +32,17 @@ constexpr bool isTimedCard(int card)
             return true;
     }
     return false;
+}
+
+// The timed card with this text, or nullptr. Where a card is already on
+// show, a timed card is told by its text alone, character for character.
+inline const TimedCard *timedCardWithText(const GameState &state, const QString &text)
+{
+    for (const TimedCard &timed : timedCards) {
+        if (text == state.str[timed.card])
+            return &timed;
+    }
+    return nullptr;
 }
 
 } // namespace velarine

@@ -294,12 +294,6 @@ int countShown(const Table &table, std::initializer_list<Element> elements)
     return int(std::count_if(elements.begin(), elements.end(), [&](Element e) { return table.shown(e); }));
 }
 
-bool isTimedCardText(const GameState &state, const QString &text)
-{
-    return std::any_of(timedCards.begin(), timedCards.end(),
-                       [&](const TimedCard &timed) { return text == state.str[timed.card]; });
-}
-
 bool deckHoldsEachCardOnce(const GameState &state)
 {
     std::array<bool, cardCount + 1> seen{};
@@ -432,7 +426,9 @@ QString Rules::brokenRule(const Event &event, const Table &table)
               "a dealt deck holds the cards 1 to 10 once each, and no card is drawn from an undealt one") &&
         holds(!panelShown || (table.shown(E::Label2) && table.shown(E::Label3) && table.shown(E::Command3)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(!panelShown || (table.shown(E::txtLove) && isTimedCardText(s, table.text(E::txtLove))),
+        holds(!gameCards || s.num < 2 || (table.shown(E::txtLove) && !table.text(E::txtLove).isEmpty()),
+              "with the game cards showing, the last card revealed stays on show until the next deal") &&
+        holds(!panelShown || (table.shown(E::txtLove) && timedCardWithText(s, table.text(E::txtLove))),
               "the timer panel shows only with a timed card's text on show in txtLove") &&
         holds(showsATime(table.text(E::Label2), table.text(E::Label3)),
               "the timer displays show a time: no negative number, no 60") &&
