@@ -23,10 +23,12 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names)
             return window;
         },
         [](QWidget &window) { window.showMaximized(); });
-    // Opened only from the main window's menu, so the main window is there.
+    // The names dialog writes the main window's turn label. It is opened only
+    // from that window's menu, so the window is there.
     windows.define(WindowName::frmPlayer, [&windows, &names] {
-        auto *mainWindow = static_cast<Mainfrm *>(windows.find(WindowName::Mainfrm));
-        auto *dialog = new FrmPlayer(names, mainWindow->handlers().turnDisplay(), windows);
+        auto *mainWindow = windows.find<Mainfrm>(WindowName::Mainfrm);
+        Q_ASSERT(mainWindow);
+        auto *dialog = new FrmPlayer(names, mainWindow->turnDisplay(), windows);
         dialog->load();
         return dialog;
     });

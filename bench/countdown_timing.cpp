@@ -12,6 +12,7 @@
 // "ending-tick <ns>", "largest <ms>", "drift <ms>", "red <ms>", "navy <ms>";
 // every <ns> is CLOCK_MONOTONIC, the clock of first-paint and alarm-listener.
 #include "game/player_names.h"
+#include "tests/ui/mainfrm_access.h"
 #include "ui/main_window/mainfrm.h"
 #include "ui/windows.h"
 
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace velarine;
+using velarine::testing::MainfrmAccess;
 
 class NoOtherWindows final : public Windows {
 public:
@@ -72,10 +74,10 @@ bool drawTheThirtySecondCard(Mainfrm &window)
     auto *minutes = window.findChild<QLabel *>(QStringLiteral("Label2"));
     auto *panel = window.findChild<QWidget *>(QStringLiteral("Frame1"));
     for (int deal = 0; deal < 20; ++deal) {
-        window.handlers().onMnuNewGameClick();
-        window.handlers().onCommand1Click();
+        MainfrmAccess::handlers(window).onMnuNewGameClick();
+        MainfrmAccess::handlers(window).onCommand1Click();
         for (int card = 0; card < 10; ++card) {
-            window.handlers().onImgButton1Click();
+            MainfrmAccess::handlers(window).onImgButton1Click();
             if (!panel->isHidden() && minutes->text() == QLatin1String("0"))
                 return true;
         }
@@ -139,7 +141,7 @@ int main(int argc, char *argv[])
         window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         // The last two ticks of the run: 0:00 shown, then the end.
         if (alarmOnly)
-            window.handlers().state.Min = window.handlers().state.sec = 0;
+            MainfrmAccess::state(window).Min = MainfrmAccess::state(window).sec = 0;
     });
     return app.exec();
 }

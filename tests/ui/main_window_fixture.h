@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_windows.h"
+#include "mainfrm_access.h"
 
 #include "game/player_names.h"
 #include "ui/main_window/mainfrm.h"
@@ -31,6 +32,9 @@ struct Window {
         QWidget *target = element(name);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
+
+    MainWindowHandlers &handlers() { return MainfrmAccess::handlers(window); }
+    const GameState &state() const { return MainfrmAccess::state(window); }
 
     PlayerNames names;
     FakeWindows windows;

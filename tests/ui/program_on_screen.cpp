@@ -1,5 +1,7 @@
 #include "program_on_screen.h"
 
+#include "mainfrm_access.h"
+
 #include "app/start_up.h"
 #include "ui/main_window/design_layout.h"
 #include "ui/main_window/mainfrm.h"
@@ -63,7 +65,7 @@ ProgramOnScreen::ProgramOnScreen()
         return window;
     });
     m_windows.show(WindowName::Mainfrm);
-    m_window = static_cast<Mainfrm *>(m_windows.find(WindowName::Mainfrm));
+    m_window = m_windows.find<Mainfrm>(WindowName::Mainfrm);
     for (int i = 0; i < elementCount; ++i)
         m_widgets[std::size_t(i)] = m_window->findChild<QWidget *>(QString::fromLatin1(elementName(Element(i))));
     m_clock = std::make_unique<VirtualClock>(*m_window);
@@ -121,11 +123,11 @@ Rgb ProgramOnScreen::timerPanelColour() const
 }
 
 bool ProgramOnScreen::timerOn(Timer timer) const { return m_clock->isOn(timer); }
-const GameState &ProgramOnScreen::state() const { return m_window->state(); }
+const GameState &ProgramOnScreen::state() const { return MainfrmAccess::state(*m_window); }
 
 QPointF ProgramOnScreen::place(Element element) const
 {
-    const ElementPlace place = m_window->centredLayout().place(element);
+    const ElementPlace place = MainfrmAccess::layout(*m_window).place(element);
     return {place.left, place.top};
 }
 

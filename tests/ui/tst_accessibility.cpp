@@ -61,7 +61,7 @@ QString cardOnTheTable(const Window &w)
 
 bool shuffled(const Window &w)
 {
-    return w.window.state().d[1] != 0;
+    return w.state().d[1] != 0;
 }
 
 } // namespace
@@ -150,13 +150,13 @@ private slots:
         press(accessible(w, "Command1"));
         QTRY_VERIFY(shuffled(w));
         press(heart);
-        QTRY_COMPARE(w.window.state().num, 2);
+        QTRY_COMPARE(w.state().num, 2);
         QVERIFY(!card->state().invisible);
-        const GameState &state = w.window.state();
+        const GameState &state = w.state();
         QCOMPARE(cardOnTheTable(w), state.str[state.d[1]]);
 
         press(heart);
-        QTRY_COMPARE(w.window.state().num, 3);
+        QTRY_COMPARE(w.state().num, 3);
         QCOMPARE(cardOnTheTable(w), state.str[state.d[2]]);
         QCOMPARE(messages.seen.size(), 1);
     }
@@ -166,7 +166,7 @@ private slots:
     void thePressReachesNoHeartAClickCannotReach()
     {
         Window w;
-        w.window.handlers().onCommand1Click();
+        w.handlers().onCommand1Click();
         press(accessible(w, "imgSuggest1"));
         QTest::qWait(20);
         QVERIFY(w.element("txtLove")->isHidden());
@@ -177,11 +177,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&modal));
         press(accessible(w, "imgButton1"));
         QTest::qWait(20);
-        QCOMPARE(w.window.state().num, 0);
+        QCOMPARE(w.state().num, 0);
 
         modal.close();
         press(accessible(w, "imgButton1"));
-        QTRY_COMPARE(w.window.state().num, 2);
+        QTRY_COMPARE(w.state().num, 2);
     }
 
     void digitsReadAsWords_data()
@@ -208,9 +208,9 @@ private slots:
     void theTimerPanelReadsItsTimeAndTheAlarm()
     {
         Window w;
-        MainWindowHandlers &game = w.window.handlers();
+        MainWindowHandlers &game = w.handlers();
         game.onCommand1Click();
-        while (w.element("Frame1")->isHidden() && w.window.state().num != 11)
+        while (w.element("Frame1")->isHidden() && w.state().num != 11)
             game.onImgButton1Click();
         QVERIFY2(!w.element("Frame1")->isHidden(), "every deck has timed cards");
 
@@ -218,7 +218,7 @@ private slots:
             return accessible(w, "Label2")->text(QAccessible::Name) + ' '
                    + accessible(w, "Label3")->text(QAccessible::Name);
         };
-        const bool threeMinutes = w.window.state().Min == 2;
+        const bool threeMinutes = w.state().Min == 2;
         QCOMPARE(time(), threeMinutes ? "3 minutes 0 seconds" : "0 minutes 30 seconds");
         game.onCommand3Click();
         QCOMPARE(time(), threeMinutes ? "2 minutes 59 seconds" : "0 minutes 30 seconds");
@@ -237,7 +237,7 @@ private slots:
         Window w;
         w.names.strPlayerName1 = QStringLiteral("Ann");
         w.names.strPlayerName2 = QStringLiteral("<b>Ben</b>");
-        MainWindowHandlers &game = w.window.handlers();
+        MainWindowHandlers &game = w.handlers();
         game.turnDisplay().onNamesEntered();
         QAccessibleInterface *turn = accessible(w, "lblPlayerName");
         QCOMPARE(turn->text(QAccessible::Name), QStringLiteral("Turn: Ann"));
@@ -267,7 +267,7 @@ private slots:
     {
         QFETCH(QString, control);
         Window w;
-        FrmPlayer dialog(w.names, w.window.handlers().turnDisplay(), w.windows);
+        FrmPlayer dialog(w.names, w.handlers().turnDisplay(), w.windows);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QAccessibleInterface *window = accessible(&dialog);

@@ -120,7 +120,7 @@ private slots:
         QTRY_COMPARE(w.element("imgButton1")->geometry(), design["imgButton1"]);
         for (const QString &name : elementNames)
             QCOMPARE(w.element(name)->geometry(), design[name]);
-        QCOMPARE(w.window.centredLayout().oldwidth, loadSize.width() * 15.0);
+        QCOMPARE(MainfrmAccess::layout(w.window).oldwidth, loadSize.width() * 15.0);
     }
 
     void exitAndEveryCloseCloseTheOtherWindowsFirst()
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(prompt.buttons, 1);
 
         w.click("Command1");
-        const GameState &game = w.window.state();
+        const GameState &game = w.state();
         QVERIFY(game.d[1] != 0);
         w.click("imgButton1");
         QVERIFY(w.element("txtLove")->isVisible());
@@ -303,8 +303,8 @@ private slots:
         w.click("Command1");
         w.click("imgButton1");
         w.window.findChild<QAction *>("mnuNewGame")->trigger();
-        QCOMPARE(w.window.state().num, 0);
-        QCOMPARE(w.window.state().d[1], 0);
+        QCOMPARE(w.state().num, 0);
+        QCOMPARE(w.state().d[1], 0);
         QVERIFY(!w.element("txtLove")->isVisible());
         QVERIFY(w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
     }

@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(picture(w, hidden)->size(), size); // sized all the same
         }
 
-        w.window.handlers().onMnuSuggestClick();
+        w.handlers().onMnuSuggestClick();
         for (const Picture &p : ofTheSuggestionCards) {
             QVERIFY2(picture(w, p.element)->isVisible(), p.element);
             QVERIFY2(showsItsPicture(w, p), p.element);

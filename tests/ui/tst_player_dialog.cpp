@@ -33,7 +33,7 @@ struct Program {
             return window;
         });
         windows.define(WindowName::frmPlayer, [this] {
-            auto *dialog = new FrmPlayer(names, mainWindow()->handlers().turnDisplay(), windows);
+            auto *dialog = new FrmPlayer(names, mainWindow()->turnDisplay(), windows);
             dialog->load();
             return dialog;
         });
@@ -50,8 +50,8 @@ struct Program {
 
     static void destroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    Mainfrm *mainWindow() const { return static_cast<Mainfrm *>(windows.find(WindowName::Mainfrm)); }
-    FrmPlayer *dialog() const { return static_cast<FrmPlayer *>(windows.find(WindowName::frmPlayer)); }
+    Mainfrm *mainWindow() const { return windows.find<Mainfrm>(WindowName::Mainfrm); }
+    FrmPlayer *dialog() const { return windows.find<FrmPlayer>(WindowName::frmPlayer); }
 
     // "&Choose Player Names", as the menu chooses it.
     FrmPlayer *openDialog()

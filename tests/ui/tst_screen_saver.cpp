@@ -1,4 +1,5 @@
 #include "fake_windows.h"
+#include "mainfrm_access.h"
 
 #include "game/player_names.h"
 #include "ui/main_window/mainfrm.h"
@@ -71,10 +72,10 @@ private slots:
         FakeWindows windows;
         auto window = std::make_unique<Mainfrm>(names, windows);
         window->load();
-        MainWindowHandlers &handlers = window->handlers();
+        MainWindowHandlers &handlers = MainfrmAccess::handlers(*window);
         handlers.onCommand1Click();
         auto *start = window->findChild<QPushButton *>(QStringLiteral("Command3"));
-        while (start->isHidden() && window->state().num != 11)
+        while (start->isHidden() && MainfrmAccess::state(*window).num != 11)
             handlers.onImgButton1Click();
         QVERIFY2(!start->isHidden(), "the deck holds three timed cards");
 

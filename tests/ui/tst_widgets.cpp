@@ -1,4 +1,5 @@
 #include "fake_windows.h"
+#include "mainfrm_access.h"
 
 #include "app/application.h"
 #include "game/player_names.h"
@@ -72,7 +73,7 @@ private slots:
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
         }
-        QTEST(window.state().num - 1, "cardsRevealed");
+        QTEST(MainfrmAccess::state(window).num - 1, "cardsRevealed");
     }
 
     void aLongNameWidensTheLabelAroundItsCentre()

@@ -16,6 +16,10 @@ class QTimer;
 
 namespace velarine {
 
+namespace testing {
+struct MainfrmAccess;
+}
+
 class ScreenSaverInhibitor;
 class SoundPlayer;
 class Windows;
@@ -36,16 +40,16 @@ public:
     // The layout pass, run by every resize: keeps the design area centred.
     void DoSize();
 
-    MainWindowHandlers &handlers() { return m_handlers; }
-    const GameState &state() const { return m_handlers.state; }
-    // The elements' places in twips and the size recorded by the last pass.
-    const CentredLayout &centredLayout() const { return m_layout; }
+    // The turn label's rules, for the names dialog opened from this window.
+    TurnDisplay &turnDisplay() { return m_handlers.turnDisplay(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct testing::MainfrmAccess;
+
     void connectEvents();
     void centreOnScreen();
     void closeAllWindows();
@@ -60,7 +64,7 @@ private:
     ClockSeededRandom m_random;
     QtElements m_elements;
     MainWindowHandlers m_handlers;
-    CentredLayout m_layout;
+    CentredLayout m_layout; // the elements' places in twips and the size recorded by the last pass
 };
 
 } // namespace velarine
