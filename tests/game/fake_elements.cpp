@@ -11,6 +11,7 @@ FakeElements::FakeElements()
     for (int i = 0; i < elementCount; ++i)
         m_visible[static_cast<std::size_t>(i)] = shownAtStart(static_cast<Element>(i));
     m_text[index(Element::Command1)] = QStringLiteral("&Shuffle Cards");
+    m_text[index(Element::Frame1)] = QStringLiteral("Timer");
     m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
     m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");
 
@@ -32,6 +33,12 @@ void FakeElements::setTimerOn(Timer timer, bool on)
 }
 
 bool FakeElements::isTimerOn(Timer timer) const { return m_timers[index(timer)].on; }
+
+int FakeElements::remainingMs(Timer timer) const
+{
+    const TimerState &state = m_timers[index(timer)];
+    return state.on ? int(state.due - m_now) : -1;
+}
 
 void FakeElements::showMessage(const QString &text)
 {

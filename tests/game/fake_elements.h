@@ -22,6 +22,8 @@ public:
     void setTimerPanelColour(Rgb colour) override { timerPanelColour = colour; }
     void setTimerOn(Timer timer, bool on) override;
     bool isTimerOn(Timer timer) const;
+    // Until the timer's next tick; -1 while it is off.
+    int remainingMs(Timer timer) const;
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
     void showMessage(const QString &text) override;

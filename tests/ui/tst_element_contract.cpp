@@ -1,0 +1,174 @@
+// The game's rules are tested on in-memory elements; the program runs them
+// on widgets. Both implementations of the element operations are held to the
+// same contract here, so what the game tests show holds for the program.
+#include "main_window_fixture.h"
+
+#include "tests/game/fake_elements.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+using E = Element;
+
+// One implementation, with what a test needs to watch it.
+class Subject {
+public:
+    virtual ~Subject() = default;
+    virtual Elements &elements() = 0;
+    virtual QString caption() const = 0;
+    virtual void wait(int ms) = 0;
+    virtual qint64 now() const = 0;
+    // Until the timer's next tick; -1 while it is off.
+    virtual int remainingMs(Timer timer) const = 0;
+};
+
+class InMemory final : public Subject {
+public:
+    Elements &elements() override { return m_fake; }
+    QString caption() const override { return m_fake.caption; }
+    void wait(int ms) override { m_fake.advance(ms); }
+    qint64 now() const override { return m_fake.now(); }
+    int remainingMs(Timer timer) const override { return m_fake.remainingMs(timer); }
+
+private:
+    FakeElements m_fake;
+};
+
+class OnWidgets final : public Subject {
+public:
+    OnWidgets() { m_clock.start(); }
+    Elements &elements() override { return MainfrmAccess::elements(m_window.window); }
+    QString caption() const override { return m_window.window.windowTitle(); }
+    void wait(int ms) override { QTest::qWait(ms); }
+    qint64 now() const override { return m_clock.elapsed(); }
+    int remainingMs(Timer timer) const override
+    {
+        return m_window.window.findChild<QTimer *>(QLatin1String(timerName(timer)))->remainingTime();
+    }
+
+private:
+    Window m_window;
+    QElapsedTimer m_clock;
+};
+
+std::unique_ptr<Subject> make(const QString &implementation)
+{
+    if (implementation == QLatin1String("in memory"))
+        return std::make_unique<InMemory>();
+    return std::make_unique<OnWidgets>();
+}
+
+void addImplementations()
+{
+    QTest::addColumn<QString>("implementation");
+    QTest::newRow("in memory") << QStringLiteral("in memory");
+    QTest::newRow("widgets") << QStringLiteral("widgets");
+}
+
+// Wide enough for a busy machine's timer, far below the 1000 ms interval.
+constexpr int slackMs = 150;
+
+} // namespace
+
+class TestElementContract : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The help panels hold the window's own texts, which no rule reads.
+    void bothStartAsTheWindowIsLaidOut()
+    {
+        InMemory memory;
+        OnWidgets widgets;
+        for (int i = 0; i < elementCount; ++i) {
+            const auto element = Element(i);
+            const char *name = elementName(element);
+            QVERIFY2(memory.elements().isVisible(element) == widgets.elements().isVisible(element), name);
+            if (element != E::txtInstruct && element != E::txtAbout)
+                QVERIFY2(memory.elements().text(element) == widgets.elements().text(element), name);
+        }
+        for (int i = 0; i < timerCount; ++i)
+            QVERIFY2(widgets.remainingMs(Timer(i)) == -1 && memory.remainingMs(Timer(i)) == -1, timerName(Timer(i)));
+        QCOMPARE(memory.caption(), widgets.caption());
+    }
+
+    void anElementKeepsItsOwnVisibilityInsideAHiddenFrame1_data() { addImplementations(); }
+    void anElementKeepsItsOwnVisibilityInsideAHiddenFrame1()
+    {
+        QFETCH(QString, implementation);
+        const std::unique_ptr<Subject> subject = make(implementation);
+        Elements &e = subject->elements();
+        e.hide(E::Frame1);
+        e.hide(E::Label3);
+        e.show(E::Command3);
+        QVERIFY(!e.isVisible(E::Frame1));
+        QVERIFY2(e.isVisible(E::Label2), "shown at start inside the hidden panel");
+        QVERIFY(!e.isVisible(E::Label3));
+        QVERIFY(e.isVisible(E::Command3));
+        e.show(E::Frame1);
+        QVERIFY(e.isVisible(E::Label2) && !e.isVisible(E::Label3) && e.isVisible(E::Command3));
+    }
+
+    void textsAndCaptionsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("implementation");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char *, QString>> texts{
+            {"plain", QStringLiteral("Kiss your partner's lips gently.")},
+            {"markup", QStringLiteral("<b>Ann</b> & <img src=\"/etc/hosts\">")},
+            {"blanks around", QStringLiteral("  two  spaces  ")},
+            {"accents and emoji", QStringLiteral(u"Zoë 💕 e\u0301")},
+            {"empty", QString()},
+        };
+        for (const char *implementation : {"in memory", "widgets"}) {
+            for (const auto &[name, text] : texts)
+                QTest::addRow("%s, %s", implementation, name) << QString::fromLatin1(implementation) << text;
+        }
+    }
+    void textsAndCaptionsReadBackAsWritten()
+    {
+        QFETCH(QString, implementation);
+        QFETCH(QString, text);
+        const std::unique_ptr<Subject> subject = make(implementation);
+        Elements &e = subject->elements();
+        for (Element element : {E::txtLove, E::lblPlayerName, E::lblSuggest, E::Label2, E::Label3}) {
+            e.setText(element, text);
+            QVERIFY2(e.text(element) == text, elementName(element));
+        }
+        e.setCaption(text);
+        QCOMPARE(subject->caption(), text);
+    }
+
+    void switchingOnARunningTimerKeepsItsPhase_data() { addImplementations(); }
+    void switchingOnARunningTimerKeepsItsPhase()
+    {
+        QFETCH(QString, implementation);
+        const std::unique_ptr<Subject> subject = make(implementation);
+        for (Timer timer : {Timer::Timer1, Timer::Timer3}) {
+            const int interval = timerInterval(timer);
+            const qint64 started = subject->now();
+            subject->elements().setTimerOn(timer, true);
+            subject->wait(300);
+            subject->elements().setTimerOn(timer, true);
+            const int sinceStart = int(subject->now() - started);
+            QVERIFY2(qAbs(subject->remainingMs(timer) - (interval - sinceStart % interval)) < slackMs,
+                     timerName(timer));
+
+            subject->elements().setTimerOn(timer, false);
+            QCOMPARE(subject->remainingMs(timer), -1);
+            subject->elements().setTimerOn(timer, true);
+            QVERIFY2(subject->remainingMs(timer) > interval - slackMs, "switched off and on, it starts afresh");
+            subject->elements().setTimerOn(timer, false);
+        }
+    }
+};
+
+QTEST_MAIN(TestElementContract)
+#include "tst_element_contract.moc"
