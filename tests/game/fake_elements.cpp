@@ -1,5 +1,7 @@
 #include "fake_elements.h"
 
+#include "game/texts.h"
+
 namespace velarine::testing {
 
 namespace {
@@ -11,6 +13,7 @@ FakeElements::FakeElements()
     for (int i = 0; i < elementCount; ++i)
         m_visible[static_cast<std::size_t>(i)] = shownAtStart(static_cast<Element>(i));
     m_text[index(Element::Command1)] = QStringLiteral("&Shuffle Cards");
+    caption = texts::appTitle();
     m_text[index(Element::Frame1)] = QStringLiteral("Timer");
     m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
     m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");
