@@ -4,8 +4,13 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
 
 namespace velarine {
+
+// Silent unless asked for (QT_LOGGING_RULES="velarine.screensaver=true"):
+// without a hold the game goes on all the same.
+Q_LOGGING_CATEGORY(lcScreenSaver, "velarine.screensaver", QtCriticalMsg)
 
 namespace {
 
@@ -49,8 +54,10 @@ void ScreenSaverInhibitor::inhibit()
 {
     // The session bus is first looked for here, not at start-up.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        qCDebug(lcScreenSaver) << "no session bus: the screen saver is not held off";
         return;
+    }
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
     call << QStringLiteral("velarine") << QStringLiteral("A timed card is being played");
     m_pending = new QDBusPendingCallWatcher(bus.asyncCall(call, answerTimeoutMs), this);
@@ -64,8 +71,12 @@ void ScreenSaverInhibitor::inhibit()
 void ScreenSaverInhibitor::takeCookie(QDBusPendingCallWatcher *reply)
 {
     const QDBusPendingReply<uint> cookie = *reply;
-    if (cookie.isValid())
+    if (cookie.isValid()) {
         m_cookie = cookie.value();
+        qCDebug(lcScreenSaver) << "screen saver held off while the countdown runs";
+    } else {
+        qCDebug(lcScreenSaver) << "the screen saver service refused the hold:" << cookie.error().message();
+    }
     reply->deleteLater();
     m_pending = nullptr;
 }
@@ -76,6 +87,7 @@ void ScreenSaverInhibitor::release(bool waitForDelivery)
     call << *m_cookie;
     m_cookie.reset();
     QDBusConnection::sessionBus().call(call, waitForDelivery ? QDBus::Block : QDBus::NoBlock, answerTimeoutMs);
+    qCDebug(lcScreenSaver) << "screen saver let go";
 }
 
 } // namespace velarine
