@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QTest>
 
 #include <QMetaType>
 
@@ -206,3 +207,24 @@ quint64 freshSeed();
 } // namespace velarine::testing
 
 Q_DECLARE_METATYPE(QList<velarine::testing::Event>)
+
+namespace velarine::testing {
+
+// A data-driven test of the kept sequences: its rows, one for each under its
+// name, and the check of the current row on a table of newTable's.
+inline void addKeptSequenceRows()
+{
+    QTest::addColumn<QList<Event>>("events");
+    for (const auto &[name, events] : keptRegressionSequences())
+        QTest::newRow(name) << events;
+}
+
+inline void checkKeptSequence(const NewTable &newTable)
+{
+    QFETCH(QList<Event>, events);
+    const QString failure = playKeptSequence(events, newTable);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+}
+
+} // namespace velarine::testing

@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "player_moves.h"
 
 #include "game/timed_cards.h"
 
@@ -11,8 +11,6 @@ using E = Element;
 
 namespace {
 
-const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
-
 const QString gameInProgress = QStringLiteral(
     "The Current Game is already in progress\r\rIf you want to start a new game select\r\"New Game\" from the File menu");
 const QString shuffleFirst = QStringLiteral(
@@ -21,18 +19,6 @@ const QString closingLines = QStringLiteral(
     "\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
 
 QString panel(bool shown) { return shown ? QStringLiteral("shown") : QStringLiteral("hidden"); }
-
-void shuffle(GameTable &table, const QList<int> &order)
-{
-    table.random.script = scriptForDeck(order);
-    table.handlers.onCommand1Click();
-}
-
-void drawCards(GameTable &table, int count)
-{
-    for (int i = 0; i < count; ++i)
-        table.handlers.onImgButton1Click();
-}
 
 } // namespace
 
@@ -86,7 +72,7 @@ private slots:
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); // the tenth card is timed
         drawCards(table, cardCount);
         QCOMPARE(table.elements.timerPanel(), "shown");
-        table.elements.setTimerOn(Timer::Timer1, true); // a countdown of the last card
+        table.handlers.onCommand3Click(); // the last card's countdown runs
 
         for (int click = 1; click <= 3; ++click) {
             table.handlers.onImgButton1Click();
@@ -106,7 +92,7 @@ private slots:
         GameTable table;
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
         table.handlers.onImgButton1Click(); // the thirty-second card
-        table.elements.setTimerOn(Timer::Timer1, true);
+        table.handlers.onCommand3Click();
         const Deck deck = table.state.d;
 
         table.handlers.onCommand1Click();
@@ -120,6 +106,39 @@ private slots:
         QCOMPARE(table.elements.text(E::Label3), QStringLiteral("30"));
         QVERIFY(table.elements.isTimerOn(Timer::Timer1));
         QCOMPARE(table.random.reseeds, 1);
+    }
+
+    // For the 80 ms of its press animation the pressed picture stands in for
+    // the heart: a shuffle then is refused mid-game, and deals after the
+    // tenth card, as at any other moment.
+    void aShuffleWhileTheHeartIsPressedIn_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("mid-game") << 3 << true;
+        QTest::newRow("after the tenth card") << cardCount << false;
+    }
+
+    void aShuffleWhileTheHeartIsPressedIn()
+    {
+        QFETCH(int, draws);
+        QFETCH(bool, refused);
+        GameTable table;
+        shuffle(table);
+        drawCards(table, draws - 1);
+        table.handlers.onImgButton1Click();
+        table.elements.advance(100);
+        QVERIFY(table.elements.isVisible(E::imgButton2) && !table.elements.isVisible(E::imgButton1));
+        const QString card = table.elements.text(E::txtLove);
+
+        shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+        QCOMPARE(table.elements.messages, refused ? QStringList{gameInProgress} : QStringList{});
+        QCOMPARE(table.elements.isVisible(E::txtLove), refused);
+        QCOMPARE(table.elements.text(E::txtLove), card);
+        QCOMPARE(int(table.state.num), refused ? draws + 1 : 0);
+        QCOMPARE(table.random.reseeds, refused ? 1 : 2);
+        table.elements.advance(100);
+        QVERIFY(table.elements.isVisible(E::imgButton1) && !table.elements.isVisible(E::imgButton2));
     }
 
     void shufflingBeforeTheFirstCardDealsAgainWithoutAMessage()
@@ -141,7 +160,7 @@ private slots:
         GameTable table;
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         drawCards(table, cardCount);
-        table.elements.setTimerOn(Timer::Timer1, true);
+        table.handlers.onCommand3Click(); // the tenth card is timed
 
         shuffle(table, someOrder);
         QVERIFY(table.elements.messages.isEmpty());
@@ -170,11 +189,9 @@ private slots:
         if (afterAGame) {
             shuffle(table, someOrder);
             drawCards(table, 4);
-            table.elements.advance(200); // the last press animation has ended
             table.handlers.onMnuNewGameClick();
         }
-        table.elements.show(E::txtInstruct); // an open help panel stays open
-        table.elements.setText(E::lblSuggest, QStringLiteral("Instructions"));
+        table.handlers.onMnuInstructClick(); // an open help panel stays open
         const QList<Element> shown = table.elements.visibleElements();
 
         table.handlers.onImgButton1Click();
@@ -188,11 +205,10 @@ private slots:
     void theDrawClosesTheHelpPanelsAndStopsTheCountdown()
     {
         GameTable table;
-        shuffle(table, someOrder);
-        table.elements.show(E::txtAbout);
-        table.elements.show(E::lblSuggest);
-        table.elements.setText(E::lblSuggest, QStringLiteral("About          Velarine"));
-        table.elements.setTimerOn(Timer::Timer1, true);
+        shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+        drawCards(table, 1);
+        table.handlers.onCommand3Click();
+        table.handlers.onMnuAboutClick();
 
         table.handlers.onImgButton1Click();
         QVERIFY(!table.elements.isVisible(E::txtAbout));
@@ -261,9 +277,9 @@ private slots:
         shuffle(table, someOrder);
         drawCards(table, 3);
         const Deck deck = table.state.d;
-        table.elements.hide(E::imgButton1);
-        table.elements.show(E::imgSuggest1);
-        table.elements.show(E::txtLove);
+        chooseSuggestionCards(table);
+        table.handlers.onImgSuggest1Click();
+        QVERIFY(table.elements.isVisible(E::txtLove));
 
         table.handlers.onCommand1Click();
         QVERIFY(table.elements.messages.isEmpty());
@@ -305,10 +321,8 @@ private slots:
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
         shuffle(table, someOrder);
         drawCards(table, 2); // card 7, timed
-        table.elements.show(E::txtInstruct);
-        table.elements.show(E::lblSuggest);
-        table.elements.setText(E::lblSuggest, QStringLiteral("Instructions"));
-        table.elements.setCaption(QStringLiteral("Suggestion Cards"));
+        chooseSuggestionCards(table);
+        table.handlers.onMnuInstructClick();
 
         for (int choice = 0; choice < 2; ++choice) { // twice in a row is the same as once
             table.handlers.onMnuNewGameClick();
@@ -331,14 +345,14 @@ private slots:
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
         table.handlers.onImgButton1Click();
-        table.elements.setTimerOn(Timer::Timer1, true);
-        table.state.strRememberCard = QStringLiteral("remembered");
+        table.handlers.onCommand3Click();
+        table.handlers.onMnuCardSetOpen(); // the card on show is remembered; the menu closes again
 
         table.handlers.onMnuNewGameClick();
         QCOMPARE(table.state.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
         QCOMPARE(table.state.Min, 0);
-        QCOMPARE(table.state.sec, 30);
-        QCOMPARE(table.state.strRememberCard, QStringLiteral("remembered"));
+        QCOMPARE(table.state.sec, 29); // the first second went at the press
+        QCOMPARE(table.state.strRememberCard, table.state.str[7]);
         QVERIFY2(table.elements.text(E::lblPlayerName).isEmpty(), "the turn label forgets the names too");
         QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
 

@@ -1,4 +1,4 @@
-#include "card_set_moves.h"
+#include "player_moves.h"
 
 #include "game/suggestion_texts.h"
 
@@ -331,9 +331,10 @@ private slots:
     void aNameStoredEmptyKeepsTheLabelAway()
     {
         GameTable table;
-        table.names = {QString(), QStringLiteral("Ben")};
-        table.elements.setText(E::lblPlayerName, QStringLiteral("Ben"));
-        table.elements.show(E::lblPlayerName);
+        table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
+        table.handlers.turnDisplay().onNamesEntered(); // "Ok" with both names
+        table.names = {QString(), QStringLiteral("Bob")}; // a later "Ok" refused, the names stored all the same
+        QVERIFY(table.elements.isVisible(E::lblPlayerName));
         chooseSuggestionCards(table);
         chooseGameCards(table);
         QVERIFY(!table.elements.isVisible(E::lblPlayerName));
@@ -419,14 +420,30 @@ private slots:
         QVERIFY(table.elements.messages.isEmpty());
     }
 
+    // Also in the 80 ms while the suggestion heart is pressed in, which stands
+    // in for it.
+    void shuffleCardsDealsTheSuggestionsAnew_data()
+    {
+        QTest::addColumn<bool>("pressedIn");
+        QTest::newRow("the heart at rest") << false;
+        QTest::newRow("the heart pressed in") << true;
+    }
+
     void shuffleCardsDealsTheSuggestionsAnew()
     {
+        QFETCH(bool, pressedIn);
         GameTable table;
         shuffle(table, untimedFirst);
         drawCards(table, 3);
         chooseSuggestionCards(table);
         for (int i = 0; i < 5; ++i)
             clickSuggestionHeart(table);
+        if (pressedIn) {
+            table.handlers.onImgSuggest1Click();
+            table.elements.advance(100);
+            QVERIFY(table.elements.isVisible(E::imgSuggest2) && !table.elements.isVisible(E::imgSuggest1));
+            table.handlers.onMnuInstructClick();
+        }
         const QString lastShown = table.elements.text(E::txtLove);
         const int drawsBefore = table.random.draws;
 

@@ -206,53 +206,65 @@ private slots:
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
     }
 
+    // Three seconds into a run of the card first dealt, DoCheckTimer finds
+    // the card now on show: a timed one gets its full time back, any other
+    // leaves the time and the displays as they were.
     void checkTimerSetsTheFullTimeOfATimedCardOnly_data()
     {
-        QTest::addColumn<int>("card");
+        QTest::addColumn<QList<int>>("deal");
+        QTest::addColumn<int>("draws");
         QTest::addColumn<QString>("shows");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("sec");
-        QTest::newRow("card 6") << threeMinutes << "3:00" << 2 << 59;
-        QTest::newRow("card 7") << thirtySeconds << "0:30" << 0 << 30;
-        QTest::newRow("card 10") << otherThreeMinutes << "3:00" << 2 << 59;
-        QTest::newRow("card 3, untouched") << 3 << "7:42" << 7 << 42;
+        QTest::newRow("card 6") << QList{threeMinutes} << 1 << "3:00" << 2 << 59;
+        QTest::newRow("card 7") << QList{thirtySeconds} << 1 << "0:30" << 0 << 30;
+        QTest::newRow("card 10") << QList{otherThreeMinutes} << 1 << "3:00" << 2 << 59;
+        QTest::newRow("card 3 after card 6, untouched") << QList{threeMinutes, 3} << 2 << "2:56" << 2 << 55;
     }
 
     void checkTimerSetsTheFullTimeOfATimedCardOnly()
     {
-        QFETCH(int, card);
+        QFETCH(QList<int>, deal);
+        QFETCH(int, draws);
         GameTable table;
         FakeElements &elements = table.elements;
-        table.state.Min = 7;
-        table.state.sec = 42;
-        elements.setText(E::Label2, QStringLiteral("7"));
-        elements.setText(E::Label3, QStringLiteral("42"));
-        elements.setText(E::txtLove, table.state.str[card]);
+        dealAndDraw(table, deal);
+        pressStart(table);
+        elements.advance(3000);
+        if (draws == 2)
+            table.handlers.onImgButton1Click();
         const QList<Element> visible = elements.visibleElements();
+        const bool running = elements.isTimerOn(Timer::Timer1);
 
         Countdown(elements, table.state).DoCheckTimer();
         QTEST(shown(elements), "shows");
         QTEST(int(table.state.Min), "min");
         QTEST(int(table.state.sec), "sec");
         QCOMPARE(elements.visibleElements(), visible);
-        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+        QCOMPARE(elements.isTimerOn(Timer::Timer1), running);
     }
 
+    // After the tenth card a shuffle hides the card and its panel; its run
+    // goes on unseen, and the card stays in the hidden panel.
     void restoreTimerShowsTheCardAndThePanelAsTheyWere()
     {
         GameTable table;
         FakeElements &elements = table.elements;
-        dealAndDraw(table, {threeMinutes});
-        table.handlers.onMnuNewGameClick();
-        elements.setText(E::txtLove, table.state.str[threeMinutes]);
-        elements.setText(E::Label2, QStringLiteral("1"));
-        elements.setText(E::Label3, QStringLiteral("07"));
+        dealAndDraw(table, {1, 2, 3, 4, 5, 7, 8, 9, 10, threeMinutes});
+        for (int card = 2; card <= cardCount; ++card)
+            table.handlers.onImgButton1Click();
+        pressStart(table);
+        elements.advance(3000);
+        table.handlers.onCommand1Click();
+        QVERIFY(!elements.isVisible(E::txtLove));
+        QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
 
         Countdown(elements, table.state).DoRestoreTimer();
         QVERIFY(elements.isVisible(E::txtLove));
+        QCOMPARE(elements.text(E::txtLove), table.state.str[threeMinutes]);
         QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
-        QCOMPARE(shown(elements), QStringLiteral("1:07"));
-        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+        QCOMPARE(shown(elements), QStringLiteral("2:56"));
+        QVERIFY2(elements.isTimerOn(Timer::Timer1), "the run goes on");
     }
 };
 

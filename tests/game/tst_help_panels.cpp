@@ -1,4 +1,4 @@
-#include "card_set_moves.h"
+#include "player_moves.h"
 
 #include <QTest>
 
@@ -11,8 +11,6 @@ namespace {
 const QString instructionsHeading = QStringLiteral("Instructions");
 const QString aboutHeading = QStringLiteral("About          Velarine");
 const QString suggestionHeading = QStringLiteral("Suggestion Card");
-
-const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
 
 // What the players do while a help panel is open.
 enum class Action {
@@ -48,8 +46,6 @@ const QList<Rule> rules{
     {Action::chooseGameCards, "Game Cards closes it", false, false, true},
     {Action::newGame, "New Game closes it", false, false, true},
 };
-
-void shuffle(GameTable &table) { shuffle(table, someOrder); }
 
 void open(GameTable &table, Element panel)
 {

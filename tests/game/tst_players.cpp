@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "player_moves.h"
 
 #include "game/choose_player_switch.h"
 #include "game/name_entry.h"
@@ -12,7 +12,6 @@ using E = Element;
 
 namespace {
 
-const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
 const QString askForPlayer1 = QStringLiteral("message: Please type a name for player1");
 const QString askForPlayer2 = QStringLiteral("message: Please type a name for player2");
 const QString focus1 = QStringLiteral("focus: txtPlayer1");
@@ -57,12 +56,6 @@ QStringList pressOk(GameTable &table, const QString &first, const QString &secon
     FakeNameDialog dialog(table.names, first, second);
     NameEntry(dialog, table.names, table.handlers.turnDisplay()).onCmdPlayerNameClick();
     return dialog.events;
-}
-
-void shuffle(GameTable &table)
-{
-    table.random.script = scriptForDeck(someOrder);
-    table.handlers.onCommand1Click();
 }
 
 // The turn label as the players see it: its text, or "-" while it is hidden.

@@ -45,9 +45,9 @@ private slots:
     {
         GameTable table;
         FakeElements &elements = table.elements;
-        elements.hide(E::imgButton1);
-        elements.show(E::imgSuggest1);
-        elements.setTimerOn(Timer::timButton1, true); // as the suggestion heart's click does
+        table.handlers.onMnuCardSetOpen();
+        table.handlers.onMnuSuggestClick();
+        table.handlers.onImgSuggest1Click();
 
         elements.advance(80);
         QVERIFY(!elements.isVisible(E::imgSuggest1) && elements.isVisible(E::imgSuggest2));
@@ -57,6 +57,8 @@ private slots:
         QVERIFY(!elements.isTimerOn(Timer::timButton1) && !elements.isTimerOn(Timer::timButton2));
     }
 
+    // Play no longer reaches this state, since a change of card set puts its
+    // heart at rest; the first step keeps its own rule all the same.
     void theFirstStepWaitsWhileNoNormalPictureIsShown()
     {
         GameTable table;

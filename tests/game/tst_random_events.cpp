@@ -198,20 +198,8 @@ private slots:
     }
 
     // What the random runs once found, each kept as it was shrunk.
-    void sequencesThatOnceBrokeARule_data()
-    {
-        QTest::addColumn<QList<Event>>("events");
-        for (const auto &[name, events] : keptRegressionSequences())
-            QTest::newRow(name) << events;
-    }
-
-    void sequencesThatOnceBrokeARule()
-    {
-        QFETCH(QList<Event>, events);
-        const QString failure = playKeptSequence(events, newGameOnTable);
-        if (!failure.isEmpty())
-            QFAIL(qPrintable(failure));
-    }
+    void sequencesThatOnceBrokeARule_data() { addKeptSequenceRows(); }
+    void sequencesThatOnceBrokeARule() { checkKeptSequence(newGameOnTable); }
 
     // A run that can fail: a fault planted in the table is found and shrunk
     // to the few events that show it.

@@ -68,7 +68,10 @@ private slots:
         QCOMPARE(layout.oldheight, designHeight + heightChange);
     }
 
-    void theDescribedCases()
+    // 300 x 150 twips moves everything 150 x 75 but Command1, which only goes
+    // down; an odd change gives half twips; a window smaller than the design
+    // area gives negative places.
+    void halfOfEachChangeMovesTheGameElements()
     {
         CentredLayout layout = loadedAtDesignSize();
         layout.DoSize(designWidth + 300, designHeight + 150);

@@ -61,20 +61,8 @@ private slots:
     }
 
     // What the random runs once found, each kept as it was shrunk.
-    void sequencesThatOnceBrokeARule_data()
-    {
-        QTest::addColumn<QList<Event>>("events");
-        for (const auto &[name, events] : keptRegressionSequences())
-            QTest::newRow(name) << events;
-    }
-
-    void sequencesThatOnceBrokeARule()
-    {
-        QFETCH(QList<Event>, events);
-        const QString failure = playKeptSequence(events, newProgramOnScreen);
-        if (!failure.isEmpty())
-            QFAIL(qPrintable(failure));
-    }
+    void sequencesThatOnceBrokeARule_data() { addKeptSequenceRows(); }
+    void sequencesThatOnceBrokeARule() { checkKeptSequence(newProgramOnScreen); }
 
     void cleanupTestCase() { qInfo("%s", qPrintable(figures.summary())); }
 };

@@ -4,14 +4,17 @@
 
 namespace velarine::testing {
 
-// What the players do, as the game-card and card-set tests play it.
-inline void shuffle(GameTable &table, const QList<int> &order)
+// A deck with an untimed card first, and the thirty-second card second.
+inline const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
+
+// What the players do, as the game tests play it.
+inline void shuffle(GameTable &table, const QList<int> &order = someOrder)
 {
     table.random.script = scriptForDeck(order);
     table.handlers.onCommand1Click();
 }
 
-// Each click lets its press animation end before the next.
+// Clicks on the heart, each press animation running to its end before the next.
 inline void drawCards(GameTable &table, int count)
 {
     for (int i = 0; i < count; ++i) {
