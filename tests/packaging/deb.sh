@@ -29,6 +29,8 @@ check "and /usr/bin is not in the package" not test -e "$usr/bin"
 check "time.wav lies in the data folder beside games/" \
   cmp -s "$usr/games/../share/velarine/time.wav" "$here/../../assets/sounds/time.wav"
 check "the sound plugin lies in lib/velarine beside games/" test -f "$usr/games/../lib/velarine/libvelarine-audio.so"
+check "and finds every library it links in the system's folders" \
+  not grep -q 'not found' <(ldd "$usr/lib/velarine/libvelarine-audio.so")
 check "the package has no maintainer scripts" \
   not ls "$scratch/control/preinst" "$scratch/control/postinst" "$scratch/control/prerm" "$scratch/control/postrm" 2>/dev/null
 check "the dependencies name the Qt libraries the program links" \
