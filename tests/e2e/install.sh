@@ -27,6 +27,7 @@ check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net
 check "the menu entry starts velarine" grep -qx 'Exec=velarine' "$desktop_file"
 check "the menu entry shows the themed icon" grep -qx 'Icon=velarine' "$desktop_file"
 check "the metainfo has the screenshot" grep -q '<screenshot type="default">' "$metainfo"
+check "the manual page lies in share/man/man6" test -f "$prefix/share/man/man6/velarine.6.gz"
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}'; }
 for size in 16 32 48 64 128 256; do
@@ -37,11 +38,8 @@ done
 # Started from elsewhere, as the desktop menu does.
 elsewhere="$VELARINE_DESKTOP/elsewhere"
 mkdir -p "$elsewhere"
-(cd "$elsewhere" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
-velarine_pid=$!
-found=
-for _ in $(seq 60); do [[ -n $(splash_window) ]] && found=1 && break; sleep 0.05; done
-check "the installed program starts from another folder" test -n "$found"
+start_velarine "$elsewhere"
+check "the installed program starts from another folder" wait_splash
 kill "$velarine_pid" 2>/dev/null
 
 if ((failures > 0)); then

@@ -10,9 +10,11 @@ pass() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 not() { ! "$@"; }
 
-# Starts the program from the folder it lies in, where time.wav is.
+# Starts the program from the folder it lies in, where time.wav is, or from
+# the folder given.
 start_velarine() {
-  (cd "$(dirname "$VELARINE")" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
+  local folder=${1:-$(dirname "$VELARINE")}
+  (cd "$folder" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
   velarine_pid=$!
 }
 
@@ -28,6 +30,11 @@ wait_windows() {
 
 main_window() { xdotool search --onlyvisible --name "$title" | head -n1; }
 splash_window() { xdotool search --onlyvisible --name "$splash_title" 2>/dev/null | head -n1; }
+
+wait_splash() {
+  for _ in $(seq 60); do [[ -n $(splash_window) ]] && return 0; sleep 0.05; done
+  return 1
+}
 
 # The splash opens the main window about six seconds after the start.
 wait_main_window() {

@@ -36,11 +36,6 @@ menu() { # menu KEY ITEM: an item of the main window's menus, by access keys
   xdotool key "$2"
 }
 
-wait_splash() {
-  for _ in $(seq 60); do [[ -n $(splash_window) ]] && return 0; sleep 0.05; done
-  return 1
-}
-
 # The splash alone, centred on the screen by real division.
 splash_is_centred() {
   local splash
