@@ -9,7 +9,8 @@ namespace velarine {
 
 namespace {
 
-const char *const howToRunHeadless = "; to play without a screen, run it under a virtual one: xvfb-run -a make run";
+// The command as a player types it, installed or not.
+const char *const howToRunHeadless = "; to play without a screen, run it under a virtual one: xvfb-run -a velarine";
 
 bool canConnectToX(const QByteArray &display)
 {
