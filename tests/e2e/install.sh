@@ -39,9 +39,7 @@ elsewhere="$VELARINE_DESKTOP/elsewhere"
 mkdir -p "$elsewhere"
 (cd "$elsewhere" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
 velarine_pid=$!
-found=
-for _ in $(seq 60); do [[ -n $(splash_window) ]] && found=1 && break; sleep 0.05; done
-check "the installed program starts from another folder" test -n "$found"
+check "the installed program starts from another folder" wait_until 3 splash_shown
 kill "$velarine_pid" 2>/dev/null
 
 if ((failures > 0)); then
