@@ -70,7 +70,7 @@ helpers+=($!)
 start_velarine
 wait_main_window || { fail "the main window opens"; cat "$scratch/velarine.log" >&2; exit 1; }
 check "the thirty-second card is found and started" start_thirty_second_card
-# The countdown runs its thirty seconds; the red comes 100 ms after its end.
+# The red comes 100 ms after the countdown's last tick and lasts a second.
 check "the panel turns red" wait_until 33 timer_panel_is red
 red_at=$(seconds_since "$press_time")
 check "when the thirty seconds are up ($red_at s)" between "$red_at" 30.0 31.5
