@@ -1,42 +1,57 @@
-# make run   builds the game and starts it
-# make test  builds everything and runs every test (unit, widget, end-to-end)
-# make bench builds and runs the benchmarks (timings; not part of make test)
-# Both first install whatever Debian packages are missing (scripts/install-deps).
+# make run        builds the game alone and starts it
+# make test       builds everything and runs every test (unit, widget, end-to-end)
+# make test-fast  the same without the end-to-end and slow tests: about a minute
+# make bench      builds and runs the benchmarks (timings; not part of make test)
+# Each first installs the Debian packages it needs that are missing
+# (scripts/install-deps run, test or bench): make run only what building and
+# running the game need.
+# PRESET=ci (warnings as errors, as .ci/run builds) or PRESET=sanitize picks
+# another configuration of CMakePresets.json for run, test and test-fast.
 
+PRESET ?= default
+BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps bench test-sanitize screenshot assets clean
+.PHONY: run test test-fast build bench test-sanitize screenshot assets clean \
+        deps-run deps-test deps-bench deps-assets
 
-run: build
-	cd build/bin && ./velarine
+run: deps-run
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target velarine -j $(JOBS)
+	cd $(BUILD_DIR)/bin && ./velarine
 
 test: build
-	ctest --preset default -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
-build: deps
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+test-fast: build
+	ctest --preset $(PRESET) -j $(JOBS) --label-exclude '^(e2e|slow)$$'
 
-deps:
-	@scripts/install-deps
+# The game, the tests and their tools.
+build: deps-test
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+deps-run deps-test deps-bench deps-assets:
+	@scripts/install-deps $(@:deps-%=%)
 
 # The benchmarks in bench/: figures printed, nothing asserted.
-bench: build
-	cmake --build --preset default --target bench
+bench: deps-bench
+	cmake --preset bench
+	cmake --build --preset bench --target bench -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+test-sanitize:
+	$(MAKE) test PRESET=sanitize
 
 # The README's picture of the main window, taken on a virtual screen.
 screenshot: build
-	scripts/with-desktop scripts/screenshot build/bin/velarine build/tests/e2e/grab-screen docs/screenshot.png
+	scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen docs/screenshot.png
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).
-assets: build
-	QT_QPA_PLATFORM=offscreen build/tools/asset_generator/velarine-make-assets assets
+assets: deps-assets
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target velarine-make-assets -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/asset_generator/velarine-make-assets assets
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-ci build-sanitize

@@ -18,7 +18,7 @@ export XDG_RUNTIME_DIR=$a11y/run
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$a11y/session
 dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$a11y/session.log" 2>&1 &
 bus_pids+=($!)
-for _ in $(seq 100); do [[ -S $a11y/session ]] && break; sleep 0.05; done
+wait_until 5 test -S "$a11y/session"
 
 # The launcher starts the accessibility bus; the registry starts on it when first asked.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$a11y/launcher.log" 2>&1 &
@@ -27,15 +27,14 @@ a11y_bus() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
     grep -q 'string "unix'
 }
-for _ in $(seq 100); do a11y_bus && break; sleep 0.05; done
-check "the accessibility bus is up" a11y_bus
+check "the accessibility bus is up" wait_until 5 a11y_bus
 
 # Qt exposes its tree when the session says a screen reader runs; this says so for the program alone.
 # The screen reader listens first, as on a desktop where it runs before any program.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$a11y/listening" &
 reader=$!
-for _ in $(seq 200); do [[ -s $a11y/listening ]] && break; sleep 0.05; done
+wait_until 10 test -s "$a11y/listening"
 start_velarine
 wait "$reader"
 code=$?

@@ -13,11 +13,7 @@ check "no display: exit code 1" test "$code" -eq 1
 check "no display: one line naming xvfb-run" test "$(wc -l <<<"$message")" -eq 1 -a -n "$(grep xvfb-run <<<"$message")"
 
 start_velarine
-wait_main_window || { fail "the main window opens"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
-wid=$(main_window)
-sleep 0.5 # the window manager maximises it after the first show
-check "the main window is maximised" bash -c "xprop -id $wid _NET_WM_STATE | grep -q MAXIMIZED_HORZ"
-measure_window "$wid"
+wait_main_window || { fail "the main window opens, maximised"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
 check "it fills the screen's width" test "$win_w" -eq 1024
 check "the menu bar is measured" test -n "$menu_h"
 
@@ -28,11 +24,10 @@ check "the prompt closes with Enter" wait_windows 1
 check "no card is shown" not card_shown
 
 click_shuffle
-sleep 0.3
-check "shuffling shows no message" test "$(windows_titled)" -eq 1
+check "shuffling shows no message" stays windows_are 1
 for card in $(seq 10); do
-  click_heart
-  check "card $card: shown, no message" test "$(windows_titled)" -eq 1
+  check "card $card: a new card shows" reveal_card
+  check "card $card: no message" windows_are 1
   check "card $card: the card panel is on show" card_shown
 done
 
@@ -42,7 +37,7 @@ answer_message "$wid"
 check "the closing message closes" wait_windows 1
 check "the tenth card stays on show" card_shown
 
-choose_exit "$wid"
+choose_exit
 check "E&xit ends the program" wait_exit "$velarine_pid"
 
 finish

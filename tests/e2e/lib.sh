@@ -18,29 +18,70 @@ start_velarine() {
   velarine_pid=$!
 }
 
+now_us() { echo "${EPOCHREALTIME/./}"; }
+now_ms() { echo $(($(now_us) / 1000)); }
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds;
+# fails when it has not by SECONDS from now (a fraction is fine).
+wait_until() {
+  local deadline
+  printf -v deadline '%.0f' "${1}e6"
+  deadline=$(($(now_us) + deadline))
+  shift
+  until "$@"; do
+    (($(now_us) < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# stays COMMAND...: COMMAND holds through the next half second, long enough
+# for the program to have answered what was just sent to it. For the checks
+# that something does not happen (no message, no exit), where there is no
+# event to wait for.
+stays() { ! wait_until 0.5 not "$@"; }
+
 windows_titled() { xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l; }
+windows_are() { [[ $(windows_titled) -eq $1 ]]; }
 
 # Waits until exactly n windows carry the program's caption (the main window
 # and, while one is open, a message box).
-wait_windows() {
-  local n=$1
-  for _ in $(seq 100); do [[ $(windows_titled) -eq $n ]] && return 0; sleep 0.05; done
-  return 1
-}
+wait_windows() { wait_until 5 windows_are "$1"; }
 
 main_window() { xdotool search --onlyvisible --name "$title" | head -n1; }
 splash_window() { xdotool search --onlyvisible --name "$splash_title" 2>/dev/null | head -n1; }
+splash_shown() { [[ -n $(splash_window) ]]; }
+wait_splash() { wait_until 3 splash_shown; }
+maximised() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_HORZ; }
 
-wait_splash() {
-  for _ in $(seq 60); do [[ -n $(splash_window) ]] && return 0; sleep 0.05; done
+# The main window is the one with the program's caption that the window
+# manager has maximised (the splash, captioned "Intro", may still show). Sets wid.
+find_main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+    maximised "$w" && { wid=$w; return 0; }
+  done
   return 1
 }
 
-# The splash opens the main window about six seconds after the start.
-wait_main_window() {
-  for _ in $(seq 300); do [[ $(windows_titled) -ge 1 ]] && return 0; sleep 0.05; done
-  return 1
+# Whether the program has laid its elements out for the window's present size
+# and painted them: the heart button's white face is where the layout puts it.
+# Measures the window (measure_window) on the way.
+laid_out() {
+  local r g b size
+  measure_window "$wid"
+  [[ -n $menu_h ]] || return 1
+  size="$win_w $win_h"
+  read -r r g b <<<"$(client_pixel $((60 + dx)) $((298 + dy)))"
+  ((r > 180 && g > 180 && b > 180)) || return 1
+  measure_window "$wid" # and the size held while the picture was read
+  [[ -n $menu_h && "$win_w $win_h" == "$size" ]]
 }
+wait_laid_out() { wait_until 5 laid_out; }
+
+# Waits for the main window: the splash opens it about six seconds after the
+# start, the window manager maximises it after its first show, and the program
+# lays the elements out for that size. Sets wid and measures the window.
+wait_main_window() { wait_until 15 find_main_window && wait_laid_out; }
 
 # Client origin of the main window on the screen, and the menu bar's height:
 # the first row of its left column that shows the blue background. dx and dy
@@ -59,10 +100,20 @@ measure_window() {
   dy=$(((win_h - ${menu_h:-0} - 423) / 2))
 }
 
-# Screen position of a point given in the client area's design pixels.
+# Clicks a point given in the client area's design pixels.
 click_at() {
+  wait_past_double_click
   xdotool mousemove $((win_x + $1)) $((win_y + menu_h + $2)) click 1
-  sleep 0.45 # the press animation takes 160 ms; a click within 400 ms on the same spot is a double-click
+  last_click_ms=$(now_ms)
+}
+
+# Two clicks on one spot less than the double-click interval (400 ms) apart
+# make a double-click, not a second press: clicks are kept 450 ms apart.
+last_click_ms=0
+wait_past_double_click() {
+  local left=$((last_click_ms + 450 - $(now_ms)))
+  ((left > 0)) && sleep "$(printf '0.%03d' "$left")"
+  return 0
 }
 
 click_heart() { click_at $((93 + dx)) $((298 + dy)); }
@@ -79,6 +130,32 @@ card_shown() {
   ((r > 150 && r < 215 && g > 45 && g < 95 && b < 45))
 }
 
+# The card panel's place as a picture, and whether it still looks so.
+card_picture() { client_grab $((294 + dx)) $((139 + dy)) 250 73 "$1"; }
+card_differs_from() {
+  card_picture "$VELARINE_DESKTOP/card-now.png" && ! cmp -s "$1" "$VELARINE_DESKTOP/card-now.png"
+}
+
+# changes_card COMMAND...: runs COMMAND (a click, a menu choice) and waits
+# until the card panel's place shows something else: a card appears, another
+# card or help text takes its place, or the panel hides.
+changes_card() {
+  wait_past_double_click
+  card_picture "$VELARINE_DESKTOP/card-before.png"
+  "$@"
+  wait_until 3 card_differs_from "$VELARINE_DESKTOP/card-before.png"
+}
+
+# Clicks the heart and waits for the next card and for the end of the press
+# animation: the heart button looks as before the click again.
+heart_picture() { client_grab $((43 + dx)) $((248 + dy)) 100 100 "$1"; }
+heart_is() { heart_picture "$VELARINE_DESKTOP/heart-now.png" && cmp -s "$1" "$VELARINE_DESKTOP/heart-now.png"; }
+reveal_card() {
+  wait_past_double_click
+  heart_picture "$VELARINE_DESKTOP/heart-before.png"
+  changes_card click_heart && wait_until 2 heart_is "$VELARINE_DESKTOP/heart-before.png"
+}
+
 # Closes the message box on show with its OK button (Enter).
 answer_message() {
   local box
@@ -88,18 +165,28 @@ answer_message() {
 }
 
 # Waits for the process to end, at most the given seconds (5 by default).
-wait_exit() {
-  local pid=$1 tries=$((${2:-5} * 20))
-  for _ in $(seq "$tries"); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_exit() { wait_until "${2:-5}" ended "$1"; }
+
+# Whether one of the program's menus is open: a window of the program's with
+# a menu's window type.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$velarine_pid" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && return 0
+  done
   return 1
 }
 
-# Chooses E&xit from the File menu of the given window, by its access keys.
-choose_exit() {
-  xdotool windowactivate --sync "$1" key alt+f
-  sleep 0.3
-  xdotool key x
+# choose KEY ITEM: an item of the main window's menus by their access keys,
+# Alt and the menu's key, then the item's once the menu has opened.
+choose() {
+  wait_until 2 not menu_open
+  xdotool windowactivate --sync "$wid" key "alt+$1"
+  wait_until 2 menu_open
+  xdotool key "$2"
 }
+choose_exit() { choose f x; }
 
 # Ends a script: after any failure, shows what the program printed and fails.
 finish() {

@@ -15,14 +15,10 @@ second=WWWWWWWWWWWWWWWWWWWW # twenty wide letters: the turn label grows to show 
 
 dialog_window() { xdotool search --onlyvisible --name "$dialog_title" 2>/dev/null | head -n1; }
 dialog_open() { [[ -n $(dialog_window) ]]; }
-wait_until() { for _ in $(seq "$1"); do "${@:2}" && return 0; sleep 0.05; done; return 1; }
-titled() { [[ $(windows_titled) -eq $1 ]]; }
 
 open_dialog() {
-  xdotool windowactivate --sync "$wid" key alt+f
-  sleep 0.3
-  xdotool key c
-  wait_until 100 dialog_open
+  choose f c
+  wait_until 5 dialog_open
 }
 
 # The outer box (frame included) sits in the middle of the screen, halves rounded up.
@@ -71,21 +67,12 @@ turn_label() {
   else echo "$first"; fi
 }
 
-# The main window is the maximised one (a splash window may come first).
-maximised_main_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && { wid=$w; return 0; }
-  done
-  return 1
-}
+turn_label_is() { [[ $(turn_label) == "$1" ]]; }
 
 start_velarine
-wait_until 300 maximised_main_window ||
+wait_main_window ||
   { fail "the main window opens within 15 s"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
-wait_until 100 titled 1 # the splash, if any, has gone
-sleep 0.5 # the maximised size has arrived
-measure_window "$wid"
+wait_until 5 not splash_shown
 check "the design layout is found" locate_layout
 check "no names: no turn label" test "$(turn_label)" = hidden
 
@@ -93,15 +80,15 @@ check "no names: no turn label" test "$(turn_label)" = hidden
 # window manager's close nor a click on the File menu reaches it, so E&xit
 # cannot be chosen. The dialog then closes by its title bar, changing nothing.
 check "Choose Player Names opens the dialog" open_dialog
-sleep 0.5 # centred again once the window manager has framed it
-check "the dialog is centred on the screen by its outer size" dialog_centred
+# The dialog is centred again once the window manager has framed it.
+check "the dialog is centred on the screen by its outer size" wait_until 3 dialog_centred
 wmctrl -i -c "$wid"
 xdotool mousemove $((win_x + 18)) $((win_y + menu_h / 2)) click 1
-sleep 0.5
+check "the File menu does not open" stays not menu_open
 check "the main window stays while the dialog is open" kill -0 "$velarine_pid"
 check "the dialog stays too" dialog_open
 wmctrl -i -c "$(dialog_window)"
-check "the title bar's close closes the dialog" wait_until 100 not dialog_open
+check "the title bar's close closes the dialog" wait_until 5 not dialog_open
 check "and the program goes on" kill -0 "$velarine_pid"
 check "still no turn label" test "$(turn_label)" = hidden
 
@@ -111,28 +98,28 @@ check "the dialog opens afresh" open_dialog
 xdotool key Tab Tab space
 check "Ok with empty boxes asks for player 1" wait_windows 2
 answer_message "$wid"
-check "then for player 2" wait_until 100 titled 2
+check "then for player 2" wait_until 5 windows_are 2
 answer_message "$wid"
-check "the dialog stays open" wait_until 40 titled 1
+check "the dialog stays open" wait_until 2 windows_are 1
 xdotool windowactivate --sync "$(dialog_window)"
 xdotool type --delay 20 "$second"
 xdotool key shift+Tab
 xdotool type --delay 20 "$first"
 xdotool key Tab Tab Return Escape
-sleep 0.3
-check "Enter and Escape leave the dialog open" dialog_open
+check "Enter and Escape leave the dialog open" stays dialog_open
 xdotool key space
-check "Ok with both names closes the dialog" wait_until 100 not dialog_open
-sleep 0.2
-check "the label names player 1" test "$(turn_label)" = "$first"
+check "Ok with both names closes the dialog" wait_until 5 not dialog_open
+check "the label names player 1" wait_until 2 turn_label_is "$first"
 
 # A whole deck: player 1's name with the shuffle and on odd cards, player 2's
 # on even cards and after the closing click; the next shuffle is player 1's.
+# A shuffle shows nothing else, so the label is read once it names the player
+# expected; if it never does, the label as it is goes into the record.
 click_shuffle
-sleep 0.3
+wait_until 1 turn_label_is "$first"
 seen=$(turn_label)
 for card in $(seq 10); do
-  click_heart
+  reveal_card
   seen+=" $(turn_label)"
 done
 click_heart
@@ -141,7 +128,7 @@ answer_message "$wid"
 wait_windows 1
 seen+=" $(turn_label)"
 click_shuffle
-sleep 0.3
+wait_until 1 turn_label_is "$first"
 seen+=" $(turn_label)"
 expected="$first"
 for card in $(seq 5); do expected+=" $first $second"; done
@@ -150,7 +137,7 @@ echo "turn label: $seen"
 check "the turn label alternates through the deck" test "$seen" = "$expected"
 
 "$GRAB" save "$VELARINE_DESKTOP/players.png" 2>/dev/null
-choose_exit "$wid"
+choose_exit
 check "E&xit after the dialog was used ends the program" wait_exit "$velarine_pid"
 wait "$velarine_pid"
 check "with exit code 0" test $? -eq 0

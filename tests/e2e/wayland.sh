@@ -21,20 +21,15 @@ export XDG_RUNTIME_DIR=$session
 weston --backend=headless-backend.so --socket=velarine --width=1024 --height=768 --idle-time=0 \
   >"$session/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do [[ -S $session/velarine ]] && break; sleep 0.05; done
-[[ -S $session/velarine ]] || { fail "the compositor starts"; cat "$session/weston.log" >&2; exit 1; }
+wait_until 5 test -S "$session/velarine" || { fail "the compositor starts"; cat "$session/weston.log" >&2; exit 1; }
 
 log=$session/velarine.log
 (cd "$(dirname "$VELARINE")" && exec env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=velarine \
   WAYLAND_DEBUG=client DBUS_SESSION_BUS_ADDRESS=disabled: "$VELARINE") 2>"$log" &
 velarine_pid=$!
 
-wait_in_log() { # wait_in_log PATTERN SECONDS
-  for _ in $(seq $(($2 * 20))); do grep -q "$1" "$log" && return 0; sleep 0.05; done
-  return 1
-}
-check "the splash opens" wait_in_log 'set_title("Intro")' 3
-check "the main window follows, maximised" wait_in_log 'set_title("Velarine Version 3.0")' 10
+check "the splash opens" wait_until 3 grep -q 'set_title("Intro")' "$log"
+check "the main window follows, maximised" wait_until 10 grep -q 'set_title("Velarine Version 3.0")' "$log"
 check "asked to be maximised" grep -q 'set_maximized' "$log"
 check "the program is still running" kill -0 "$velarine_pid"
 check "no word about a missing display" not grep -q 'no display found' "$log"

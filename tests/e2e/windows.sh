@@ -28,13 +28,6 @@ red_at() { colour_at "$@"; ((r > 120 && r > 2 * g && r > 2 * b)); }
 blue_at() { colour_at "$@"; ((b > 80 && b > r + 30 && b > g + 20)); }
 black_at() { colour_at "$@"; ((r < 8 && g < 8 && b < 8)); }
 button_face_at() { colour_at "$@"; ((r > 150 && g > 150 && b > 150)); }
-maximised() { xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
-no_splash() { [[ -z $(splash_window) ]]; }
-menu() { # menu KEY ITEM: an item of the main window's menus, by access keys
-  xdotool windowactivate --sync "$wid" key "alt+$1"
-  sleep 0.3
-  xdotool key "$2"
-}
 
 # The splash alone, centred on the screen by real division.
 splash_is_centred() {
@@ -62,20 +55,15 @@ start_and_reach_the_main_window() {
   if [[ $rounds == all ]]; then
     # Before the main window is shown, a click on the picture is ignored.
     xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-    sleep 0.3
-    check "a click on the splash during start-up changes nothing" test -n "$(splash_window)"
+    check "a click on the splash during start-up changes nothing" stays splash_shown
   fi
 
-  wait_main_window || { fail "the main window opens"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
+  wait_main_window || { fail "the main window opens, maximised"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
   local waited
   waited=$(ms_since "$started")
   echo "main window after $waited ms"
   check "the main window comes about six seconds after the start" test "$waited" -ge 5500 -a "$waited" -le 9000
-  wid=$(main_window)
-  sleep 0.5 # the window manager maximises it after the first show
-  check "the splash has gone" no_splash
-  check "the main window is maximised" maximised "$wid"
-  measure_window "$wid"
+  check "the splash has gone" wait_until 2 not splash_shown
   check "it fills the screen's width" test "$win_w" -eq "$screen_w"
   check "the elements are in the middle of the client area" layout_is_centred
 }
@@ -105,39 +93,36 @@ if [[ $rounds == all ]]; then
   maximised_dx=$dx
 
   wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
-  sleep 0.7
-  measure_window "$wid"
+  wait_until 3 not maximised "$wid" && wait_laid_out
   check "restored: the client area has its design size" test "$win_w" -eq 620 -a $((win_h - menu_h)) -eq 423
   check "restored: every element is back at its design place" layout_is_centred
 
   wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
-  sleep 0.7
-  measure_window "$wid"
+  wait_until 3 maximised "$wid" && wait_laid_out
   check "maximised again: the elements are in the middle once more" test "$dx" -eq "$maximised_dx"
   check "maximised again: the layout is centred" layout_is_centred
 
-  menu h f # Help, In&fo
+  choose h f # Help, In&fo
   check "In&fo shows the splash" wait_splash
   check "In&fo: the splash is centred" splash_is_centred
   # With the main window visible, a click on the picture hides the splash;
   # In&fo brings it back where it was.
   xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-  sleep 0.3
-  check "a click on the splash hides it" no_splash
-  menu h f
+  check "a click on the splash hides it" wait_until 2 not splash_shown
+  choose h f
   check "In&fo shows the hidden splash again" wait_splash
   check "in the same place" splash_is_centred
-  menu f x # File, E&xit
+  choose_exit
   exit_within_two_seconds "E&xit while the splash is shown"
 
   # Second run: the window manager closes the main window, the splash shown.
   start_and_reach_the_main_window
-  menu h f
+  choose h f
   check "In&fo shows the splash again" wait_splash
   wmctrl -i -c "$wid"
   exit_within_two_seconds "closing the main window through the window manager"
 else
-  menu f x
+  choose_exit
   exit_within_two_seconds "E&xit"
 fi
 
