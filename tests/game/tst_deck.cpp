@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 using namespace velarine;
@@ -34,7 +35,7 @@ private slots:
         QFETCH(double, u);
         ScriptedRandom random;
         random.script = {u};
-        QTEST(int(randomCardNumber(random)), "card");
+        QTEST(int(randomCardNumber(random, cardCount)), "card");
     }
 
     void eachPositionDrawsAgainUntilItsCardIsNew()
@@ -50,7 +51,7 @@ private slots:
                          u(7), u(10),         // d9
                          u(1), u(8)};         // d10: the only card left, after one more repeat
         Deck deck{};
-        fillDeck(deck, random);
+        fillDeck(deck, random, cardCount);
         QCOMPARE(deck, (Deck{0, 4, 9, 1, 2, 3, 5, 6, 7, 10, 8}));
         QCOMPARE(random.draws, 16);
         QVERIFY(random.script.isEmpty());
@@ -68,7 +69,7 @@ private slots:
         Deck deck{};
         for (int i = 0; i < shuffles; ++i) {
             random.reseedFromTimeOfDay();
-            fillDeck(deck, random);
+            fillDeck(deck, random, cardCount);
             for (int position = 1; position <= cardCount; ++position)
                 ++counts[position][deck[position]];
         }
@@ -81,6 +82,49 @@ private slots:
         }
         // 90 degrees of freedom: mean 90, and P(chi-square > 165) is about 1e-5.
         QVERIFY2(chiSquare < 165, qPrintable(QString::number(chiSquare)));
+    }
+
+    // An own deck of 25 cards: each deal takes ten different cards, and every
+    // card is as likely as any other at every position.
+    void aLargerPoolDealsTenDifferentCardsEvenly()
+    {
+        constexpr int poolSize = 25;
+        constexpr int shuffles = 25000;
+        constexpr double expected = shuffles / double(poolSize);
+        int counts[cardCount + 1][poolSize + 1] = {};
+        ClockSeededRandom random;
+        Deck deck{};
+        for (int i = 0; i < shuffles; ++i) {
+            random.reseedFromTimeOfDay();
+            fillDeck(deck, random, poolSize);
+            std::array<bool, poolSize + 1> dealt{};
+            for (int position = 1; position <= cardCount; ++position) {
+                const int card = deck[position];
+                QVERIFY2(card >= 1 && card <= poolSize && !dealt[card], "each card of the pool at most once");
+                dealt[card] = true;
+                ++counts[position][card];
+            }
+        }
+        double chiSquare = 0;
+        for (int position = 1; position <= cardCount; ++position) {
+            for (int card = 1; card <= poolSize; ++card) {
+                const double diff = counts[position][card] - expected;
+                chiSquare += diff * diff / expected;
+            }
+        }
+        // 240 degrees of freedom: mean 240, and P(chi-square > 345) is about 1e-5.
+        QVERIFY2(chiSquare < 345, qPrintable(QString::number(chiSquare)));
+    }
+
+    // Card numbers spread over the whole pool: Int(u * 25 + 1).
+    void aRandomCardNumberCoversTheWholePool()
+    {
+        ScriptedRandom random;
+        random.script = {0.0, 0.04, 0.5, std::nextafter(1.0, 0.0)};
+        QList<int> cards;
+        for (int i = 0; i < 4; ++i)
+            cards << randomCardNumber(random, 25);
+        QCOMPARE(cards, (QList<int>{1, 2, 13, 25}));
     }
 };
 
