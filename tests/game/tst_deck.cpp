@@ -59,61 +59,47 @@ private slots:
 
     // Position x card counts over many clock-seeded shuffles, as the game deals
     // them, against a chi-square bound that a fair shuffle exceeds about once
-    // in a hundred thousand runs.
-    void theRealShuffleIsUniform()
+    // in a hundred thousand runs; with an own deck of 25 cards too, where each
+    // deal also takes ten different cards.
+    void theRealShuffleIsUniform_data()
     {
-        constexpr int shuffles = 20000;
-        constexpr double expected = shuffles / double(cardCount);
-        int counts[cardCount + 1][cardCount + 1] = {};
-        ClockSeededRandom random;
-        Deck deck{};
-        for (int i = 0; i < shuffles; ++i) {
-            random.reseedFromTimeOfDay();
-            fillDeck(deck, random, cardCount);
-            for (int position = 1; position <= cardCount; ++position)
-                ++counts[position][deck[position]];
-        }
-        double chiSquare = 0;
-        for (int position = 1; position <= cardCount; ++position) {
-            for (int card = 1; card <= cardCount; ++card) {
-                const double diff = counts[position][card] - expected;
-                chiSquare += diff * diff / expected;
-            }
-        }
+        QTest::addColumn<int>("poolSize");
+        QTest::addColumn<int>("shuffles");
+        QTest::addColumn<double>("bound");
         // 90 degrees of freedom: mean 90, and P(chi-square > 165) is about 1e-5.
-        QVERIFY2(chiSquare < 165, qPrintable(QString::number(chiSquare)));
+        QTest::newRow("the built-in ten") << cardCount << 20000 << 165.0;
+        // 240 degrees of freedom: mean 240, and P(chi-square > 345) is about 1e-5.
+        QTest::newRow("an own deck of 25") << 25 << 25000 << 345.0;
     }
 
-    // An own deck of 25 cards: each deal takes ten different cards, and every
-    // card is as likely as any other at every position.
-    void aLargerPoolDealsTenDifferentCardsEvenly()
+    void theRealShuffleIsUniform()
     {
-        constexpr int poolSize = 25;
-        constexpr int shuffles = 25000;
-        constexpr double expected = shuffles / double(poolSize);
-        int counts[cardCount + 1][poolSize + 1] = {};
+        QFETCH(int, poolSize);
+        QFETCH(int, shuffles);
+        QFETCH(double, bound);
+        const double expected = shuffles / double(poolSize);
+        QList<std::array<int, cardCount + 1>> counts(poolSize + 1); // counts[card][position]
         ClockSeededRandom random;
         Deck deck{};
         for (int i = 0; i < shuffles; ++i) {
             random.reseedFromTimeOfDay();
             fillDeck(deck, random, poolSize);
-            std::array<bool, poolSize + 1> dealt{};
+            QList<bool> dealt(poolSize + 1);
             for (int position = 1; position <= cardCount; ++position) {
                 const int card = deck[position];
                 QVERIFY2(card >= 1 && card <= poolSize && !dealt[card], "each card of the pool at most once");
                 dealt[card] = true;
-                ++counts[position][card];
+                ++counts[card][position];
             }
         }
         double chiSquare = 0;
-        for (int position = 1; position <= cardCount; ++position) {
-            for (int card = 1; card <= poolSize; ++card) {
-                const double diff = counts[position][card] - expected;
+        for (int card = 1; card <= poolSize; ++card) {
+            for (int position = 1; position <= cardCount; ++position) {
+                const double diff = counts[card][position] - expected;
                 chiSquare += diff * diff / expected;
             }
         }
-        // 240 degrees of freedom: mean 240, and P(chi-square > 345) is about 1e-5.
-        QVERIFY2(chiSquare < 345, qPrintable(QString::number(chiSquare)));
+        QVERIFY2(chiSquare < bound, qPrintable(QString::number(chiSquare)));
     }
 
     // Card numbers spread over the whole pool: Int(u * 25 + 1).
