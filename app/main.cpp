@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/start_up.h"
 #include "app/window_registry.h"
@@ -10,9 +11,22 @@
 
 int main(int argc, char *argv[])
 {
+    const velarine::CommandLine commandLine = velarine::parseCommandLine(argc, argv);
+    if (commandLine.action != velarine::CommandLine::Action::play)
+        return velarine::runCommandLineAction(commandLine);
+
     if (const QString problem = velarine::displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
+    }
+
+    // Read at once, so that a refusal is on the terminal before any window;
+    // the main window tells it again when it opens.
+    std::optional<velarine::DeckReading> deck;
+    if (!commandLine.deckPath.isNull()) {
+        deck = velarine::readDeckFile(commandLine.deckPath);
+        if (!deck->deck)
+            std::fprintf(stderr, "%s\n", qPrintable(velarine::deckRefusalLine(*deck)));
     }
 
     QApplication app(argc, argv);
@@ -20,7 +34,7 @@ int main(int argc, char *argv[])
 
     velarine::PlayerNames names; // outlive the names dialog's window
     velarine::WindowRegistry windows;
-    velarine::defineWindows(windows, names);
+    velarine::defineWindows(windows, names, deck);
     // The program ends when its last window closes, even a hidden one keeps it.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&windows, &velarine::WindowRegistry::allWindowsClosed, &app, &QApplication::quit);

@@ -8,7 +8,7 @@
 
 namespace velarine {
 
-void defineWindows(WindowRegistry &windows, PlayerNames &names)
+void defineWindows(WindowRegistry &windows, PlayerNames &names, std::optional<DeckReading> startDeck)
 {
     windows.define(WindowName::frmIntro, [&windows] {
         auto *splash = new FrmIntro(windows);
@@ -17,9 +17,11 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names)
     });
     windows.define(
         WindowName::Mainfrm,
-        [&windows, &names] {
+        [&windows, &names, startDeck] {
             auto *window = new Mainfrm(names, windows);
             window->load();
+            if (startDeck)
+                window->useDeck(*startDeck);
             return window;
         },
         [](QWidget &window) { window.showMaximized(); });

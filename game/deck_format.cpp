@@ -60,8 +60,8 @@ TimeOrProblem parseTime(const QString &time)
     const QStringView minutes = QStringView(time).left(colon);
     const QStringView seconds = QStringView(time).mid(colon + 1);
     if (colon < 0 || !digits(minutes) || minutes.size() > 2 || !digits(seconds) || seconds.size() != 2)
-        return {0, QStringLiteral("a game card that ends in braces gives its time there as {m:ss}, such as {0:30} "
-                                  "or {3:00}; {%1} is not such a time").arg(time)};
+        return {0, QStringLiteral("the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} "
+                                  "or {3:00}").arg(time)};
     const int m = minutes.toInt();
     const int s = seconds.toInt();
     if (s > 59)

@@ -135,12 +135,12 @@ private slots:
         QTest::newRow("{0:00}") << tenthLine("Kiss {0:00}") << 10 << "too short";
         QTest::newRow("{60:00}: too long") << tenthLine("Kiss {60:00}") << 10 << "{60:00} is too long";
         QTest::newRow("{1:60}") << tenthLine("Kiss {1:60}") << 10 << "{1:60} has more than 59 seconds";
-        QTest::newRow("{3:5}") << tenthLine("Kiss {3:5}") << 10 << "{3:5} is not such a time";
-        QTest::newRow("{-1:00}") << tenthLine("Kiss {-1:00}") << 10 << "{-1:00} is not such a time";
-        QTest::newRow("{abc}") << tenthLine("Kiss {abc}") << 10 << "{abc} is not such a time";
-        QTest::newRow("{100:00}") << tenthLine("Kiss {100:00}") << 10 << "not such a time";
-        QTest::newRow("{ 1:00 }") << tenthLine("Kiss { 1:00 }") << 10 << "not such a time";
-        QTest::newRow("{}") << tenthLine("Kiss {}") << 10 << "not such a time";
+        QTest::newRow("{3:5}") << tenthLine("Kiss {3:5}") << 10 << "{3:5}, which is not a time";
+        QTest::newRow("{-1:00}") << tenthLine("Kiss {-1:00}") << 10 << "{-1:00}, which is not a time";
+        QTest::newRow("{abc}") << tenthLine("Kiss {abc}") << 10 << "{abc}, which is not a time";
+        QTest::newRow("{100:00}") << tenthLine("Kiss {100:00}") << 10 << "which is not a time";
+        QTest::newRow("{ 1:00 }") << tenthLine("Kiss { 1:00 }") << 10 << "which is not a time";
+        QTest::newRow("{}") << tenthLine("Kiss {}") << 10 << "which is not a time";
         QTest::newRow("a time alone") << tenthLine("{1:00}") << 10 << "a time but no text";
         QTest::newRow("invalid UTF-8") << tenthLine("Kiss \xC3\x28") << 10 << "not UTF-8 text";
         QTest::newRow("an overlong encoding") << QByteArray("Card \xC0\xAF\n") << 1 << "not UTF-8 text";
