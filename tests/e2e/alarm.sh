@@ -22,17 +22,7 @@ wait_main_window() {
   measure_window "$wid"
 }
 
-is_rgb() { # is_rgb "R G B" red|navy
-  local r g b
-  read -r r g b <<<"$1"
-  case $2 in
-    red) ((r > 200 && g < 60 && b < 60)) ;;
-    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
-  esac
-}
-timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
 digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$scratch/$1.png"; } # Label2 and Label3
-click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
 
 # Draws cards until the timer panel shows, and starts it. The three-minute
 # cards drop from 3:00 to 2:59 at the press, the thirty-second card stays
@@ -53,9 +43,6 @@ start_thirty_second_card() {
   done
   return 1
 }
-
-seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
-sleep_until() { local left; left=$(awk -v t="$2" -v s="$(seconds_since "$1")" 'BEGIN { print t - s }'); awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"; }
 
 # As on a desktop; else Qt mentions the missing folder at start-up.
 export XDG_RUNTIME_DIR=$scratch/run

@@ -24,7 +24,7 @@ check "the sound plugin lies in lib/velarine beside bin/" \
   test -f "$(dirname "$VELARINE")/../lib/velarine/libvelarine-audio.so"
 check "the menu entry passes desktop-file-validate" desktop-file-validate "$desktop_file"
 check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
-check "the menu entry starts velarine" grep -qx 'Exec=velarine' "$desktop_file"
+check "the menu entry starts velarine" grep -qx 'Exec=velarine %f' "$desktop_file"
 check "the menu entry shows the themed icon" grep -qx 'Icon=velarine' "$desktop_file"
 check "the metainfo has the screenshot" grep -q '<screenshot type="default">' "$metainfo"
 

@@ -10,9 +10,10 @@ pass() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 not() { ! "$@"; }
 
-# Starts the program from the folder it lies in, where time.wav is.
+# Starts the program from the folder it lies in, where time.wav is, with
+# the arguments given.
 start_velarine() {
-  (cd "$(dirname "$VELARINE")" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
+  (cd "$(dirname "$VELARINE")" && exec "$VELARINE" "$@") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
   velarine_pid=$!
 }
 
@@ -71,6 +72,22 @@ card_shown() {
   read -r r g b <<<"$(client_pixel $((296 + dx)) $((141 + dy)))"
   ((r > 150 && r < 215 && g > 45 && g < 95 && b < 45))
 }
+
+# The timer panel's ground below the digits is red or navy: is_rgb "R G B" red|navy.
+is_rgb() {
+  local r g b
+  read -r r g b <<<"$1"
+  case $2 in
+    red) ((r > 200 && g < 60 && b < 60)) ;;
+    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
+  esac
+}
+timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
+click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
+
+# Sleeps until the given seconds have passed since a time from date +%s.%N.
+seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
+sleep_until() { local left; left=$(awk -v t="$2" -v s="$(seconds_since "$1")" 'BEGIN { print t - s }'); awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"; }
 
 # Closes the message box on show with its OK button (Enter).
 answer_message() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck_lines.h"
 #include "fake_elements.h"
 
 #include "game/deck_format.h"
@@ -69,10 +70,7 @@ inline DeckFile deckFile(const QByteArray &file)
 // Lines "Own card 1" to "Own card n", for a deck file.
 inline QByteArray ownCards(int count)
 {
-    QByteArray lines;
-    for (int card = 1; card <= count; ++card)
-        lines += "Own card " + QByteArray::number(card) + '\n';
-    return lines;
+    return numberedLines("Own card", count);
 }
 
 // The timed cards by what they ask for.

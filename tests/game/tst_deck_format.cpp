@@ -1,3 +1,5 @@
+#include "deck_lines.h"
+
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
@@ -5,16 +7,14 @@
 #include <QTest>
 
 using namespace velarine;
+using namespace velarine::testing;
 
 namespace {
 
-// "Card 1" to "Card n", each on a line of its own.
+// "Card 1" to "Card n" (or another name), each on a line of its own.
 QByteArray numberedCards(int count, const char *name = "Card")
 {
-    QByteArray lines;
-    for (int card = 1; card <= count; ++card)
-        lines += QByteArray(name) + ' ' + QByteArray::number(card) + '\n';
-    return lines;
+    return numberedLines(name, count);
 }
 
 QList<GameCard> numberedGameCards(int count)

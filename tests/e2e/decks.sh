@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Own decks in the real program. A deck named on the command line is played
+# through: ten of its cards, its one timed card (five seconds) run to its
+# alarm, the closing message. A deck that cannot be used is told on the
+# terminal at once and in a message box over the main window; then the
+# built-in game plays.
+#   decks.sh VELARINE GRAB_SCREEN   (inside scripts/with-desktop)
+set -uo pipefail
+VELARINE=$(realpath "$1")
+GRAB=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+scratch=$VELARINE_DESKTOP
+log=$scratch/velarine.log
+
+# As on a desktop; else Qt mentions the missing folder at start-up.
+export XDG_RUNTIME_DIR=$scratch/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_LOGGING_RULES="velarine.deck=true"
+
+# The main window, maximised and measured.
+open_main_window() {
+  wait_main_window || return 1
+  wid=$(main_window)
+  sleep 0.5 # the window manager maximises it after the first show
+  measure_window "$wid"
+}
+
+deck=$scratch/ours.velarine
+{
+  echo "# Ten cards; the last one timed for five seconds."
+  for n in $(seq 9); do echo "Our card $n"; done
+  echo "Our quick kiss {0:05}"
+} >"$deck"
+
+start_velarine "$deck"
+open_main_window || { fail "the main window opens with a deck"; finish; }
+check "the deck is read" grep -qF "velarine.deck: read $deck with 10 game cards (1 timed), 0 suggestion cards" "$log"
+
+# The built-in deal has three timed cards, of 30 s and 3 min; this one has
+# one, whose alarm comes five seconds after its press.
+click_shuffle
+timed=0
+for card in $(seq 10); do
+  click_heart
+  check "card $card: the card panel is on show" card_shown
+  timer_panel_is navy || continue
+  timed=$((timed + 1))
+  press_time=$(date +%s.%N)
+  click_start
+  sleep_until "$press_time" 5.5
+  check "the five-second card: navy after 5.5 s" timer_panel_is navy
+  sleep_until "$press_time" 6.6
+  check "red half a second into the alarm" timer_panel_is red
+  sleep_until "$press_time" 7.7
+  check "navy again after the red second" timer_panel_is navy
+done
+check "one timed card in the deal" test "$timed" -eq 1
+click_heart
+check "after the tenth card: the closing message" wait_windows 2
+answer_message "$wid"
+check "the closing message closes" wait_windows 1
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+check "it said nothing but what it read" test -z "$(grep -v '^velarine\.deck: ' "$log")"
+
+# A bad time on line 2: refused, and the built-in game plays.
+bad=$scratch/bad.velarine
+printf 'One card\nTwo cards {3:5}\n' >"$bad"
+start_velarine "$bad"
+sleep 1
+refusal="velarine: cannot use the deck $bad: line 2: the card ends in {3:5}"
+check "the terminal hears of it before any window" grep -qF "$refusal" "$log"
+check "on one line" test "$(grep -c '^velarine: ' "$log")" -eq 1
+open_main_window || { fail "the main window opens after a bad deck"; finish; }
+check "a message box over the main window" wait_windows 2
+answer_message "$wid"
+check "the message closes" wait_windows 1
+click_shuffle
+check "the built-in game: the shuffle shows no message" test "$(windows_titled)" -eq 1
+timed=0
+for card in $(seq 10); do
+  click_heart
+  check "built-in card $card: the card panel is on show" card_shown
+  timer_panel_is navy && timed=$((timed + 1))
+done
+check "the built-in three timed cards" test "$timed" -eq 3
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+
+finish
