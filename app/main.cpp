@@ -20,21 +20,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Read at once, so that a refusal is on the terminal before any window;
-    // the main window tells it again when it opens.
-    std::optional<velarine::DeckReading> deck;
-    if (!commandLine.deckPath.isNull()) {
-        deck = velarine::readDeckFile(commandLine.deckPath);
-        if (!deck->deck)
-            std::fprintf(stderr, "%s\n", qPrintable(velarine::deckRefusalLine(*deck)));
-    }
-
     QApplication app(argc, argv);
     velarine::setUpApplication();
 
     velarine::PlayerNames names; // outlive the names dialog's window
     velarine::WindowRegistry windows;
-    velarine::defineWindows(windows, names, deck);
+    velarine::defineWindows(windows, names, commandLine.deckPath);
     // The program ends when its last window closes, even a hidden one keeps it.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&windows, &velarine::WindowRegistry::allWindowsClosed, &app, &QApplication::quit);

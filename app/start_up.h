@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/deck_file_reader.h"
-
-#include <optional>
+#include <QString>
 
 namespace velarine {
 
@@ -10,9 +8,10 @@ class WindowRegistry;
 struct PlayerNames;
 
 // How the splash window and the main window are built and first shown. A
-// deck named on the command line goes to the main window as it loads, so
-// that it is in use from the first shuffle; a refused one is told there.
-void defineWindows(WindowRegistry &windows, PlayerNames &names, std::optional<DeckReading> startDeck = std::nullopt);
+// deck named on the command line is read as the main window loads, so that it
+// is in use from the first shuffle and costs the start nothing; a refused one
+// is told on standard error and in a message box over the window.
+void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &deckPath = {});
 
 // The program's first window, and the only one it opens by itself; the main
 // window comes from the splash's tick.

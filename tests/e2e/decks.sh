@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Own decks in the real program. A deck named on the command line is played
 # through: ten of its cards, its one timed card (five seconds) run to its
-# alarm, the closing message. A deck that cannot be used is told on the
-# terminal at once and in a message box over the main window; then the
-# built-in game plays.
+# alarm, the closing message. A deck that cannot be used is told in a
+# message box over the main window and on the terminal; then the built-in
+# game plays.
 #   decks.sh VELARINE GRAB_SCREEN   (inside scripts/with-desktop)
 set -uo pipefail
 VELARINE=$(realpath "$1")
@@ -63,16 +63,16 @@ choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "it said nothing but what it read" test -z "$(grep -v '^velarine\.deck: ' "$log")"
 
-# A bad time on line 2: refused, and the built-in game plays.
+# A bad time on line 2: refused, and the built-in game plays. Qt's own
+# options go on working beside a deck.
 bad=$scratch/bad.velarine
 printf 'One card\nTwo cards {3:5}\n' >"$bad"
-start_velarine "$bad"
-sleep 1
-refusal="velarine: cannot use the deck $bad: line 2: the card ends in {3:5}"
-check "the terminal hears of it before any window" grep -qF "$refusal" "$log"
-check "on one line" test "$(grep -c '^velarine: ' "$log")" -eq 1
+start_velarine -name velarine "$bad"
 open_main_window || { fail "the main window opens after a bad deck"; finish; }
 check "a message box over the main window" wait_windows 2
+refusal="velarine: cannot use the deck $bad: line 2: the card ends in {3:5}"
+check "the terminal hears of it too" grep -qF "$refusal" "$log"
+check "on one line" test "$(grep -c '^velarine: ' "$log")" -eq 1
 answer_message "$wid"
 check "the message closes" wait_windows 1
 click_shuffle

@@ -41,6 +41,7 @@ choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid" 10
 
 check "the deck was read" grep -qF "\"$deck\", O_RDONLY" "$trace"
+check "and the program said nothing about it" test ! -s "$scratch/velarine.log"
 # A call that succeeded and writes: any of the calls above but an open
 # without a writing flag.
 written=$(awk '!/= -1 / && (!/open/ || /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/) && /\(/' "$trace")
