@@ -12,10 +12,10 @@
 // to the 1 MiB limit as they go.
 #include "game/deck_format.h"
 #include "game/player_names.h"
+#include "tests/ui/fake_windows.h"
 #include "tests/ui/mainfrm_access.h"
 #include "ui/deck_file_reader.h"
 #include "ui/main_window/mainfrm.h"
-#include "ui/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,14 +31,6 @@ using namespace velarine;
 using velarine::testing::MainfrmAccess;
 
 constexpr int runs = 50;
-
-class NoOtherWindows final : public Windows {
-public:
-    void show(WindowName) override {}
-    void hide(WindowName) override {}
-    void close(WindowName) override {}
-    bool isVisible(WindowName) const override { return false; }
-};
 
 // A card of the given length, different for every number.
 QString cardText(int number, int length)
@@ -107,7 +99,7 @@ int main(int argc, char *argv[])
     }
     const QDir folder(app.arguments().at(1));
     PlayerNames names;
-    NoOtherWindows windows;
+    velarine::testing::FakeWindows windows; // no other window opens
     Mainfrm window(names, windows);
     window.load();
 
