@@ -95,6 +95,8 @@ private slots:
         QTest::newRow("500 characters before a time")
             << tenthLine(QByteArray(500, 'a') + " {1:00}") << nineAnd({QString(500, QLatin1Char('a')), 60});
         QTest::newRow("any language") << tenthLine(kiss) << nineAnd({QString::fromUtf8(kiss), 0});
+        QTest::newRow("a replacement character written as such")
+            << tenthLine("Kiss \xEF\xBF\xBD") << nineAnd({QStringLiteral("Kiss \uFFFD"), 0});
         QTest::newRow("1000 game cards and 1000 suggestions")
             << numberedCards(1000) + "[suggestion cards]\n" + numberedCards(1000, "Idea")
             << DeckFile{numberedGameCards(1000), numberedSuggestions(1000)};
