@@ -85,7 +85,7 @@ is_rgb() {
 timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
 click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
 
-# Sleeps until the given seconds have passed since a time from date +%s.%N.
+# Seconds since a time taken with date +%s.%N; sleeping until so many have passed.
 seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
 sleep_until() { local left; left=$(awk -v t="$2" -v s="$(seconds_since "$1")" 'BEGIN { print t - s }'); awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"; }
 
