@@ -11,7 +11,7 @@ namespace velarine {
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("velarine"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
     // Without a display name, the window system would show "— velarine" after
     // every window caption; the captions are exactly what the program sets.
     QApplication::setApplicationDisplayName(QString());

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/start_up.h"
 #include "app/window_registry.h"
@@ -10,6 +11,10 @@
 
 int main(int argc, char *argv[])
 {
+    const velarine::CommandLine commandLine = velarine::parseCommandLine(argc, argv);
+    if (commandLine.action != velarine::CommandLine::Action::play)
+        return velarine::runCommandLineAction(commandLine);
+
     if (const QString problem = velarine::displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
@@ -20,7 +25,7 @@ int main(int argc, char *argv[])
 
     velarine::PlayerNames names; // outlive the names dialog's window
     velarine::WindowRegistry windows;
-    velarine::defineWindows(windows, names);
+    velarine::defineWindows(windows, names, commandLine.deckPath);
     // The program ends when its last window closes, even a hidden one keeps it.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&windows, &velarine::WindowRegistry::allWindowsClosed, &app, &QApplication::quit);

@@ -2,13 +2,28 @@
 
 #include "font_warm_up.h"
 #include "window_registry.h"
+#include "ui/deck_file_reader.h"
 #include "ui/dialogs/frm_intro.h"
 #include "ui/dialogs/frm_player.h"
 #include "ui/main_window/mainfrm.h"
 
+#include <cstdio>
+
 namespace velarine {
 
-void defineWindows(WindowRegistry &windows, PlayerNames &names)
+namespace {
+
+void useStartDeck(Mainfrm &window, const QString &path)
+{
+    const DeckReading reading = readDeckFile(path);
+    if (!reading.deck)
+        std::fprintf(stderr, "%s\n", qPrintable(deckRefusalLine(reading)));
+    window.useDeck(reading);
+}
+
+} // namespace
+
+void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &deckPath)
 {
     windows.define(WindowName::frmIntro, [&windows] {
         auto *splash = new FrmIntro(windows);
@@ -17,9 +32,11 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names)
     });
     windows.define(
         WindowName::Mainfrm,
-        [&windows, &names] {
+        [&windows, &names, deckPath] {
             auto *window = new Mainfrm(names, windows);
             window->load();
+            if (!deckPath.isNull())
+                useStartDeck(*window, deckPath);
             return window;
         },
         [](QWidget &window) { window.showMaximized(); });

@@ -8,7 +8,6 @@
 #include "help_panels.h"
 #include "press_animation.h"
 #include "suggestion_deck.h"
-#include "suggestion_texts.h"
 #include "texts.h"
 #include "timed_cards.h"
 #include "timer_panel.h"
@@ -61,6 +60,15 @@ void CardSets::onMnuGameCardsClick()
     hideTimerPanel(e);
 }
 
+// The card on show stays; the next click shows one of the new cards, and
+// not the one on show, should the new deck hold it too.
+void CardSets::useSuggestionCards(const QStringList &texts)
+{
+    const QString onShow = suggestionCardsShowing(m.elements) ? m.elements.text(E::txtLove) : QString();
+    m.state.suggestions = texts;
+    m.suggestionDeck.replace(static_cast<int>(texts.size()), static_cast<int>(texts.indexOf(onShow)));
+}
+
 // Shows the next suggestion card; the game and its remembered card stay untouched.
 void CardSets::onImgSuggest1Click()
 {
@@ -70,7 +78,7 @@ void CardSets::onImgSuggest1Click()
     e.hide(E::txtAbout);
     hideTimerPanel(e);
     e.setText(E::lblSuggest, texts::suggestionCardHeading());
-    e.setText(E::txtLove, suggestionText(m.suggestionDeck.next()));
+    e.setText(E::txtLove, m.state.suggestions[m.suggestionDeck.next()]);
     e.show(E::txtLove);
 }
 

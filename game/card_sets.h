@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace velarine {
 
 class ChoosePlayerSwitch;
@@ -34,6 +36,9 @@ public:
     void onMnuSuggestClick();    // "&Suggestion Cards"
     void onMnuGameCardsClick();  // "&Game Cards"
     void onImgSuggest1Click();   // the suggestion heart
+
+    // An own deck's suggestion cards, in use from the next click of the suggestion heart.
+    void useSuggestionCards(const QStringList &texts);
 
 private:
     Parts m;

@@ -23,12 +23,30 @@ constexpr std::array<const char16_t *, cardCount> cards{
     u"(at least 3 minutes)",
 };
 
+int cardSeconds(int card)
+{
+    switch (card) {
+    case 6:
+    case 10: return 3 * 60;
+    case 7: return 30;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 QString cardText(int card)
 {
     Q_ASSERT(card >= 1 && card <= cardCount);
     return QString::fromUtf16(cards[static_cast<std::size_t>(card - 1)]);
+}
+
+QList<GameCard> builtInGameCards()
+{
+    QList<GameCard> builtIn;
+    for (int card = 1; card <= cardCount; ++card)
+        builtIn << GameCard{cardText(card), cardSeconds(card)};
+    return builtIn;
 }
 
 } // namespace velarine

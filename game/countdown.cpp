@@ -8,18 +8,18 @@ namespace velarine {
 
 using E = Element;
 
-const TimedCard *Countdown::timedCardShown() const
+std::optional<CardTimer> Countdown::timedCardShown() const
 {
     return timedCardWithText(m_state, m_elements.text(E::txtLove));
 }
 
 void Countdown::DoCheckTimer()
 {
-    const TimedCard *timed = timedCardShown();
+    const std::optional<CardTimer> timed = timedCardShown();
     if (!timed)
         return;
-    m_elements.setText(E::Label3, QString::fromLatin1(timed->secondsShown));
-    m_elements.setText(E::Label2, QString::fromLatin1(timed->minutesShown));
+    m_elements.setText(E::Label3, timed->secondsShown);
+    m_elements.setText(E::Label2, timed->minutesShown);
     m_state.Min = timed->startMin;
     m_state.sec = timed->startSec;
 }
@@ -35,7 +35,7 @@ void Countdown::DoRestoreTimer()
 // whole second.
 void Countdown::onStartPress()
 {
-    if (const TimedCard *timed = timedCardShown()) {
+    if (const std::optional<CardTimer> timed = timedCardShown()) {
         m_state.Min = timed->startMin;
         m_state.sec = timed->startSec;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 namespace velarine {
 
 class Elements;
 struct GameState;
-struct TimedCard;
+struct CardTimer;
 
 // The timer panel of a timed card: its full time when the card is shown, and
 // the countdown that "Start Timer" runs once a second down to 0:00. The run
@@ -23,7 +25,7 @@ public:
     void onTick();       // Timer1
 
 private:
-    const TimedCard *timedCardShown() const;
+    std::optional<CardTimer> timedCardShown() const;
     void showTime();
 
     Elements &m_elements;

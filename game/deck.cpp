@@ -6,23 +6,24 @@
 
 namespace velarine {
 
-qint16 randomCardNumber(RandomSource &random)
+qint16 randomCardNumber(RandomSource &random, int poolSize)
 {
     // Clamped before the conversion, which would be undefined out of range:
     // keeps the deck valid even if a source breaks its [0, 1) promise.
-    const double card = std::clamp(random.next() * cardCount + 1, 1.0, double(cardCount));
+    const double card = std::clamp(random.next() * poolSize + 1, 1.0, double(poolSize));
     return static_cast<qint16>(card);
 }
 
-void fillDeck(Deck &deck, RandomSource &random)
+void fillDeck(Deck &deck, RandomSource &random, int poolSize)
 {
+    Q_ASSERT(poolSize >= cardCount);
     for (int position = 1; position <= cardCount; ++position) {
         const auto earlier = [&] {
             const auto begin = deck.begin() + 1;
             return std::find(begin, begin + (position - 1), deck[position]) != begin + (position - 1);
         };
         do {
-            deck[position] = randomCardNumber(random);
+            deck[position] = randomCardNumber(random, poolSize);
         } while (earlier());
     }
 }

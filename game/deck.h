@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_texts.h"
+#include "game_card.h"
 
 #include <QtGlobal>
 
@@ -11,14 +11,15 @@ namespace velarine {
 class RandomSource;
 
 // The deck d1 to d10: position k (1 to 10) holds the number of the card lying
-// there. Index 0 is unused, so positions read as their numbers.
+// there, a card of the pool. Index 0 is unused, so positions read as their numbers.
 using Deck = std::array<qint16, cardCount + 1>;
 
-// Int(u * 10 + 1) for a fresh u: one of 1 to 10, each with the same chance.
-qint16 randomCardNumber(RandomSource &random);
+// Int(u * poolSize + 1) for a fresh u: one of 1 to poolSize, each with the same chance.
+qint16 randomCardNumber(RandomSource &random, int poolSize);
 
 // Rejection shuffle: each position draws until it gets a card no earlier
-// position holds. Every one of the 10! orders is equally likely.
-void fillDeck(Deck &deck, RandomSource &random);
+// position holds. Every ordered choice of ten cards of the pool is equally
+// likely; with the built-in ten, every one of the 10! orders.
+void fillDeck(Deck &deck, RandomSource &random, int poolSize);
 
 } // namespace velarine

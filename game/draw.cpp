@@ -54,7 +54,7 @@ void CardGame::DoShowCard(int k)
     m.elements.show(E::txtLove);
     const int card = s.d[k];
     m.elements.setText(E::txtLove, s.str[card]);
-    if (isTimedCard(card))
+    if (isTimedCard(s, card))
         showTimerPanel(m.elements);
     s.num = static_cast<qint16>(k + 1);
     if (k == 1)

@@ -1,6 +1,8 @@
 #include "main_window_handlers.h"
 
+#include "card_texts.h"
 #include "elements.h"
+#include "game_card.h"
 #include "suggestion_texts.h"
 
 namespace velarine {
@@ -25,12 +27,20 @@ void MainWindowHandlers::onLoad()
 {
     state.num = 0;
     DoStrInit();
+    state.suggestions = builtInSuggestions();
 }
 
 void MainWindowHandlers::DoStrInit()
 {
-    for (int card = 1; card <= cardCount; ++card)
-        state.str[card] = cardText(card);
+    state.str = CardPool(builtInGameCards());
+}
+
+void MainWindowHandlers::useDeck(const DeckFile &deck)
+{
+    if (!deck.gameCards.isEmpty())
+        state.nextPool = CardPool(deck.gameCards);
+    if (!deck.suggestionCards.isEmpty())
+        m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
 
 void MainWindowHandlers::onCommand1Click() { m_cardGame.onCommand1Click(); }

@@ -15,6 +15,7 @@ namespace velarine {
 
 class Elements;
 class RandomSource;
+struct DeckFile;
 struct PlayerNames;
 enum class Timer;
 
@@ -31,6 +32,11 @@ public:
     // The load step's share of the game: the draw counter and the card texts.
     void onLoad();
     void DoStrInit();
+
+    // An own deck. Its game cards are dealt from the next shuffle on, so that
+    // a game under way keeps its cards; its suggestion cards are in use at
+    // once. A deck without cards of a kind keeps those in use.
+    void useDeck(const DeckFile &deck);
 
     void onCommand1Click();   // "&Shuffle Cards"
     void onImgButton1Click(); // the heart button

@@ -30,7 +30,11 @@ void CardGame::onCommand1Click()
             s.num = 0;
         m.turnDisplay.onDeal();
         m.random.reseedFromTimeOfDay();
-        fillDeck(s.d, m.random);
+        if (s.nextPool) {
+            s.str = std::move(*s.nextPool);
+            s.nextPool.reset();
+        }
+        fillDeck(s.d, m.random, s.str.size());
     }
     // With the suggestion cards showing, only their deck is dealt anew; an
     // open help panel stays open.

@@ -37,6 +37,15 @@ void SuggestionDeck::shuffle()
     m_position = 0;
 }
 
+void SuggestionDeck::replace(int size, int cardOnShow)
+{
+    Q_ASSERT(size > 0);
+    m_order.resize(size);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_position = size;
+    m_lastShown = cardOnShow;
+}
+
 int SuggestionDeck::next()
 {
     if (m_position >= m_order.size())

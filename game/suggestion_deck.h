@@ -15,6 +15,9 @@ public:
 
     // Deals a new order; the next card is its first.
     void shuffle();
+    // Another deck of this size, dealt at the next card. The card on show
+    // (-1: none of the new deck) does not come first.
+    void replace(int size, int cardOnShow);
     // The number of the next card, 0 to size - 1. Deals first when every card
     // of the order has been shown, or none was ever dealt.
     int next();

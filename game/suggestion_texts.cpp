@@ -53,4 +53,12 @@ QString suggestionText(int card)
     return QString::fromUtf16(cards[static_cast<std::size_t>(card)]);
 }
 
+QStringList builtInSuggestions()
+{
+    QStringList builtIn;
+    for (int card = 0; card < suggestionCount; ++card)
+        builtIn << suggestionText(card);
+    return builtIn;
+}
+
 } // namespace velarine

@@ -4,45 +4,29 @@
 
 #include <QString>
 
-#include <array>
+#include <optional>
 
 namespace velarine {
 
-// The three timed cards and the start of their countdown. The three-minute
-// cards store one second less than they show: the first second goes at the
-// press of "Start Timer".
-struct TimedCard {
-    int card;
-    const char *minutesShown;
-    const char *secondsShown;
-    qint16 startMin;
-    qint16 startSec;
+// Where a timed card's countdown starts: the time its panel shows, and the
+// Min and sec that "Start Timer" starts from. A card of whole minutes stores
+// one second less than it shows, since the first second goes at the press;
+// any other stores what it shows. So the built-in three-minute cards show
+// 3:00 and store 2:59, the thirty-second card shows 0:30 and stores 0:30.
+struct CardTimer {
+    QString minutesShown;
+    QString secondsShown;
+    qint16 startMin = 0;
+    qint16 startSec = 0;
 };
 
-inline constexpr std::array<TimedCard, 3> timedCards{{
-    {6, "3", "00", 2, 59},
-    {7, "0", "30", 0, 30},
-    {10, "3", "00", 2, 59},
-}};
+CardTimer cardTimer(int seconds);
 
-constexpr bool isTimedCard(int card)
-{
-    for (const TimedCard &timed : timedCards) {
-        if (timed.card == card)
-            return true;
-    }
-    return false;
-}
+bool isTimedCard(const GameState &state, int card);
 
-// The timed card with this text, or nullptr. Where a card is already on
-// show, a timed card is told by its text alone, character for character.
-inline const TimedCard *timedCardWithText(const GameState &state, const QString &text)
-{
-    for (const TimedCard &timed : timedCards) {
-        if (text == state.str[timed.card])
-            return &timed;
-    }
-    return nullptr;
-}
+// The timer of the pool's timed card with this text, if there is one. Where
+// a card is already on show, a timed card is told by its text alone,
+// character for character.
+std::optional<CardTimer> timedCardWithText(const GameState &state, const QString &text);
 
 } // namespace velarine

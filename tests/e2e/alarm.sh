@@ -13,17 +13,7 @@ scratch=$VELARINE_DESKTOP
 helpers=()
 trap 'for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
 
-is_rgb() { # is_rgb "R G B" red|navy
-  local r g b
-  read -r r g b <<<"$1"
-  case $2 in
-    red) ((r > 200 && g < 60 && b < 60)) ;;
-    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
-  esac
-}
-timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
 digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$scratch/$1.png"; } # Label2 and Label3
-click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
 
 digits_changed() { digits now && ! cmp -s "$scratch/before.png" "$scratch/now.png"; }
 
@@ -45,8 +35,6 @@ start_thirty_second_card() {
   return 1
 }
 
-seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
-between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 
 # Whether the sound server has had a loud stretch that ended at least 600 ms
 # before the end of what it has played so far.

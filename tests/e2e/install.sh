@@ -24,7 +24,7 @@ check "the sound plugin lies in lib/velarine beside bin/" \
   test -f "$(dirname "$VELARINE")/../lib/velarine/libvelarine-audio.so"
 check "the menu entry passes desktop-file-validate" desktop-file-validate "$desktop_file"
 check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
-check "the menu entry starts velarine" grep -qx 'Exec=velarine' "$desktop_file"
+check "the menu entry starts velarine" grep -qx 'Exec=velarine %f' "$desktop_file"
 check "the menu entry shows the themed icon" grep -qx 'Icon=velarine' "$desktop_file"
 check "the metainfo has the screenshot" grep -q '<screenshot type="default">' "$metainfo"
 check "the manual page lies in share/man/man6" test -f "$prefix/share/man/man6/velarine.6.gz"
@@ -38,7 +38,7 @@ done
 # Started from elsewhere, as the desktop menu does.
 elsewhere="$VELARINE_DESKTOP/elsewhere"
 mkdir -p "$elsewhere"
-start_velarine "$elsewhere"
+start_velarine --in "$elsewhere"
 check "the installed program starts from another folder" wait_splash
 kill "$velarine_pid" 2>/dev/null
 

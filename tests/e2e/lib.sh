@@ -10,11 +10,14 @@ pass() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 not() { ! "$@"; }
 
-# Starts the program from the folder it lies in, where time.wav is, or from
-# the folder given.
+# start_velarine [--in FOLDER] [ARG...]: starts the program with the
+# arguments given, from the folder it lies in, where time.wav is, or from
+# FOLDER.
 start_velarine() {
-  local folder=${1:-$(dirname "$VELARINE")}
-  (cd "$folder" && exec "$VELARINE") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
+  local folder
+  folder=$(dirname "$VELARINE")
+  [[ ${1:-} == --in ]] && { folder=$2; shift 2; }
+  (cd "$folder" && exec "$VELARINE" "$@") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
   velarine_pid=$!
 }
 
@@ -155,6 +158,22 @@ reveal_card() {
   heart_picture "$VELARINE_DESKTOP/heart-before.png"
   changes_card click_heart && wait_until 2 heart_is "$VELARINE_DESKTOP/heart-before.png"
 }
+
+# The timer panel's ground below the digits is red or navy: is_rgb "R G B" red|navy.
+is_rgb() {
+  local r g b
+  read -r r g b <<<"$1"
+  case $2 in
+    red) ((r > 200 && g < 60 && b < 60)) ;;
+    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
+  esac
+}
+timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
+click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
+
+# Seconds since a time taken with date +%s.%N, and whether a number lies in a range.
+seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
+between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 
 # Closes the message box on show with its OK button (Enter).
 answer_message() {

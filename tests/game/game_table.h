@@ -1,7 +1,9 @@
 #pragma once
 
+#include "deck_lines.h"
 #include "fake_elements.h"
 
+#include "game/deck_format.h"
 #include "game/main_window_handlers.h"
 #include "game/player_names.h"
 #include "game/random_source.h"
@@ -55,6 +57,21 @@ struct GameTable {
     MainWindowHandlers handlers{elements, random, names};
     GameState &state = handlers.state;
 };
+
+// The cards of a deck file: its game cards are dealt from the next shuffle.
+inline DeckFile deckFile(const QByteArray &file)
+{
+    const DeckParse parsed = parseDeck(file);
+    if (const auto *problem = std::get_if<DeckProblem>(&parsed))
+        qFatal("not a deck, line %d: %s", problem->line, qPrintable(problem->what));
+    return std::get<DeckFile>(parsed);
+}
+
+// Lines "Own card 1" to "Own card n", for a deck file.
+inline QByteArray ownCards(int count)
+{
+    return numberedLines("Own card", count);
+}
 
 // The timed cards by what they ask for.
 inline constexpr int thirtySeconds = 7;

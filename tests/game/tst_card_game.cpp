@@ -60,7 +60,7 @@ private slots:
             const int card = someOrder[position - 1];
             QCOMPARE(table.elements.text(E::txtLove), table.state.str[card]);
             QVERIFY(table.elements.isVisible(E::txtLove));
-            QCOMPARE(table.elements.timerPanel(), panel(isTimedCard(card)));
+            QCOMPARE(table.elements.timerPanel(), panel(isTimedCard(table.state, card)));
         }
         QCOMPARE(stored, (QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
         QVERIFY2(table.elements.messages.isEmpty(), "revealing a card, the tenth included, shows no message");

@@ -265,8 +265,7 @@ private slots:
         const auto reveal = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 drawCards(table, 1);
-                const auto &texts = table.state.str;
-                revealed << int(std::find(texts.begin(), texts.end(), table.elements.text(E::txtLove)) - texts.begin());
+                revealed << table.state.str.cardWithText(table.elements.text(E::txtLove));
             }
         };
         reveal(4);

@@ -29,26 +29,37 @@ class TestCountdown : public QObject {
     Q_OBJECT
 
 private slots:
+    // An own deck's timed card of whole minutes runs as the three-minute
+    // cards do, any other as the thirty-second card.
     void aRunFollowsItsCourseTickByTick_data()
     {
         QTest::addColumn<int>("card");
+        QTest::addColumn<QByteArray>("ownCard"); // the first card of an own deck, dealt first
         QTest::addColumn<QString>("beforePress");
         QTest::addColumn<int>("secondsAtPress");
         QTest::addColumn<int>("lastTickAtZero");
-        QTest::newRow("three minutes, card 6") << threeMinutes << "3:00" << 179 << 179;
-        QTest::newRow("three minutes, card 10") << otherThreeMinutes << "3:00" << 179 << 179;
-        QTest::newRow("thirty seconds, card 7") << thirtySeconds << "0:30" << 30 << 30;
+        QTest::newRow("three minutes, card 6") << threeMinutes << QByteArray() << "3:00" << 179 << 179;
+        QTest::newRow("three minutes, card 10") << otherThreeMinutes << QByteArray() << "3:00" << 179 << 179;
+        QTest::newRow("thirty seconds, card 7") << thirtySeconds << QByteArray() << "0:30" << 30 << 30;
+        QTest::newRow("own card {1:00}") << 1 << QByteArray("Hold me {1:00}") << "1:00" << 59 << 59;
+        QTest::newRow("own card {0:05}") << 1 << QByteArray("Quick kiss {0:05}") << "0:05" << 5 << 5;
+        QTest::newRow("own card {10:00}") << 1 << QByteArray("Dance {10:00}") << "10:00" << 599 << 599;
+        QTest::newRow("own card {2:30}") << 1 << QByteArray("Massage {2:30}") << "2:30" << 150 << 150;
     }
 
     void aRunFollowsItsCourseTickByTick()
     {
         QFETCH(int, card);
+        QFETCH(QByteArray, ownCard);
         QFETCH(QString, beforePress);
         QFETCH(int, secondsAtPress);
         QFETCH(int, lastTickAtZero);
         GameTable table;
         FakeElements &elements = table.elements;
+        if (!ownCard.isEmpty())
+            table.handlers.useDeck(deckFile(ownCard + '\n' + ownCards(9)));
         dealAndDraw(table, {card});
+        QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
         QCOMPARE(shown(elements), beforePress);
 
         pressStart(table);

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 using namespace velarine;
@@ -34,7 +35,7 @@ private slots:
         QFETCH(double, u);
         ScriptedRandom random;
         random.script = {u};
-        QTEST(int(randomCardNumber(random)), "card");
+        QTEST(int(randomCardNumber(random, cardCount)), "card");
     }
 
     void eachPositionDrawsAgainUntilItsCardIsNew()
@@ -50,7 +51,7 @@ private slots:
                          u(7), u(10),         // d9
                          u(1), u(8)};         // d10: the only card left, after one more repeat
         Deck deck{};
-        fillDeck(deck, random);
+        fillDeck(deck, random, cardCount);
         QCOMPARE(deck, (Deck{0, 4, 9, 1, 2, 3, 5, 6, 7, 10, 8}));
         QCOMPARE(random.draws, 16);
         QVERIFY(random.script.isEmpty());
@@ -58,29 +59,58 @@ private slots:
 
     // Position x card counts over many clock-seeded shuffles, as the game deals
     // them, against a chi-square bound that a fair shuffle exceeds about once
-    // in a hundred thousand runs.
+    // in a hundred thousand runs; with an own deck of 25 cards too, where each
+    // deal also takes ten different cards.
+    void theRealShuffleIsUniform_data()
+    {
+        QTest::addColumn<int>("poolSize");
+        QTest::addColumn<int>("shuffles");
+        QTest::addColumn<double>("bound");
+        // 90 degrees of freedom: mean 90, and P(chi-square > 165) is about 1e-5.
+        QTest::newRow("the built-in ten") << cardCount << 20000 << 165.0;
+        // 240 degrees of freedom: mean 240, and P(chi-square > 345) is about 1e-5.
+        QTest::newRow("an own deck of 25") << 25 << 25000 << 345.0;
+    }
+
     void theRealShuffleIsUniform()
     {
-        constexpr int shuffles = 20000;
-        constexpr double expected = shuffles / double(cardCount);
-        int counts[cardCount + 1][cardCount + 1] = {};
+        QFETCH(int, poolSize);
+        QFETCH(int, shuffles);
+        QFETCH(double, bound);
+        const double expected = shuffles / double(poolSize);
+        QList<std::array<int, cardCount + 1>> counts(poolSize + 1); // counts[card][position]
         ClockSeededRandom random;
         Deck deck{};
         for (int i = 0; i < shuffles; ++i) {
             random.reseedFromTimeOfDay();
-            fillDeck(deck, random);
-            for (int position = 1; position <= cardCount; ++position)
-                ++counts[position][deck[position]];
+            fillDeck(deck, random, poolSize);
+            QList<bool> dealt(poolSize + 1);
+            for (int position = 1; position <= cardCount; ++position) {
+                const int card = deck[position];
+                QVERIFY2(card >= 1 && card <= poolSize && !dealt[card], "each card of the pool at most once");
+                dealt[card] = true;
+                ++counts[card][position];
+            }
         }
         double chiSquare = 0;
-        for (int position = 1; position <= cardCount; ++position) {
-            for (int card = 1; card <= cardCount; ++card) {
-                const double diff = counts[position][card] - expected;
+        for (int card = 1; card <= poolSize; ++card) {
+            for (int position = 1; position <= cardCount; ++position) {
+                const double diff = counts[card][position] - expected;
                 chiSquare += diff * diff / expected;
             }
         }
-        // 90 degrees of freedom: mean 90, and P(chi-square > 165) is about 1e-5.
-        QVERIFY2(chiSquare < 165, qPrintable(QString::number(chiSquare)));
+        QVERIFY2(chiSquare < bound, qPrintable(QString::number(chiSquare)));
+    }
+
+    // Card numbers spread over the whole pool: Int(u * 25 + 1).
+    void aRandomCardNumberCoversTheWholePool()
+    {
+        ScriptedRandom random;
+        random.script = {0.0, 0.04, 0.5, std::nextafter(1.0, 0.0)};
+        QList<int> cards;
+        for (int i = 0; i < 4; ++i)
+            cards << randomCardNumber(random, 25);
+        QCOMPARE(cards, (QList<int>{1, 2, 13, 25}));
     }
 };
 

@@ -74,6 +74,7 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
     QWidget *shuffle = m_widgets[Element::Command1];
     setTabOrder(shuffle, m_widgets[Element::Command3]);
     shuffle->setFocus();
+    setAcceptDrops(true);
     connectEvents();
 }
 

@@ -23,6 +23,7 @@ struct MainfrmAccess;
 class ScreenSaverInhibitor;
 class SoundPlayer;
 class Windows;
+struct DeckReading;
 struct PlayerNames;
 
 // The main window: the game's elements on a black client area below the menu
@@ -43,9 +44,16 @@ public:
     // The turn label's rules, for the names dialog opened from this window.
     TurnDisplay &turnDisplay() { return m_handlers.turnDisplay(); }
 
+    // An own deck (mainfrm_decks.cpp): handed to the game, or refused with a
+    // message box once the window's handler has returned.
+    void useDeck(const DeckReading &reading);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A deck file dropped on the window.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend struct testing::MainfrmAccess;

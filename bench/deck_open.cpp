@@ -1,0 +1,119 @@
+// How long opening an own deck takes: the file read and checked line by line,
+// then handed to the main window, as a drop or the command line does it
+// (Mainfrm::useDeck(readDeckFile(path))), and the first shuffle from it.
+//
+//   deck-open FOLDER    writes its decks into FOLDER and opens each 50 times
+//
+// Lines for bench/run-benchmarks, times in milliseconds:
+//   open <deck> <median> <largest>     read, checked and handed over
+//   deal <deck> <median>               the first shuffle from the new deck
+// Decks: "cards1000" holds 1,000 game cards of everyday length, a tenth of
+// them timed; "full" 1,000 game cards and 1,000 suggestion cards, as close
+// to the 1 MiB limit as they go.
+#include "game/deck_format.h"
+#include "game/player_names.h"
+#include "tests/ui/fake_windows.h"
+#include "tests/ui/mainfrm_access.h"
+#include "ui/deck_file_reader.h"
+#include "ui/main_window/mainfrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace velarine;
+using velarine::testing::MainfrmAccess;
+
+constexpr int runs = 50;
+
+// A card of the given length, different for every number.
+QString cardText(int number, int length)
+{
+    QString text = QStringLiteral("Card %1: ").arg(number);
+    while (text.size() < length)
+        text += QStringLiteral("hold each other close and say what you love most. ");
+    return text.left(length).trimmed();
+}
+
+DeckFile everydayDeck()
+{
+    DeckFile deck;
+    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card)
+        deck.gameCards << GameCard{cardText(card, 60 + card % 120), card % 10 == 0 ? 30 + card % 300 : 0};
+    return deck;
+}
+
+DeckFile fullDeck()
+{
+    DeckFile deck;
+    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card) {
+        deck.gameCards << GameCard{cardText(card, deckLimits::cardCharacters), 0};
+        deck.suggestionCards << cardText(card, deckLimits::cardCharacters);
+    }
+    return deck;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool bench(const QString &name, const QString &path, Mainfrm &window)
+{
+    QList<double> opens, deals;
+    for (int run = 0; run < runs; ++run) {
+        MainfrmAccess::handlers(window).onMnuNewGameClick();
+        QElapsedTimer clock;
+        clock.start();
+        const DeckReading reading = readDeckFile(path);
+        window.useDeck(reading);
+        opens << clock.nsecsElapsed() / 1e6;
+        if (!reading.deck) {
+            std::fprintf(stderr, "deck-open: %s refused: %s\n", qPrintable(name), qPrintable(reading.problem.what));
+            return false;
+        }
+        clock.restart();
+        MainfrmAccess::handlers(window).onCommand1Click();
+        deals << clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("open %s %.3f %.3f\n", qPrintable(name), median(opens), *std::max_element(opens.begin(), opens.end()));
+    std::printf("deal %s %.3f\n", qPrintable(name), median(deals));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: deck-open FOLDER\n");
+        return 2;
+    }
+    const QDir folder(app.arguments().at(1));
+    PlayerNames names;
+    velarine::testing::FakeWindows windows; // no other window opens
+    Mainfrm window(names, windows);
+    window.load();
+
+    bool ok = true;
+    for (const auto &[name, deck] : {std::pair{QStringLiteral("cards1000"), everydayDeck()},
+                                     std::pair{QStringLiteral("full"), fullDeck()}}) {
+        const QString path = folder.filePath(name + QStringLiteral(".velarine"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(writeDeck(deck)) < 0) {
+            std::fprintf(stderr, "deck-open: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        file.close();
+        ok = bench(name, path, window) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,247 @@
+#include "deck_format.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace velarine {
+
+namespace {
+
+using namespace deckLimits;
+
+enum class Section { gameCards, suggestionCards };
+
+// Characters as a player counts them: a character outside the basic plane is one.
+qsizetype characterCount(const QString &text)
+{
+    qsizetype count = 0;
+    for (QChar c : text)
+        count += c.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+QString plural(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// A control character other than the tab cannot be shown in the card panel.
+std::optional<QString> controlCharacterProblem(const QString &text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control)
+            continue;
+        if (c == QLatin1Char('\r'))
+            return QStringLiteral("the line holds a carriage return of its own: lines end in LF or CR LF");
+        const QString code = QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+        return QStringLiteral("the line holds a control character (U+%1), which cannot be shown").arg(code);
+    }
+    return std::nullopt;
+}
+
+// Bytes that are not UTF-8 decode to replacement characters: only a line
+// that holds one is decoded again, to tell them from one written as such. A
+// file of a million short lines is read in a few milliseconds.
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
+    // Stateless: a sequence cut off at the line's end is an error, not left for the next line.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+struct TimeOrProblem {
+    int seconds = 0;
+    QString problem;
+};
+
+// "m:ss": minutes 0 to 59 in one or two digits, seconds in exactly two.
+TimeOrProblem parseTime(const QString &time)
+{
+    const auto digits = [](QStringView part) {
+        for (QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        return !part.isEmpty();
+    };
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    const QStringView minutes = QStringView(time).left(colon);
+    const QStringView seconds = QStringView(time).mid(colon + 1);
+    if (colon < 0 || !digits(minutes) || minutes.size() > 2 || !digits(seconds) || seconds.size() != 2)
+        return {0, QStringLiteral("the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} "
+                                  "or {3:00}").arg(time)};
+    const int m = minutes.toInt();
+    const int s = seconds.toInt();
+    if (s > 59)
+        return {0, QStringLiteral("the time {%1} has more than 59 seconds").arg(time)};
+    if (m * 60 + s > longestTime)
+        return {0, QStringLiteral("the time {%1} is too long: a card's time is at most {59:59}").arg(time)};
+    if (m * 60 + s < shortestTime)
+        return {0, QStringLiteral("the time {%1} is too short: a card's time is at least {0:05}").arg(time)};
+    return {m * 60 + s, {}};
+}
+
+// Reads a deck line by line and stops at the first problem.
+class DeckReader {
+public:
+    std::optional<DeckProblem> readLine(int number, QByteArrayView bytes);
+    std::optional<DeckProblem> finish() const;
+
+    DeckFile deck;
+
+private:
+    std::optional<QString> readCard(const QString &line);
+    std::optional<QString> readGameCard(const QString &line);
+
+    Section m_section = Section::gameCards;
+    int m_line = 0;
+    int m_lastGameCardLine = 0;
+    int m_lastSuggestionLine = 0;
+    QHash<QString, int> m_gameCardLines; // a game card is told by its text, so each text comes once
+};
+
+std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes)
+{
+    m_line = number;
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    if (bytes.contains('\0'))
+        return DeckProblem{number, QStringLiteral("the line holds a NUL byte: this is not a text file")};
+    const std::optional<QString> decoded = decodeUtf8(bytes);
+    if (!decoded)
+        return DeckProblem{number, QStringLiteral("the line is not UTF-8 text")};
+    const QString line = decoded->trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    if (std::optional<QString> problem = readCard(line))
+        return DeckProblem{number, *problem};
+    return std::nullopt;
+}
+
+std::optional<QString> DeckReader::readCard(const QString &line)
+{
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        const QString name = line.mid(1, line.size() - 2).simplified();
+        if (name.compare(QLatin1String("game cards"), Qt::CaseInsensitive) == 0)
+            m_section = Section::gameCards;
+        else if (name.compare(QLatin1String("suggestion cards"), Qt::CaseInsensitive) == 0)
+            m_section = Section::suggestionCards;
+        else
+            return QStringLiteral("there is no section %1: the sections are [game cards] and [suggestion cards]").arg(line);
+        return std::nullopt;
+    }
+    if (std::optional<QString> problem = controlCharacterProblem(line))
+        return problem;
+    if (m_section == Section::gameCards)
+        return readGameCard(line);
+    if (characterCount(line) > cardCharacters)
+        return QStringLiteral("the card has %1 characters; a card has at most %2").arg(characterCount(line)).arg(cardCharacters);
+    if (deck.suggestionCards.size() == mostCardsOfAKind)
+        return QStringLiteral("a deck holds at most %1 suggestion cards").arg(mostCardsOfAKind);
+    deck.suggestionCards << line;
+    m_lastSuggestionLine = m_line;
+    return std::nullopt;
+}
+
+std::optional<QString> DeckReader::readGameCard(const QString &line)
+{
+    GameCard card{line, 0};
+    const qsizetype brace = line.lastIndexOf(QLatin1Char('{'));
+    if (line.endsWith(QLatin1Char('}')) && brace >= 0) {
+        const TimeOrProblem time = parseTime(line.mid(brace + 1, line.size() - brace - 2));
+        if (!time.problem.isEmpty())
+            return time.problem;
+        card = {line.left(brace).trimmed(), time.seconds};
+        if (card.text.isEmpty())
+            return QStringLiteral("the card has a time but no text");
+    }
+    if (characterCount(card.text) > cardCharacters)
+        return QStringLiteral("the card has %1 characters; a card has at most %2")
+            .arg(characterCount(card.text))
+            .arg(cardCharacters);
+    if (const int earlier = m_gameCardLines.value(card.text); earlier > 0)
+        return QStringLiteral("the same game card as on line %1: each game card must differ from the others").arg(earlier);
+    if (deck.gameCards.size() == mostCardsOfAKind)
+        return QStringLiteral("a deck holds at most %1 game cards").arg(mostCardsOfAKind);
+    m_gameCardLines.insert(card.text, m_line);
+    deck.gameCards << card;
+    m_lastGameCardLine = m_line;
+    return std::nullopt;
+}
+
+std::optional<DeckProblem> DeckReader::finish() const
+{
+    const qsizetype games = deck.gameCards.size();
+    const qsizetype suggestions = deck.suggestionCards.size();
+    if (games == 0 && suggestions == 0)
+        return DeckProblem{0, QStringLiteral("the file holds no cards")};
+    if (games > 0 && games < fewestGameCards)
+        return DeckProblem{m_lastGameCardLine, QStringLiteral("the deck has only %1; it needs at least %2, or none")
+                                                   .arg(plural(games, "game card", "game cards"))
+                                                   .arg(fewestGameCards)};
+    if (suggestions > 0 && suggestions < fewestSuggestionCards)
+        return DeckProblem{m_lastSuggestionLine,
+                           QStringLiteral("the deck has only %1; it needs at least %2, or none")
+                               .arg(plural(suggestions, "suggestion card", "suggestion cards"))
+                               .arg(fewestSuggestionCards)};
+    return std::nullopt;
+}
+
+} // namespace
+
+DeckParse parseDeck(QByteArrayView bytes)
+{
+    if (bytes.size() > fileBytes)
+        return DeckProblem{0, QStringLiteral("the file is larger than 1 MiB")};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    DeckReader reader;
+    int number = 0;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        if (std::optional<DeckProblem> problem = reader.readLine(++number, line))
+            return *problem;
+    }
+    if (std::optional<DeckProblem> problem = reader.finish())
+        return *problem;
+    return reader.deck;
+}
+
+QString deckTime(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray writeDeck(const DeckFile &deck)
+{
+    QString out;
+    if (!deck.gameCards.isEmpty()) {
+        out += QLatin1String("[game cards]\n");
+        for (const GameCard &card : deck.gameCards) {
+            out += card.text;
+            if (card.seconds > 0)
+                out += QStringLiteral(" {%1}").arg(deckTime(card.seconds));
+            out += QLatin1Char('\n');
+        }
+    }
+    if (!deck.suggestionCards.isEmpty()) {
+        out += QLatin1String(out.isEmpty() ? "[suggestion cards]\n" : "\n[suggestion cards]\n");
+        for (const QString &card : deck.suggestionCards)
+            out += card + QLatin1Char('\n');
+    }
+    return out.toUtf8();
+}
+
+} // namespace velarine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game_card.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <variant>
+
+namespace velarine {
+
+// The limits of a deck file. A deck holds either no game cards or at least
+// enough for a deal, and either no suggestion cards or at least two, so that
+// none shows twice running.
+namespace deckLimits {
+inline constexpr qsizetype fileBytes = 1024 * 1024;
+inline constexpr int fewestGameCards = cardCount; // ten different cards for a deal
+inline constexpr int fewestSuggestionCards = 2;
+inline constexpr int mostCardsOfAKind = 1000;
+inline constexpr int cardCharacters = 500;
+inline constexpr int shortestTime = 5;            // seconds: {0:05}
+inline constexpr int longestTime = 59 * 60 + 59;  // {59:59}
+} // namespace deckLimits
+
+// The first thing that makes a file unusable as a deck: its line (1 for the
+// first; 0 when it concerns the file as a whole) and what is wrong, in plain
+// words for the players, starting in lower case and without a full stop.
+struct DeckProblem {
+    int line = 0;
+    QString what;
+
+    friend bool operator==(const DeckProblem &, const DeckProblem &) = default;
+};
+
+using DeckParse = std::variant<DeckFile, DeckProblem>;
+
+// Reads a deck file's bytes: UTF-8 (a byte-order mark allowed), LF or CR LF
+// line ends, one card a line, '#' comments, the sections [game cards] and
+// [suggestion cards], and a game card's time as {m:ss} at its end.
+DeckParse parseDeck(QByteArrayView bytes);
+
+// Writes a deck the way parseDeck reads it back: parseDeck(writeDeck(deck))
+// gives the same deck for every deck that parseDeck returns. UTF-8, LF.
+QByteArray writeDeck(const DeckFile &deck);
+
+// A timed card's time as a deck file writes it, without the braces: "3:00".
+QString deckTime(int seconds);
+
+} // namespace velarine

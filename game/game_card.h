@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velarine {
+
+// The cards of one deal, and of the built-in deck: ten. An own deck may hold
+// more; each deal takes ten different cards of it.
+inline constexpr int cardCount = 10;
+
+// A game card: its text and, for a timed card, the time on its timer panel.
+struct GameCard {
+    QString text;
+    int seconds = 0; // 0: the card has no timer
+
+    friend bool operator==(const GameCard &, const GameCard &) = default;
+};
+
+// The cards of a deck file. Either list may be empty: the built-in cards of
+// that kind then stay in use.
+struct DeckFile {
+    QList<GameCard> gameCards;
+    QStringList suggestionCards;
+
+    friend bool operator==(const DeckFile &, const DeckFile &) = default;
+};
+
+} // namespace velarine

@@ -1,0 +1,123 @@
+#include "app/command_line.h"
+#include "game/card_texts.h"
+#include "game/deck_format.h"
+#include "game/suggestion_texts.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace velarine;
+using Action = CommandLine::Action;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The real program, without a display: whatever it prints, it prints before
+// it would look for one.
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELARINE), arguments);
+    if (!process.waitForFinished(10000))
+        qFatal("velarine did not end");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void argumentsAreRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << QStringList{} << Action::play << QString() << "";
+        QTest::newRow("a deck") << QStringList{"ours.velarine"} << Action::play << "ours.velarine" << "";
+        QTest::newRow("any name") << QStringList{"Our Cards.txt"} << Action::play << "Our Cards.txt" << "";
+        QTest::newRow("a deck after --") << QStringList{"--", "-odd.velarine"} << Action::play << "-odd.velarine" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << Action::help << QString() << "";
+        QTest::newRow("-h") << QStringList{"-h"} << Action::help << QString() << "";
+        QTest::newRow("--version") << QStringList{"--version"} << Action::version << QString() << "";
+        QTest::newRow("-v") << QStringList{"-v"} << Action::version << QString() << "";
+        QTest::newRow("--deck-template") << QStringList{"--deck-template"} << Action::deckTemplate << QString() << "";
+        QTest::newRow("the first of two") << QStringList{"--version", "--help"} << Action::version << QString() << "";
+        QTest::newRow("Qt's options and their values")
+            << QStringList{"-platform", "offscreen", "--style", "fusion", "-reverse", "-stylesheet=x.qss",
+                           "-qwindowtitle", "ours.velarine", "-display", ":1", "ours.velarine"}
+            << Action::play << "ours.velarine" << "";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << Action::usageError << QString()
+                                           << "unknown option --bogus (velarine --help lists the options)";
+        QTest::newRow("our option with a value") << QStringList{"--deck-template=x"} << Action::usageError
+                                                 << QString() << "unknown option --deck-template=x";
+        QTest::newRow("a Qt option that takes no =") << QStringList{"-platform=xcb"} << Action::usageError << QString()
+                                                     << "unknown option -platform=x";
+        QTest::newRow("two decks") << QStringList{"a.velarine", "b.velarine"} << Action::usageError << QString()
+                                   << "one deck at a time, but a.velarine and b.velarine were named";
+        QTest::newRow("an error beats help") << QStringList{"--help", "--bogus"} << Action::usageError << QString()
+                                             << "unknown option --bogus";
+    }
+
+    void argumentsAreRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const CommandLine read = parseCommandLine(arguments);
+        QTEST(read.action, "action");
+        QTEST(read.deckPath, "deck");
+        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.startsWith(error), qPrintable(read.error));
+    }
+
+    // One line on standard error and status 2, with no window: the program
+    // gets no further than that even without a display.
+    void aUsageErrorEndsTheProgramAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("an unknown option") << QStringList{"--bogus", "ours.velarine"};
+        QTest::newRow("two decks") << QStringList{"a.velarine", "b.velarine"};
+    }
+
+    void aUsageErrorEndsTheProgramAtOnce()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("velarine: ") && run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err);
+    }
+
+    void helpVersionAndTemplateNeedNoDisplay()
+    {
+        const Run help = runProgram({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("Usage: velarine [OPTION]... [DECK]\n"));
+        for (const char *option : {"--help", "--version", "--deck-template", "-platform"})
+            QVERIFY2(help.out.contains(option), option);
+        QVERIFY(help.err.isEmpty());
+
+        const Run version = runProgram({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("velarine 3.0\n"));
+
+        // The built-in cards, timed as they are: a couple's starting point.
+        const Run deckTemplate = runProgram({QStringLiteral("--deck-template")});
+        QCOMPARE(deckTemplate.exitCode, 0);
+        QVERIFY(deckTemplate.out.startsWith("# "));
+        QCOMPARE(parseDeck(deckTemplate.out), DeckParse(DeckFile{builtInGameCards(), builtInSuggestions()}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Own decks in the real program. A deck named on the command line is played
+# through: ten of its cards, its one timed card (five seconds) run to its
+# alarm, the closing message. A deck that cannot be used is told in a
+# message box over the main window and on the terminal; then the built-in
+# game plays.
+#   decks.sh VELARINE GRAB_SCREEN   (inside scripts/with-desktop)
+set -uo pipefail
+VELARINE=$(realpath "$1")
+GRAB=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+scratch=$VELARINE_DESKTOP
+log=$scratch/velarine.log
+
+# As on a desktop; else Qt mentions the missing folder at start-up.
+export XDG_RUNTIME_DIR=$scratch/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_LOGGING_RULES="velarine.deck=true"
+
+deck=$scratch/ours.velarine
+{
+  echo "# Ten cards; the last one timed for five seconds."
+  for n in $(seq 9); do echo "Our card $n"; done
+  echo "Our quick kiss {0:05}"
+} >"$deck"
+
+start_velarine "$deck"
+wait_main_window || { fail "the main window opens with a deck"; finish; }
+check "the deck is read" grep -qF "velarine.deck: read $deck with 10 game cards (1 timed), 0 suggestion cards" "$log"
+
+# The built-in deal has three timed cards, of 30 s and 3 min; this one has
+# one, whose alarm comes five seconds after its press.
+click_shuffle
+timed=0
+for card in $(seq 10); do
+  reveal_card
+  check "card $card: the card panel is on show" card_shown
+  timer_panel_is navy || continue
+  timed=$((timed + 1))
+  click_start
+  press_time=$(date +%s.%N)
+  # The red comes 100 ms after the countdown's last tick, which ends the run
+  # one second after 0:00 has shown; it lasts a second.
+  check "the five-second card turns red" wait_until 8 timer_panel_is red
+  red_at=$(seconds_since "$press_time")
+  check "when its five seconds are up ($red_at s)" between "$red_at" 5.9 6.9
+  check "and navy again" wait_until 3 timer_panel_is navy
+  navy_at=$(seconds_since "$press_time")
+  check "a second later ($navy_at s)" between "$navy_at" 6.8 8.0
+done
+check "one timed card in the deal" test "$timed" -eq 1
+click_heart
+check "after the tenth card: the closing message" wait_windows 2
+answer_message "$wid"
+check "the closing message closes" wait_windows 1
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+check "it said nothing but what it read" test -z "$(grep -v '^velarine\.deck: ' "$log")"
+
+# A bad time on line 2: refused, and the built-in game plays. Qt's own
+# options go on working beside a deck.
+bad=$scratch/bad.velarine
+printf 'One card\nTwo cards {3:5}\n' >"$bad"
+start_velarine -name velarine "$bad"
+wait_main_window || { fail "the main window opens after a bad deck"; finish; }
+check "a message box over the main window" wait_windows 2
+refusal="velarine: cannot use the deck $bad: line 2: the card ends in {3:5}"
+check "the terminal hears of it too" grep -qF "$refusal" "$log"
+check "on one line" test "$(grep -c '^velarine: ' "$log")" -eq 1
+answer_message "$wid"
+check "the message closes" wait_windows 1
+click_shuffle
+check "the built-in game: the shuffle shows no message" test "$(windows_titled)" -eq 1
+timed=0
+for card in $(seq 10); do
+  reveal_card
+  check "built-in card $card: the card panel is on show" card_shown
+  timer_panel_is navy && timed=$((timed + 1))
+done
+check "the built-in three timed cards" test "$timed" -eq 3
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+
+finish

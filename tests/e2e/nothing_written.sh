@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A deck lasts for the run: the program, played with a deck to a timed card's
+# alarm and ended, writes no file. Every call that could write, create,
+# rename or remove one is traced with strace; only attempts that failed
+# (such as making a folder that is already there) may show.
+#   nothing_written.sh VELARINE GRAB_SCREEN   (inside scripts/with-desktop)
+set -uo pipefail
+VELARINE=$(realpath "$1")
+GRAB=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+scratch=$VELARINE_DESKTOP
+export XDG_RUNTIME_DIR=$scratch/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+deck=$scratch/ours.velarine
+for n in $(seq 10); do echo "Our card $n {0:05}"; done >"$deck"
+
+trace=$scratch/trace.txt
+calls=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,mknod,mknodat
+(cd "$(dirname "$VELARINE")" && exec strace -f -qq -e trace="$calls" -o "$trace" "$VELARINE" "$deck") \
+  >"$scratch/velarine.log" 2>&1 &
+velarine_pid=$!
+wait_main_window || { fail "the main window opens under strace"; finish; }
+click_shuffle
+reveal_card
+check "the first card is timed" timer_panel_is navy
+click_start
+check "its alarm flashes" wait_until 10 timer_panel_is red
+check "and ends" wait_until 3 timer_panel_is navy
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid" 10
+
+check "the deck was read" grep -qF "\"$deck\", O_RDONLY" "$trace"
+check "and the program said nothing about it" test ! -s "$scratch/velarine.log"
+# A call that succeeded and writes: any of the calls above but an open
+# without a writing flag.
+written=$(awk '!/= -1 / && (!/open/ || /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/) && /\(/' "$trace")
+check "no file written, made or removed" test -z "$written"
+[[ -n $written ]] && echo "$written" >&2
+
+finish

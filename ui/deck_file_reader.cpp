@@ -1,0 +1,143 @@
+#include "deck_file_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velarine {
+
+Q_LOGGING_CATEGORY(lcDeck, "velarine.deck", QtCriticalMsg)
+
+namespace {
+
+QString systemError(int error)
+{
+    switch (error) {
+    case ENOENT: return QStringLiteral("there is no such file");
+    case EACCES: return QStringLiteral("it may not be read (permission denied)");
+    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
+    default: return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// Why a file of this kind is not read at all; empty for a regular file.
+QString kindProblem(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// The bytes of a regular file, at most one past the limit; or why not.
+std::variant<QByteArray, QString> readRegularFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    // Looked at before it is opened: opening a named pipe or a device may
+    // wait, or do something of its own.
+    if (::stat(name.constData(), &status) != 0)
+        return systemError(errno);
+    if (QString kind = kindProblem(status.st_mode); !kind.isEmpty())
+        return kind;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return systemError(errno);
+    QByteArray bytes;
+    QString problem;
+    if (::fstat(fd, &status) != 0 || !kindProblem(status.st_mode).isEmpty()) // replaced in the meantime
+        problem = QStringLiteral("it is not a regular file");
+    else if (status.st_size > deckLimits::fileBytes)
+        problem = QStringLiteral("the file is larger than 1 MiB");
+    while (problem.isEmpty() && bytes.size() <= deckLimits::fileBytes) {
+        char buffer[64 * 1024];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            problem = systemError(errno);
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    if (!problem.isEmpty())
+        return problem;
+    return bytes;
+}
+
+// A file name as it may be shown: a control character in it would break the line.
+QString printable(QString name)
+{
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
+QString problemText(const DeckProblem &problem)
+{
+    if (problem.line == 0)
+        return problem.what;
+    return QStringLiteral("line %1: %2").arg(problem.line).arg(problem.what);
+}
+
+QString countsText(const DeckFile &deck)
+{
+    int timed = 0;
+    for (const GameCard &card : deck.gameCards)
+        timed += card.seconds > 0 ? 1 : 0;
+    return QStringLiteral("%1 game cards (%2 timed), %3 suggestion cards")
+        .arg(deck.gameCards.size())
+        .arg(timed)
+        .arg(deck.suggestionCards.size());
+}
+
+} // namespace
+
+DeckReading readDeckFile(const QString &path)
+{
+    DeckReading reading{path, std::nullopt, {}};
+    std::variant<QByteArray, QString> bytes = readRegularFile(path);
+    if (auto *problem = std::get_if<QString>(&bytes)) {
+        reading.problem = {0, *problem};
+    } else {
+        DeckParse parsed = parseDeck(std::get<QByteArray>(bytes));
+        if (auto *deck = std::get_if<DeckFile>(&parsed))
+            reading.deck = std::move(*deck);
+        else
+            reading.problem = std::get<DeckProblem>(parsed);
+    }
+    if (reading.deck)
+        qCInfo(lcDeck).noquote() << "read" << path << "with" << countsText(*reading.deck);
+    else
+        qCWarning(lcDeck).noquote() << "refused" << path << "-" << problemText(reading.problem);
+    return reading;
+}
+
+QString deckRefusalMessage(const DeckReading &reading)
+{
+    QString problem = problemText(reading.problem);
+    problem[0] = problem[0].toUpper();
+    return QStringLiteral("The file \"%1\" cannot be used as a deck.\r\r%2.\r\rThe game keeps the cards it had.")
+        .arg(printable(QFileInfo(reading.path).fileName()), problem);
+}
+
+QString deckRefusalLine(const DeckReading &reading)
+{
+    return QStringLiteral("velarine: cannot use the deck %1: %2").arg(printable(reading.path), problemText(reading.problem));
+}
+
+} // namespace velarine

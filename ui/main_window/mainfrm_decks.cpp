@@ -1,0 +1,68 @@
+#include "mainfrm.h"
+
+#include "ui/deck_file_reader.h"
+#include "ui/message_box.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace velarine {
+
+namespace {
+
+// Files from a file manager or a desktop, nothing else.
+bool offersLocalFiles(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
+}
+
+QString oneFileAtATime()
+{
+    return QStringLiteral("Velarine opens one deck at a time: drop a single deck file.\r\r"
+                          "The game keeps the cards it had.");
+}
+
+} // namespace
+
+void Mainfrm::useDeck(const DeckReading &reading)
+{
+    if (reading.deck) {
+        m_handlers.useDeck(*reading.deck);
+        qCDebug(lcDeck).noquote() << "in use:" << reading.path
+                                  << "(its game cards from the next shuffle, its suggestion cards at once)";
+        return;
+    }
+    const QString refusal = deckRefusalMessage(reading);
+    QTimer::singleShot(0, this, [this, refusal] { showModalMessage(this, refusal); });
+}
+
+void Mainfrm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (offersLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// The file is read once the drop is over, so that the file manager that
+// dragged it never waits on a message box.
+void Mainfrm::dropEvent(QDropEvent *event)
+{
+    if (!offersLocalFiles(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1) {
+        qCDebug(lcDeck) << "a drop of" << urls.size() << "files refused";
+        QTimer::singleShot(0, this, [this] { showModalMessage(this, oneFileAtATime()); });
+        return;
+    }
+    const QString path = urls.first().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { useDeck(readDeckFile(path)); });
+}
+
+} // namespace velarine
