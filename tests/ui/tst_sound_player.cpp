@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
@@ -85,6 +86,48 @@ qint64 lastBeepMs(const QByteArray &samples, int rate)
     }
     return first < 0 ? 0 : (last + 1 - first) * 1000 / rate;
 }
+
+// A sound server of the test's own, beside the one the test runs with, so
+// that it can be taken away in the middle of a sound.
+class PrivateSoundServer {
+public:
+    explicit PrivateSoundServer(const QString &folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder + QStringLiteral("/home"));
+        QDir().mkpath(folder + QStringLiteral("/run"));
+        QFile script(folder + QStringLiteral("/server.pa"));
+        if (!script.open(QIODevice::WriteOnly))
+            return;
+        script.write("load-module module-null-sink sink_name=nullsink rate=44100 channels=2\n"
+                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                     QFile::encodeName(socket()) + "\nset-default-sink nullsink\n");
+        script.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/run"));
+        m_server.setProcessEnvironment(environment);
+        m_server.start(QStringLiteral("pulseaudio"), {"-n", "-F", script.fileName(), "--exit-idle-time=-1",
+                                                      "--daemonize=no", "--use-pid-file=no"});
+    }
+    ~PrivateSoundServer() { goAway(); }
+
+    bool listens() const
+    {
+        return QTest::qWaitFor([&] { return QFileInfo(socket()).exists(); }, 5000);
+    }
+    QString address() const { return QStringLiteral("unix:") + socket(); }
+    void goAway()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+private:
+    QString socket() const { return m_folder + QStringLiteral("/native"); }
+
+    QString m_folder;
+    QProcess m_server;
+};
 
 } // namespace
 
@@ -208,25 +251,66 @@ private slots:
         QVERIFY2(heardMs >= 148 && heardMs <= 152, qPrintable(QStringLiteral("%1 ms of 150 ms heard").arg(heardMs)));
     }
 
-    void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
+    void hostileFilesGiveTheirSoundOrSilenceNoStallAndACleanExit_data()
     {
         QTest::addColumn<int>("file");
-        const QList<UnplayableFile> files = unplayableFiles();
+        const QList<HostileFile> files = hostileFiles();
         for (int i = 0; i < files.size(); ++i)
             QTest::newRow(files[i].name) << i;
     }
 
-    void unplayableFilesMeanSilenceNoStallAndACleanExit()
+    void hostileFilesGiveTheirSoundOrSilenceNoStallAndACleanExit()
     {
         QFETCH(int, file);
-        QVERIFY(makeUnplayableFile(timeWav, unplayableFiles()[file]));
+        const HostileFile hostile = hostileFiles().at(file);
+        QVERIFY(makeHostileFile(timeWav, hostile));
 
         SoundPlayer player;
         const qint64 stall = longestStallAround([&] { player.play(Sound::timeUp); });
-        QVERIFY2(player.findChildren<QAudioSink *>().isEmpty(), "silence");
+        QCOMPARE(player.findChildren<QAudioSink *>().size(), hostile.aSound ? 1 : 0);
         QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
         const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
+    }
+
+    // The sound server goes away in the middle of a sound, and a second sound
+    // comes after Qt's sound backend has tried to reach it again (three seconds
+    // on): silence, a clean exit, and stderr quiet unless velarine.sound is asked for.
+    void theSoundServerGoingAwayMeansSilenceAndNotAWord_data()
+    {
+        QTest::addColumn<QString>("loggingRules");
+        QTest::newRow("nothing asked for") << QString();
+        QTest::newRow("velarine.sound asked for") << QStringLiteral("velarine.sound=true");
+    }
+
+    void theSoundServerGoingAwayMeansSilenceAndNotAWord()
+    {
+        QFETCH(QString, loggingRules);
+        writeFile(timeWav, wavFile({}, tone(44100, 2000)));
+        PrivateSoundServer server(m_dir->filePath(QStringLiteral("server")));
+        QVERIFY2(server.listens(), "pulseaudio did not start");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        QProcess process;
+        process.setWorkingDirectory(m_dir->path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VELARINE_PLAY_SOUND), {QStringLiteral("6000"), QStringLiteral("4000")});
+        QTest::qWait(700);
+        server.goAway();
+
+        QVERIFY(process.waitForFinished(15'000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        if (loggingRules.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else {
+            // Each line under the category; the one that tells of the lost server among them.
+            QVERIFY2(said.contains(QLatin1String("Connection terminated")), qPrintable(said));
+            for (const QString &line : said.split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(line.startsWith(QLatin1String("velarine.sound: ")), qPrintable(line));
+        }
     }
 
     // A tenth of a second of sound and a quarter of silence, then the
