@@ -54,6 +54,15 @@ start_thirty_second_card() {
   return 1
 }
 
+# A well-formed 16-bit mono WAV at 8 Hz, a rate the sound server cannot be
+# given: sixteen frames at half the full scale.
+le16() { printf "$(printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+write_8hz_wav() {
+  { printf RIFF; le32 68; printf 'WAVEfmt '; le32 16; le16 1; le16 1; le32 8; le32 16; le16 2; le16 16
+    printf data; le32 32; for _ in $(seq 16); do le16 16384; done; } >"$1"
+}
+
 seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
 sleep_until() { local left; left=$(awk -v t="$2" -v s="$(seconds_since "$1")" 'BEGIN { print t - s }'); awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"; }
 
@@ -85,6 +94,28 @@ read -r _ heard_ms <<<"${alarms[0]:-0 0}"
 echo "time.wav sounds for $sound_ms ms; the sound server got $heard_ms ms"
 check "whole: about as long as time.wav sounds" test $((heard_ms > sound_ms - 60 && heard_ms < sound_ms + 150)) -eq 1
 
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+check "and it said nothing on the way" test ! -s "$scratch/velarine.log"
+
+# Again from a folder whose time.wav is at 8 Hz: the flash, silence, and E&xit.
+mkdir "$scratch/low"
+write_8hz_wav "$scratch/low/time.wav"
+parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 >"$scratch/sink-low.raw" &
+recorder=$!
+helpers+=($recorder)
+(cd "$scratch/low" && exec "$VELARINE") >"$scratch/velarine.log" 2>&1 &
+velarine_pid=$!
+wait_main_window || { fail "the main window opens from the folder of the 8 Hz sound"; exit 1; }
+check "the thirty-second card is found and started" start_thirty_second_card
+sleep_until "$press_time" 31.5
+check "the panel is red at an 8 Hz time.wav's alarm" timer_panel_is red
+sleep_until "$press_time" 32.6
+check "and navy again" timer_panel_is navy
+sleep_until "$press_time" 34.5
+kill "$recorder"
+sleep 0.3
+check "silence at the sound server" test -z "$("$LOUD_SPANS" 2 44100 <"$scratch/sink-low.raw")"
 choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "and it said nothing on the way" test ! -s "$scratch/velarine.log"
