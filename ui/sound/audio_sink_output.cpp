@@ -17,6 +17,8 @@ namespace {
 
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
+// Well within the 20 ms the sink's server is asked for at a time.
+constexpr int feedEveryMs = 10;
 // How long the sound server may take to answer the close of a playback.
 constexpr int serverAnswersMs = 200;
 
@@ -30,6 +32,26 @@ const char *errorName(QAudio::Error error)
     case QAudio::FatalError: return "the connection to the sound server failed";
     }
     return "an unknown error";
+}
+
+// Writes as much of the sound as the sink has room for, now and every few
+// milliseconds until all of it is written.
+void feedAsRoomComes(QAudioSink *sink, QIODevice *server, WavStream *stream)
+{
+    auto *feeder = new QTimer(sink);
+    feeder->setTimerType(Qt::PreciseTimer);
+    feeder->setInterval(feedEveryMs);
+    const int frameBytes = stream->format().bytesPerFrame();
+    const auto feedOnce = [sink, server, stream, feeder, frameBytes] {
+        const qint64 room = sink->bytesFree() / frameBytes * frameBytes;
+        if (room > 0)
+            server->write(stream->read(room));
+        if (stream->atEnd())
+            feeder->stop();
+    };
+    QObject::connect(feeder, &QTimer::timeout, sink, feedOnce);
+    feedOnce();
+    feeder->start();
 }
 
 } // namespace
@@ -100,9 +122,12 @@ void AudioSinkOutput::finish(QAudioSink *sink)
         Qt::QueuedConnection);
 }
 
-// The sink reads the sound as it plays and goes once it has played it all.
-// The sound server drops what it still holds when a playback is closed:
-// twice the buffer's worth of silence follows the sound.
+// The sound is written to the sink as the server makes room for it: the
+// first part at once, the rest every few milliseconds. (Left to read the
+// sound itself, Qt's sink would send nothing before its first 20 ms tick.)
+// The playback goes once the server has played it all. Twice the buffer's
+// worth of silence follows the sound, for a server that drops what it still
+// holds when a playback is closed.
 void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound,
                                     qsizetype bufferBytes, QObject *owner)
 {
@@ -112,8 +137,8 @@ void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<
     auto *sink = new QAudioSink(device, stream->format(), owner);
     sink->setBufferSize(bufferBytes);
     stream->setParent(sink);
-    // Idle comes at the end of the sound, but also when the server ran dry
-    // for a moment; only the end finishes the playback.
+    // Idle comes once what was written has played, but also when the server
+    // ran dry for a moment; only the end finishes the playback.
     connect(sink, &QAudioSink::stateChanged, sink, [this, sink, stream](QAudio::State state) {
         if (state == QAudio::StoppedState && sink->error() != QAudio::NoError)
             qCWarning(lcSound, "a sound stopped: %s", errorName(sink->error()));
@@ -124,7 +149,8 @@ void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<
         qCWarning(lcSound, "a sound never ended: let go");
         finish(sink);
     });
-    sink->start(stream);
+    if (QIODevice *server = sink->start())
+        feedAsRoomComes(sink, server, stream);
 }
 
 } // namespace velarine

@@ -9,10 +9,13 @@ namespace {
 // Measured with Qt 6.4.2 and PulseAudio 16.1, by playing each format through
 // a QAudioSink in a process of its own beside a private sound server.
 
-// The sink hands the server one period of 20 ms at a time, rounded down to
-// whole frames, and divides by the period's size: below 50 Hz a period holds
-// no frame and the process dies of a divide error (1 to 49 Hz crash at any
-// channel count, sample format and buffer size; 50 Hz plays).
+// Left to read a sound itself, the sink hands the server one period of 20 ms
+// at a time, rounded down to whole frames, and divides by the period's size:
+// below 50 Hz a period holds no frame and the process dies of a divide error
+// (1 to 49 Hz, at any channel count, sample format and buffer size). The
+// program writes to the sink itself, which avoids that division, but such a
+// sound carries nothing anyone could hear (nothing above half its rate), and
+// the server was seen to play it at the wrong speed.
 constexpr qint64 periodMs = 20;
 constexpr int lowestRate = 1000 / periodMs;
 // The server's limit, which Qt's device reports too; beyond it the server
@@ -23,11 +26,12 @@ constexpr int highestRate = 384000;
 constexpr int mostChannels = 24;
 // Short, so that little of the sound waits in the server when it starts.
 constexpr qint64 bufferMs = 125;
-// The sink sends a period only when the server has room for a whole one, and
-// the server starts playing only once its buffer is nearly full: with a
-// buffer of few periods they wait on each other for ever, in silence. One
-// period never plays; two or three stall at some rates (40 ms at 44.1 kHz,
-// 60 ms at 117 to 133 Hz); four or more played at every rate tried.
+// Never fewer than four periods. Reading the sound itself, the sink waits for
+// room for a whole period while the server waits for a nearly full buffer
+// before it plays: one period never plays, two or three stall at some rates
+// (40 ms at 44.1 kHz, 60 ms at 117 to 133 Hz), four or more played at every
+// rate tried. Written to every 10 ms, the sink needs a buffer that outlasts
+// several writes.
 constexpr qint64 fewestPeriods = 4;
 
 QString refusalOf(const QAudioFormat &format)
