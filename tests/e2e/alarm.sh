@@ -116,6 +116,7 @@ sleep_until "$press_time" 34.5
 kill "$recorder"
 sleep 0.3
 check "silence at the sound server" test -z "$("$LOUD_SPANS" 2 44100 <"$scratch/sink-low.raw")"
+check "the program lives on" kill -0 "$velarine_pid"
 choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "and it said nothing on the way" test ! -s "$scratch/velarine.log"
