@@ -1,3 +1,4 @@
+#include "play_sound_process.h"
 #include "wav_files.h"
 
 #include "ui/sound/sound_player.h"
@@ -24,13 +25,6 @@ namespace {
 
 const QString timeWav = QStringLiteral("time.wav");
 
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
 // The longest time the event loop went without turning while play() ran
 // inside it and the loop went on for a while.
 qint64 longestStallAround(const std::function<void()> &play)
@@ -53,25 +47,6 @@ qint64 longestStallAround(const std::function<void()> &play)
     return longest;
 }
 
-// Runs a process that plays time.wav from dir and quits quitMs later; "" when
-// it ended cleanly without a word, else what went wrong.
-QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment, int quitMs = 200)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {QString::number(quitMs)});
-    if (!process.waitForFinished(10'000)) {
-        process.kill();
-        process.waitForFinished();
-        return QStringLiteral("still running after 10 s");
-    }
-    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !said.isEmpty())
-        return QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(QString::fromLocal8Bit(said));
-    return {};
-}
-
 // The length of the last loud stretch in mono 16-bit samples.
 qint64 lastBeepMs(const QByteArray &samples, int rate)
 {
@@ -86,48 +61,6 @@ qint64 lastBeepMs(const QByteArray &samples, int rate)
     }
     return first < 0 ? 0 : (last + 1 - first) * 1000 / rate;
 }
-
-// A sound server of the test's own, beside the one the test runs with, so
-// that it can be taken away in the middle of a sound.
-class PrivateSoundServer {
-public:
-    explicit PrivateSoundServer(const QString &folder) : m_folder(folder)
-    {
-        QDir().mkpath(folder + QStringLiteral("/home"));
-        QDir().mkpath(folder + QStringLiteral("/run"));
-        QFile script(folder + QStringLiteral("/server.pa"));
-        if (!script.open(QIODevice::WriteOnly))
-            return;
-        script.write("load-module module-null-sink sink_name=nullsink rate=44100 channels=2\n"
-                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                     QFile::encodeName(socket()) + "\nset-default-sink nullsink\n");
-        script.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/run"));
-        m_server.setProcessEnvironment(environment);
-        m_server.start(QStringLiteral("pulseaudio"), {"-n", "-F", script.fileName(), "--exit-idle-time=-1",
-                                                      "--daemonize=no", "--use-pid-file=no"});
-    }
-    ~PrivateSoundServer() { goAway(); }
-
-    bool listens() const
-    {
-        return QTest::qWaitFor([&] { return QFileInfo(socket()).exists(); }, 5000);
-    }
-    QString address() const { return QStringLiteral("unix:") + socket(); }
-    void goAway()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-
-private:
-    QString socket() const { return m_folder + QStringLiteral("/native"); }
-
-    QString m_folder;
-    QProcess m_server;
-};
 
 } // namespace
 
@@ -184,7 +117,7 @@ private slots:
             if (place == QLatin1String("work") && aFolderInWork)
                 QVERIFY(root.mkdir(path));
             else
-                writeFile(path, "RIFF");
+                QVERIFY(writeFile(path, "RIFF"));
         }
         QCOMPARE(SoundPlayer::findSoundFile(timeWav, folders),
                  found.isEmpty() ? QString() : root.filePath(found + "/" + timeWav));
@@ -210,7 +143,7 @@ private slots:
     void everyPlayableFormatPlaysToItsEnd()
     {
         QFETCH(WavEncoding, encoding);
-        writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300)));
+        QVERIFY(writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300))));
         SoundPlayer player;
         QList<qint64> playedUs;
         const qint64 stall = longestStallAround([&] {
@@ -234,7 +167,7 @@ private slots:
     void aSoundIsHeardToItsLastSample()
     {
         const QList<double> beep = tone(44100, 150);
-        writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep));
+        QVERIFY(writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep)));
         QProcess recorder; // what the sound server sends on to its speakers
         recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
                                                  "--rate=44100", "--channels=1", "--latency-msec=20"});
@@ -271,76 +204,6 @@ private slots:
         QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
         const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
-    }
-
-    // The sound server goes away in the middle of a sound, and a second sound
-    // comes after Qt's sound backend has tried to reach it again (three seconds
-    // on): silence, a clean exit, and stderr quiet unless velarine.sound is asked for.
-    void theSoundServerGoingAwayMeansSilenceAndNotAWord_data()
-    {
-        QTest::addColumn<QString>("loggingRules");
-        QTest::newRow("nothing asked for") << QString();
-        QTest::newRow("velarine.sound asked for") << QStringLiteral("velarine.sound=true");
-    }
-
-    void theSoundServerGoingAwayMeansSilenceAndNotAWord()
-    {
-        QFETCH(QString, loggingRules);
-        writeFile(timeWav, wavFile({}, tone(44100, 2000)));
-        PrivateSoundServer server(m_dir->filePath(QStringLiteral("server")));
-        QVERIFY2(server.listens(), "pulseaudio did not start");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
-        QProcess process;
-        process.setWorkingDirectory(m_dir->path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VELARINE_PLAY_SOUND), {QStringLiteral("6000"), QStringLiteral("4000")});
-        QTest::qWait(700);
-        server.goAway();
-
-        QVERIFY(process.waitForFinished(15'000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-        if (loggingRules.isEmpty()) {
-            QVERIFY2(said.isEmpty(), qPrintable(said));
-        } else {
-            // Each line under the category; the one that tells of the lost server among them.
-            QVERIFY2(said.contains(QLatin1String("Connection terminated")), qPrintable(said));
-            for (const QString &line : said.split(u'\n', Qt::SkipEmptyParts))
-                QVERIFY2(line.startsWith(QLatin1String("velarine.sound: ")), qPrintable(line));
-        }
-    }
-
-    // A tenth of a second of sound and a quarter of silence, then the
-    // program quits: while it plays, as it ends, or just after. Qt's sound
-    // backend once aborted or crashed at exit in one run of five or so
-    // around a playback; each moment is tried five times.
-    void aProcessThatPlayedExitsCleanlyAndSaysNothing_data()
-    {
-        QTest::addColumn<bool>("soundServer");
-        QTest::addColumn<int>("quitMs");
-        QTest::addColumn<int>("runs");
-        QTest::newRow("without a sound server") << false << 200 << 1;
-        QTest::newRow("quit while it plays") << true << 200 << 5;
-        QTest::newRow("quit as it ends") << true << 360 << 5;
-        QTest::newRow("quit just after it ended") << true << 420 << 5;
-    }
-
-    void aProcessThatPlayedExitsCleanlyAndSaysNothing()
-    {
-        QFETCH(bool, soundServer);
-        QFETCH(int, quitMs);
-        QFETCH(int, runs);
-        writeFile(timeWav, wavFile({}, tone(44100, 100)));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!soundServer)
-            environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + m_dir->filePath(QStringLiteral("no-server")));
-        for (int run = 1; run <= runs; ++run) {
-            const QString outcome = playInAnotherProcess(m_dir->path(), environment, quitMs);
-            QVERIFY2(outcome.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(outcome)));
-        }
     }
 
 private:

@@ -108,6 +108,13 @@ inline QList<double> tone(int rate, int ms)
     return samples;
 }
 
+// Writes the whole file; false where the file system refused.
+inline bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
+}
+
 // A file named time.wav as a player might leave it: how it is made, its bytes
 // where it has any, and whether the program plays it (else: silence).
 struct HostileFile {
@@ -161,10 +168,7 @@ inline QList<HostileFile> hostileFiles()
 // Makes one of them at path; false where the file system refused.
 inline bool makeHostileFile(const QString &path, const HostileFile &file)
 {
-    const auto write = [&](const QByteArray &contents) {
-        QFile out(path);
-        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
-    };
+    const auto write = [&](const QByteArray &contents) { return writeFile(path, contents); };
     if (file.kind == QLatin1String("missing"))
         return true;
     if (file.kind == QLatin1String("file"))
