@@ -17,7 +17,7 @@ namespace {
 
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
-// Well within the 20 ms the sink's server is asked for at a time.
+// Often enough that the server, which holds some 80 ms of sound, never runs dry.
 constexpr int feedEveryMs = 10;
 // How long the sound server may take to answer the close of a playback.
 constexpr int serverAnswersMs = 200;
@@ -36,16 +36,16 @@ const char *errorName(QAudio::Error error)
 
 // Writes as much of the sound as the sink has room for, now and every few
 // milliseconds until all of it is written.
-void feedAsRoomComes(QAudioSink *sink, QIODevice *server, WavStream *stream)
+void feedAsRoomComes(QAudioSink *sink, QIODevice *input, WavStream *stream)
 {
     auto *feeder = new QTimer(sink);
     feeder->setTimerType(Qt::PreciseTimer);
     feeder->setInterval(feedEveryMs);
     const int frameBytes = stream->format().bytesPerFrame();
-    const auto feedOnce = [sink, server, stream, feeder, frameBytes] {
+    const auto feedOnce = [sink, input, stream, feeder, frameBytes] {
         const qint64 room = sink->bytesFree() / frameBytes * frameBytes;
         if (room > 0)
-            server->write(stream->read(room));
+            input->write(stream->read(room));
         if (stream->atEnd())
             feeder->stop();
     };
@@ -149,8 +149,8 @@ void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<
         qCWarning(lcSound, "a sound never ended: let go");
         finish(sink);
     });
-    if (QIODevice *server = sink->start())
-        feedAsRoomComes(sink, server, stream);
+    if (QIODevice *input = sink->start())
+        feedAsRoomComes(sink, input, stream);
 }
 
 } // namespace velarine
