@@ -4,9 +4,11 @@
 //   countdown-timing          a real thirty-second run: each tick's distance
 //                             from its whole second after the press, the
 //                             largest, the drift at the end, the alarm steps
-//   countdown-timing --alarm  the same card's last two ticks only, then the
-//                             alarm: says when the ending tick came, for a
-//                             listener at the sound server to compare with
+//   countdown-timing --alarms N  the same card's last two ticks only, then the
+//                             alarm, N times over: says when each ending tick
+//                             came, for a listener at the sound server to
+//                             compare with; the first alarm of a program is
+//                             the one that may find the sound output unready
 //
 // Lines for bench/run-benchmarks: "press <ns>", "tick <n> <ms> <deviation ms>",
 // "ending-tick <ns>", "largest <ms>", "drift <ms>", "red <ms>", "navy <ms>";
@@ -92,7 +94,9 @@ double ms(qint64 ns) { return double(ns) / 1e6; }
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const bool alarmOnly = app.arguments().contains(QStringLiteral("--alarm"));
+    const qsizetype alarmsAt = app.arguments().indexOf(QStringLiteral("--alarms"));
+    const bool alarmOnly = alarmsAt > 0;
+    int alarmsLeft = alarmOnly ? app.arguments().value(alarmsAt + 1).toInt() : 1;
     PlayerNames names;
     NoOtherWindows windows;
     Mainfrm window(names, windows);
@@ -121,6 +125,16 @@ int main(int argc, char *argv[])
         }
         std::fflush(stdout);
     });
+    // A run from the press: the whole countdown, or its last two ticks only (0:00 shown, then the end).
+    const auto startRun = [&] {
+        tick = 0;
+        pressNs = monotonicNs();
+        std::printf("press %lld\n", static_cast<long long>(pressNs));
+        std::fflush(stdout);
+        window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        if (alarmOnly)
+            MainfrmAccess::state(window).Min = MainfrmAccess::state(window).sec = 0;
+    };
     new TickClock(timer("Timer2"), [&](qint64 ns) { std::printf("red %.3f\n", ms(ns - endTickNs)); });
     new TickClock(timer("Timer3"), [&](qint64 ns) {
         std::printf("navy %.3f\n", ms(ns - endTickNs));
@@ -130,18 +144,13 @@ int main(int argc, char *argv[])
         }
         std::fflush(stdout);
         // Long enough for time.wav to play out at the sound server.
-        QTimer::singleShot(1500, &app, &QApplication::quit);
+        if (--alarmsLeft > 0)
+            QTimer::singleShot(1500, &window, startRun);
+        else
+            QTimer::singleShot(1500, &app, &QApplication::quit);
     });
 
     // Let the window come up on the screen before the run starts.
-    QTimer::singleShot(500, &window, [&] {
-        pressNs = monotonicNs();
-        std::printf("press %lld\n", static_cast<long long>(pressNs));
-        std::fflush(stdout);
-        window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-        // The last two ticks of the run: 0:00 shown, then the end.
-        if (alarmOnly)
-            MainfrmAccess::state(window).Min = MainfrmAccess::state(window).sec = 0;
-    });
+    QTimer::singleShot(500, &window, startRun);
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,6 +45,13 @@ QWidgetList windowsLeft()
     QWidgetList windows = QApplication::topLevelWidgets();
     windows.removeIf([](QWidget *w) { return w->windowType() == Qt::Popup; });
     return windows;
+}
+
+// What the screen shows where the window lies.
+QImage onScreen(QWidget *window)
+{
+    const QRect at = window->geometry();
+    return window->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QPoint centredOnScreen(QWidget *window)
@@ -176,6 +184,34 @@ private slots:
         QVERIFY(!program.splash());
         QVERIFY(program.mainWindow()->isVisible());
         QCOMPARE(program.mainWindowsEverBuilt(), 1);
+        program.windows.close(WindowName::Mainfrm);
+    }
+
+    // Run on a real desktop (tst_start_up_desktop): only the window manager
+    // decides where the keyboard goes and which window is in front.
+    void infoLeavesTheKeyboardWithTheMainWindow()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a window manager: run on xcb under scripts/with-desktop");
+        Program program;
+        program.startUp();
+        QMainWindow *mainWindow = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        QTest::qWait(500); // the window manager maximises it after the first show
+
+        program.menu("mnuinfo");
+        QWidget *splash = program.splash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QTest::qWait(300); // long enough for the window manager to hand the keyboard on, if it did
+        QCOMPARE(QApplication::activeWindow(), mainWindow);
+        QVERIFY2(onScreen(splash) == splash->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 "the splash is in front");
+
+        // The keys go to the window that has the keyboard: Alt+F opens the File menu at once.
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_F, Qt::AltModifier);
+        auto *file = mainWindow->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QTRY_VERIFY_WITH_TIMEOUT(file->isVisible(), 1000);
+        file->close();
         program.windows.close(WindowName::Mainfrm);
     }
 

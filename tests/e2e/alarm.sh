@@ -35,7 +35,6 @@ start_thirty_second_card() {
   return 1
 }
 
-
 # Whether the sound server has had a loud stretch that ended at least 600 ms
 # before the end of what it has played so far.
 sound_played_out() {
@@ -44,6 +43,16 @@ sound_played_out() {
   read -r start length < <("$LOUD_SPANS" 2 44100 <"$scratch/sink.raw" | tail -n1)
   [[ -n ${length:-} ]] && ((start + length + 600 < bytes / 4 * 1000 / 44100))
 }
+
+# A well-formed 16-bit mono WAV at 8 Hz, a rate the sound server cannot be
+# given: sixteen frames at half the full scale.
+le16() { printf "$(printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+write_8hz_wav() {
+  { printf RIFF; le32 68; printf 'WAVEfmt '; le32 16; le16 1; le16 1; le32 8; le32 16; le16 2; le16 16
+    printf data; le32 32; for _ in $(seq 16); do le16 16384; done; } >"$1"
+}
+nothing_heard_in() { [[ -z $("$LOUD_SPANS" 2 44100 <"$1") ]]; }
 
 # As on a desktop; else Qt mentions the missing folder at start-up.
 export XDG_RUNTIME_DIR=$scratch/run
@@ -76,6 +85,24 @@ read -r _ heard_ms <<<"${alarms[0]:-0 0}"
 echo "time.wav sounds for $sound_ms ms; the sound server got $heard_ms ms"
 check "whole: about as long as time.wav sounds" test $((heard_ms > sound_ms - 60 && heard_ms < sound_ms + 150)) -eq 1
 
+choose_exit
+check "E&xit ends the program" wait_exit "$velarine_pid"
+check "and it said nothing on the way" test ! -s "$scratch/velarine.log"
+
+# Again from a folder whose time.wav is at 8 Hz: the flash, silence, and E&xit.
+# A sound would reach the server within the red second, so by navy it would
+# have been heard.
+mkdir "$scratch/low"
+write_8hz_wav "$scratch/low/time.wav"
+parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 >"$scratch/sink-low.raw" &
+helpers+=($!)
+start_velarine --in "$scratch/low"
+wait_main_window || { fail "the main window opens from the folder of the 8 Hz sound"; exit 1; }
+check "the thirty-second card is found and started" start_thirty_second_card
+check "the panel turns red at an 8 Hz time.wav's alarm" wait_until 33 timer_panel_is red
+check "and navy again" wait_until 3 timer_panel_is navy
+check "silence at the sound server" stays nothing_heard_in "$scratch/sink-low.raw"
+check "the program lives on" kill -0 "$velarine_pid"
 choose_exit
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "and it said nothing on the way" test ! -s "$scratch/velarine.log"

@@ -35,14 +35,14 @@ class TestHostileInput : public QObject {
 private slots:
     void initTestCase()
     {
-        QList<UnplayableFile> files = unplayableFiles();
-        files.prepend({"a sound", QStringLiteral("file"), wavFile({}, tone(44100, 300))});
-        for (const UnplayableFile &file : files) {
+        QList<HostileFile> files = hostileFiles();
+        files.prepend({"a sound", QStringLiteral("file"), wavFile({}, tone(44100, 300)), true});
+        for (const HostileFile &file : files) {
             auto run = std::make_shared<Run>();
             run->timeWav = QString::fromLatin1(file.name);
-            run->aSound = runs.isEmpty();
+            run->aSound = file.aSound;
             QVERIFY(run->folder.isValid());
-            QVERIFY(makeUnplayableFile(run->folder.filePath(QStringLiteral("time.wav")), file));
+            QVERIFY(makeHostileFile(run->folder.filePath(QStringLiteral("time.wav")), file));
             run->session.setWorkingDirectory(run->folder.path());
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run->folder.path()); // private, as a session's is

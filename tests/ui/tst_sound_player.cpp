@@ -1,3 +1,4 @@
+#include "play_sound_process.h"
 #include "wav_files.h"
 
 #include "ui/sound/sound_player.h"
@@ -23,13 +24,6 @@ namespace {
 
 const QString timeWav = QStringLiteral("time.wav");
 
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
 // The longest time the event loop went without turning while play() ran
 // inside it and the loop went on for a while.
 qint64 longestStallAround(const std::function<void()> &play)
@@ -50,25 +44,6 @@ qint64 longestStallAround(const std::function<void()> &play)
     QTimer::singleShot(20, play);
     QTest::qWait(300);
     return longest;
-}
-
-// Runs a process that plays time.wav from dir and quits quitMs later; "" when
-// it ended cleanly without a word, else what went wrong.
-QString playInAnotherProcess(const QString &dir, const QProcessEnvironment &environment, int quitMs = 200)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELARINE_PLAY_SOUND), {QString::number(quitMs)});
-    if (!process.waitForFinished(10'000)) {
-        process.kill();
-        process.waitForFinished();
-        return QStringLiteral("still running after 10 s");
-    }
-    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !said.isEmpty())
-        return QStringLiteral("exit %1: %2").arg(process.exitCode()).arg(QString::fromLocal8Bit(said));
-    return {};
 }
 
 // The length of the last loud stretch in mono 16-bit samples.
@@ -141,7 +116,7 @@ private slots:
             if (place == QLatin1String("work") && aFolderInWork)
                 QVERIFY(root.mkdir(path));
             else
-                writeFile(path, "RIFF");
+                QVERIFY(writeFile(path, "RIFF"));
         }
         QCOMPARE(SoundPlayer::findSoundFile(timeWav, folders),
                  found.isEmpty() ? QString() : root.filePath(found + "/" + timeWav));
@@ -167,7 +142,7 @@ private slots:
     void everyPlayableFormatPlaysToItsEnd()
     {
         QFETCH(WavEncoding, encoding);
-        writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300)));
+        QVERIFY(writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300))));
         SoundPlayer player;
         QList<qint64> playedUs;
         const qint64 stall = longestStallAround([&] {
@@ -191,7 +166,7 @@ private slots:
     void aSoundIsHeardToItsLastSample()
     {
         const QList<double> beep = tone(44100, 150);
-        writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep));
+        QVERIFY(writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep)));
         QProcess recorder; // what the sound server sends on to its speakers
         recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
                                                  "--rate=44100", "--channels=1", "--latency-msec=20"});
@@ -208,55 +183,26 @@ private slots:
         QVERIFY2(heardMs >= 148 && heardMs <= 152, qPrintable(QStringLiteral("%1 ms of 150 ms heard").arg(heardMs)));
     }
 
-    void unplayableFilesMeanSilenceNoStallAndACleanExit_data()
+    void hostileFilesGiveTheirSoundOrSilenceNoStallAndACleanExit_data()
     {
         QTest::addColumn<int>("file");
-        const QList<UnplayableFile> files = unplayableFiles();
+        const QList<HostileFile> files = hostileFiles();
         for (int i = 0; i < files.size(); ++i)
             QTest::newRow(files[i].name) << i;
     }
 
-    void unplayableFilesMeanSilenceNoStallAndACleanExit()
+    void hostileFilesGiveTheirSoundOrSilenceNoStallAndACleanExit()
     {
         QFETCH(int, file);
-        QVERIFY(makeUnplayableFile(timeWav, unplayableFiles()[file]));
+        const HostileFile hostile = hostileFiles().at(file);
+        QVERIFY(makeHostileFile(timeWav, hostile));
 
         SoundPlayer player;
         const qint64 stall = longestStallAround([&] { player.play(Sound::timeUp); });
-        QVERIFY2(player.findChildren<QAudioSink *>().isEmpty(), "silence");
+        QCOMPARE(player.findChildren<QAudioSink *>().size(), hostile.aSound ? 1 : 0);
         QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
         const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
-    }
-
-    // A tenth of a second of sound and a quarter of silence, then the
-    // program quits: while it plays, as it ends, or just after. Qt's sound
-    // backend once aborted or crashed at exit in one run of five or so
-    // around a playback; each moment is tried five times.
-    void aProcessThatPlayedExitsCleanlyAndSaysNothing_data()
-    {
-        QTest::addColumn<bool>("soundServer");
-        QTest::addColumn<int>("quitMs");
-        QTest::addColumn<int>("runs");
-        QTest::newRow("without a sound server") << false << 200 << 1;
-        QTest::newRow("quit while it plays") << true << 200 << 5;
-        QTest::newRow("quit as it ends") << true << 360 << 5;
-        QTest::newRow("quit just after it ended") << true << 420 << 5;
-    }
-
-    void aProcessThatPlayedExitsCleanlyAndSaysNothing()
-    {
-        QFETCH(bool, soundServer);
-        QFETCH(int, quitMs);
-        QFETCH(int, runs);
-        writeFile(timeWav, wavFile({}, tone(44100, 100)));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!soundServer)
-            environment.insert(QStringLiteral("PULSE_SERVER"), "unix:" + m_dir->filePath(QStringLiteral("no-server")));
-        for (int run = 1; run <= runs; ++run) {
-            const QString outcome = playInAnotherProcess(m_dir->path(), environment, quitMs);
-            QVERIFY2(outcome.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(outcome)));
-        }
     }
 
 private:

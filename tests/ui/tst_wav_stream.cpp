@@ -44,6 +44,17 @@ private slots:
         QTest::newRow("float mono, 48 kHz") << WavEncoding{WavTag::ieeeFloat, 32, 1, 48000} << 1 << 1;
         QTest::newRow("double, extensible") << WavEncoding{WavTag::ieeeFloat, 64, 2, 96000, true} << 2 << 1;
         QTest::newRow("six channels give two") << WavEncoding{WavTag::pcm, 16, 6, 44100} << 2 << 1;
+        // Whether the sound server can take the rate is decided after reading (sink_request).
+        QTest::newRow("1 Hz") << WavEncoding{WavTag::pcm, 16, 1, 1} << 1 << 1;
+    }
+
+    // It follows from the rate and the frame size; a wrong one is no reason to refuse the file.
+    void theByteRateIsLeftAside()
+    {
+        const std::unique_ptr<WavStream> stream = open(withByteRate(wavFile({}, someSamples), 8));
+        QVERIFY(stream);
+        QCOMPARE(stream->format().sampleRate(), 44100);
+        QCOMPARE(samplesOf(stream->readAll()).size(), someSamples.size());
     }
 
     void everyEncodingComesOutAs16BitSamples()

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -107,38 +108,67 @@ inline QList<double> tone(int rate, int ms)
     return samples;
 }
 
-// A file named time.wav that is no sound to play: how it is made, and its
-// bytes where it has any.
-struct UnplayableFile {
+// Writes the whole file; false where the file system refused.
+inline bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
+}
+
+// A file named time.wav as a player might leave it: how it is made, its bytes
+// where it has any, and whether the program plays it (else: silence).
+struct HostileFile {
     const char *name;
     QString kind; // missing, file, random, huge, folder, fifo, zero
     QByteArray contents;
+    bool aSound = false;
 };
 
-inline QList<UnplayableFile> unplayableFiles()
+// A complete 16-bit mono file at this rate: a third of a second, and at
+// least eight frames however low the rate.
+inline QByteArray fileAtRate(int rate)
+{
+    return wavFile({WavTag::pcm, 16, 1, rate}, QList<double>(std::max(8, rate / 3), 0.5));
+}
+
+// Whatever a header says besides the rate, block size and bits: here, its byte rate.
+inline QByteArray withByteRate(QByteArray file, quint32 byteRate)
+{
+    qToLittleEndian(byteRate, file.data() + file.indexOf("fmt ") + 16);
+    return file;
+}
+
+inline QList<HostileFile> hostileFiles()
 {
     const QByteArray good = wavFile({}, tone(44100, 300));
+    const QString file = QStringLiteral("file");
     return {
         {"missing", QStringLiteral("missing"), {}},
-        {"empty", QStringLiteral("file"), {}},
-        {"the header alone", QStringLiteral("file"), good.left(44)},
-        {"truncated", QStringLiteral("file"), good.left(good.size() / 2)},
+        {"empty", file, {}},
+        {"the header alone", file, good.left(44)},
+        {"truncated", file, good.left(good.size() / 2)},
         {"random bytes", QStringLiteral("random"), {}},
         {"huge", QStringLiteral("huge"), good}, // a valid start, then hundreds of MB (sparse on disk)
         {"a folder", QStringLiteral("folder"), {}},
         {"a named pipe", QStringLiteral("fifo"), {}}, // opening it would wait for ever
         {"a link to /dev/zero", QStringLiteral("zero"), {}},
-        {"compressed", QStringLiteral("file"), wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300))},
+        {"compressed", file, wavFile({WavTag::adpcm, 4, 1, 44100}, tone(44100, 300))},
+        // Below 50 Hz the sound server cannot be given the sound at all.
+        {"1 Hz", file, fileAtRate(1)},
+        {"8 Hz", file, fileAtRate(8)},
+        {"32 Hz", file, fileAtRate(32)},
+        {"100 Hz", file, fileAtRate(100), true},
+        {"7,999 Hz", file, fileAtRate(7999), true},
+        {"8,000 Hz", file, fileAtRate(8000), true},
+        {"0 Hz in its header", file, fileAtRate(0)},
+        {"a byte rate that disagrees with its rate", file, withByteRate(good, 8), true},
     };
 }
 
 // Makes one of them at path; false where the file system refused.
-inline bool makeUnplayableFile(const QString &path, const UnplayableFile &file)
+inline bool makeHostileFile(const QString &path, const HostileFile &file)
 {
-    const auto write = [&](const QByteArray &contents) {
-        QFile out(path);
-        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
-    };
+    const auto write = [&](const QByteArray &contents) { return writeFile(path, contents); };
     if (file.kind == QLatin1String("missing"))
         return true;
     if (file.kind == QLatin1String("file"))

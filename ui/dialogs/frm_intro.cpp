@@ -37,10 +37,13 @@ FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
     m_timer2->start();
 }
 
-// For the screen as it is now: each new opening is centred afresh.
+// For the screen as it is now: each new opening is centred afresh. Opened
+// from In&fo, over the main window in play, it leaves the keyboard there: the
+// menus answer their keys while it shows.
 void FrmIntro::load()
 {
     move(centredOn(screen()->geometry(), size()));
+    setAttribute(Qt::WA_ShowWithoutActivating, m_windows.isVisible(WindowName::Mainfrm));
 }
 
 // The main window is visible before the splash goes.

@@ -28,6 +28,10 @@ QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
 void QtElements::setVisible(Element element, bool visible)
 {
     m_widgets[element]->setVisible(visible);
+    // A timed card is on show: its alarm may come, and should not wait for
+    // the sound output to load.
+    if (element == Element::Frame1 && visible)
+        m_sound.prepareSoon();
 }
 
 bool QtElements::isVisible(Element element) const

@@ -9,11 +9,14 @@ namespace velarine {
 
 // Plays WAV files through the sound server. It lives in a plugin of its own
 // (velarine-audio), so that Qt Multimedia and the sound server's libraries
-// are loaded when the first sound plays, not at every start of the program.
+// are loaded when a sound may soon be due, not at every start of the program.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    // Connects to the sound server now, so that the first sound does not
+    // wait for it; without a server, nothing happens.
+    virtual void prepare() = 0;
     // Starts playing the file at path, each sample of it, and returns at
     // once; a file that cannot be played means silence. What plays belongs
     // to owner and goes with it.
@@ -25,5 +28,5 @@ public:
 
 } // namespace velarine
 
-#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.1"
+#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.2"
 Q_DECLARE_INTERFACE(velarine::AudioOutput, VelarineAudioOutput_iid)

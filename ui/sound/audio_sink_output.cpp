@@ -1,5 +1,8 @@
 #include "audio_sink_output.h"
 
+#include "backend_messages.h"
+#include "sink_request.h"
+#include "sound_log.h"
 #include "wav_stream.h"
 
 #include <QAudioDevice>
@@ -12,42 +15,81 @@ namespace velarine {
 
 namespace {
 
-// The sound server drops what it still holds when a playback is closed (the
-// last tenth of a second or so, else): the buffer asked of it is kept short,
-// and twice as much silence follows the sound.
-constexpr int serverBufferMs = 125;
-constexpr int silenceAfterMs = 2 * serverBufferMs;
 // A sound server that stops answering must not keep a playback for ever.
 constexpr int giveUpAfterSoundMs = 5000;
+// Often enough that the server, which holds some 80 ms of sound, never runs dry.
+constexpr int feedEveryMs = 10;
 // How long the sound server may take to answer the close of a playback.
 constexpr int serverAnswersMs = 200;
 
-// Qt's sound backend says on stderr when it finds no sound server; for the
-// program that only means silence. The backend connects on first use, so
-// that is when its messages are held back.
-QAudioDevice quietDefaultOutput()
+const char *errorName(QAudio::Error error)
 {
-    static QtMessageHandler otherMessages = nullptr;
-    otherMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.startsWith(QLatin1String("PulseAudioService:")))
-            otherMessages(type, context, text);
-    });
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(otherMessages);
-    return device;
+    switch (error) {
+    case QAudio::NoError: return "no error";
+    case QAudio::OpenError: return "the stream could not be opened";
+    case QAudio::IOError: return "the stream could not be written";
+    case QAudio::UnderrunError: return "the stream ran dry";
+    case QAudio::FatalError: return "the connection to the sound server failed";
+    }
+    return "an unknown error";
+}
+
+// Writes as much of the sound as the sink has room for, now and every few
+// milliseconds until all of it is written.
+void feedAsRoomComes(QAudioSink *sink, QIODevice *input, WavStream *stream)
+{
+    auto *feeder = new QTimer(sink);
+    feeder->setTimerType(Qt::PreciseTimer);
+    feeder->setInterval(feedEveryMs);
+    const int frameBytes = stream->format().bytesPerFrame();
+    const auto feedOnce = [sink, input, stream, feeder, frameBytes] {
+        const qint64 room = sink->bytesFree() / frameBytes * frameBytes;
+        if (room > 0)
+            input->write(stream->read(room));
+        if (stream->atEnd())
+            feeder->stop();
+    };
+    QObject::connect(feeder, &QTimer::timeout, sink, feedOnce);
+    feedOnce();
+    feeder->start();
 }
 
 } // namespace
+
+AudioSinkOutput::AudioSinkOutput()
+{
+    rerouteSoundBackendMessages();
+}
+
+// Qt's backend connects to the sound server on its first use: some
+// milliseconds that are better spent before the sound is due.
+void AudioSinkOutput::prepare()
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        qCDebug(lcSound, "no sound output: no sound server answers");
+}
 
 void AudioSinkOutput::play(const QString &path, QObject *owner)
 {
     std::unique_ptr<WavStream> sound = WavStream::open(path);
     if (!sound)
         return;
-    const QAudioDevice device = quietDefaultOutput();
-    if (device.isNull() || !device.isFormatSupported(sound->format()))
+    const SinkRequest request = sinkRequestFor(sound->format());
+    if (!request.taken()) {
+        qCDebug(lcSound, "%s is not played: the sound server cannot take %s", qUtf8Printable(path),
+                qUtf8Printable(request.refusal));
         return;
-    startPlayback(device, std::move(sound), owner);
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        qCDebug(lcSound, "%s is not played: no sound server answers", qUtf8Printable(path));
+        return;
+    }
+    if (!device.isFormatSupported(sound->format())) {
+        qCDebug(lcSound, "%s is not played: the sound output refuses its format", qUtf8Printable(path));
+        return;
+    }
+    startPlayback(device, std::move(sound), request.bufferBytes, owner);
 }
 
 // Qt 6.4 tears its connection to the sound server down at exit without
@@ -80,22 +122,35 @@ void AudioSinkOutput::finish(QAudioSink *sink)
         Qt::QueuedConnection);
 }
 
-// The sink reads the sound as it plays and goes once it has played it all.
-void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, QObject *owner)
+// The sound is written to the sink as the server makes room for it: the
+// first part at once, the rest every few milliseconds. (Left to read the
+// sound itself, Qt's sink would send nothing before its first 20 ms tick.)
+// The playback goes once the server has played it all. Twice the buffer's
+// worth of silence follows the sound, for a server that drops what it still
+// holds when a playback is closed.
+void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound,
+                                    qsizetype bufferBytes, QObject *owner)
 {
-    sound->setSilenceAfter(silenceAfterMs);
-    auto *sink = new QAudioSink(device, sound->format(), owner);
-    sink->setBufferSize(sound->format().bytesForDuration(serverBufferMs * 1000));
+    const int silenceMs = int(2 * sound->format().durationForBytes(int(bufferBytes)) / 1000);
+    sound->setSilenceAfter(silenceMs);
     WavStream *stream = sound.release();
+    auto *sink = new QAudioSink(device, stream->format(), owner);
+    sink->setBufferSize(bufferBytes);
     stream->setParent(sink);
-    // Idle comes at the end of the sound, but also when the server ran dry
-    // for a moment; only the end finishes the playback.
+    // Idle comes once what was written has played, but also when the server
+    // ran dry for a moment; only the end finishes the playback.
     connect(sink, &QAudioSink::stateChanged, sink, [this, sink, stream](QAudio::State state) {
+        if (state == QAudio::StoppedState && sink->error() != QAudio::NoError)
+            qCWarning(lcSound, "a sound stopped: %s", errorName(sink->error()));
         if (state == QAudio::StoppedState || (state == QAudio::IdleState && stream->atEnd()))
             finish(sink);
     });
-    QTimer::singleShot(stream->soundMs() + silenceAfterMs + giveUpAfterSoundMs, sink, [this, sink] { finish(sink); });
-    sink->start(stream);
+    QTimer::singleShot(stream->soundMs() + silenceMs + giveUpAfterSoundMs, sink, [this, sink] {
+        qCWarning(lcSound, "a sound never ended: let go");
+        finish(sink);
+    });
+    if (QIODevice *input = sink->start())
+        feedAsRoomComes(sink, input, stream);
 }
 
 } // namespace velarine

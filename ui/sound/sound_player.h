@@ -8,9 +8,10 @@
 namespace velarine {
 
 // Plays WAV files in the background, each to its last sample. A file that is
-// missing or cannot be played means silence; nothing is reported and nothing
-// waits for it. The playing itself is the velarine-audio plugin's, loaded at
-// the first sound (AudioOutput); without it there is silence too.
+// missing or cannot be played means silence; nothing waits for it, and why is
+// said only under velarine.sound. The playing itself is the velarine-audio
+// plugin's (AudioOutput), loaded when asked to prepare or at the first sound;
+// without it there is silence too.
 class AudioOutput;
 
 class SoundPlayer final : public QObject {
@@ -22,6 +23,9 @@ public:
     // sound server's connection as the program ends.
     ~SoundPlayer() override;
 
+    // Loads the sound output and connects to the sound server just after the
+    // event at hand, once: a sound may soon be due.
+    void prepareSoon();
     // Looks the sound's file up at the moment of the call, in soundFolders()
     // order, and starts playing it; returns at once.
     void play(Sound sound);
@@ -35,7 +39,11 @@ public:
     static QString findSoundFile(const QString &fileName, const QStringList &folders);
 
 private:
-    AudioOutput *m_output = nullptr; // loaded at the first sound
+    AudioOutput *loadedOutput();
+
+    AudioOutput *m_output = nullptr;
+    bool m_loadTried = false; // a plugin that failed to load is not tried again
+    bool m_prepareAsked = false;
 };
 
 } // namespace velarine

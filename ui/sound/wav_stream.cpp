@@ -1,5 +1,7 @@
 #include "wav_stream.h"
 
+#include "sound_log.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,46 +34,53 @@ std::unique_ptr<WavStream> WavStream::open(const QString &path)
 {
     std::unique_ptr<WavStream> stream(new WavStream);
     stream->m_file.setFileName(path);
-    if (!stream->m_file.open(QIODevice::ReadOnly) || !stream->readHeader())
+    const QString refusal = stream->m_file.open(QIODevice::ReadOnly) ? stream->readHeader() : stream->m_file.errorString();
+    if (!refusal.isEmpty()) {
+        qCDebug(lcSound, "%s is not played: %s", qUtf8Printable(path), qUtf8Printable(refusal));
         return nullptr;
+    }
     stream->QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return stream;
 }
 
 // RIFF "WAVE", then chunks: "fmt " must come before "data"; others are skipped.
-bool WavStream::readHeader()
+QString WavStream::readHeader()
 {
     const QByteArray riff = m_file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8) != "WAVE")
-        return false;
+        return QStringLiteral("not a WAV file");
     bool formatKnown = false;
     for (;;) {
         const QByteArray header = m_file.read(8);
         if (header.size() != 8)
-            return false;
+            return QStringLiteral("no sound data in it");
         const qint64 chunkSize = u32At(header, 4);
         const qint64 chunkStart = m_file.pos();
         if (header.startsWith("fmt ")) {
-            if (chunkSize > longestFormatChunk || !readFormat(m_file.read(chunkSize)))
-                return false;
+            if (chunkSize > longestFormatChunk)
+                return QStringLiteral("a format chunk of %1 bytes").arg(chunkSize);
+            if (const QString refusal = readFormat(m_file.read(chunkSize)); !refusal.isEmpty())
+                return refusal;
             formatKnown = true;
         } else if (header.startsWith("data")) {
+            if (!formatKnown)
+                return QStringLiteral("its sound data come before its format");
             // A file cut short is refused rather than played in part.
-            if (!formatKnown || chunkStart + chunkSize > m_file.size())
-                return false;
+            if (chunkStart + chunkSize > m_file.size())
+                return QStringLiteral("it is cut short");
             m_dataStart = chunkStart;
             m_frames = chunkSize / m_bytesPerFileFrame;
-            return m_frames > 0;
+            return m_frames > 0 ? QString() : QStringLiteral("no sound in it");
         }
         if (!m_file.seek(chunkStart + chunkSize + (chunkSize & 1)))
-            return false;
+            return QStringLiteral("it is cut short");
     }
 }
 
-bool WavStream::readFormat(const QByteArray &chunk)
+QString WavStream::readFormat(const QByteArray &chunk)
 {
     if (chunk.size() < 16)
-        return false;
+        return QStringLiteral("a format chunk cut short");
     quint16 tag = u16At(chunk, 0);
     const int channels = u16At(chunk, 2);
     const quint32 rate = u32At(chunk, 4);
@@ -80,7 +89,7 @@ bool WavStream::readFormat(const QByteArray &chunk)
     if (tag == tagExtensible) {
         // The sub-format's GUID starts with the plain format tag.
         if (chunk.size() < 26)
-            return false;
+            return QStringLiteral("an extensible format chunk cut short");
         tag = u16At(chunk, 24);
     }
 
@@ -97,16 +106,18 @@ bool WavStream::readFormat(const QByteArray &chunk)
     else if (tag == tagFloat && bits == 64)
         m_encoding = Encoding::Float64;
     else
-        return false;
+        return QStringLiteral("an encoding this program does not read (format %1, %2 bits)").arg(tag).arg(bits);
+    // The byte rate is left aside: it follows from the rest, and writers get it wrong.
     if (channels < 1 || rate < 1 || rate > highestRate || blockAlign != channels * bits / 8)
-        return false;
+        return QStringLiteral("a format that does not add up (%1 channels, %2 Hz, %3-byte frames)")
+            .arg(channels).arg(rate).arg(blockAlign);
 
     m_fileChannels = channels;
     m_bytesPerFileFrame = blockAlign;
     m_format.setSampleFormat(QAudioFormat::Int16);
     m_format.setSampleRate(static_cast<int>(rate));
     m_format.setChannelCount(std::min(channels, 2));
-    return true;
+    return {};
 }
 
 qint16 WavStream::sampleAt(const char *sample) const

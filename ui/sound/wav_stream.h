@@ -18,7 +18,8 @@ class WavStream final : public QIODevice {
     Q_OBJECT
 
 public:
-    // nullptr unless the file is a complete WAV file of a kind listed above.
+    // nullptr unless the file is a complete WAV file of a kind listed above;
+    // why not is said under velarine.sound.
     static std::unique_ptr<WavStream> open(const QString &path);
 
     QAudioFormat format() const { return m_format; }
@@ -37,8 +38,9 @@ private:
     enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32, Float64 };
 
     WavStream() = default;
-    bool readHeader();
-    bool readFormat(const QByteArray &chunk);
+    // Each says why the file is refused, or nothing.
+    QString readHeader();
+    QString readFormat(const QByteArray &chunk);
     qint16 sampleAt(const char *sample) const;
 
     QFile m_file;
