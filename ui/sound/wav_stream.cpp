@@ -2,6 +2,7 @@
 
 #include "sound_log.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,11 +33,20 @@ qint16 fromReal(double value)
 
 std::unique_ptr<WavStream> WavStream::open(const QString &path)
 {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCDebug(lcSound, "%s is not played: %s", qUtf8Printable(path), qUtf8Printable(file->errorString()));
+        return nullptr;
+    }
+    return read(std::move(file), path);
+}
+
+std::unique_ptr<WavStream> WavStream::read(std::unique_ptr<QIODevice> source, const QString &name)
+{
     std::unique_ptr<WavStream> stream(new WavStream);
-    stream->m_file.setFileName(path);
-    const QString refusal = stream->m_file.open(QIODevice::ReadOnly) ? stream->readHeader() : stream->m_file.errorString();
-    if (!refusal.isEmpty()) {
-        qCDebug(lcSound, "%s is not played: %s", qUtf8Printable(path), qUtf8Printable(refusal));
+    stream->m_source = std::move(source);
+    if (const QString refusal = stream->readHeader(); !refusal.isEmpty()) {
+        qCDebug(lcSound, "%s is not played: %s", qUtf8Printable(name), qUtf8Printable(refusal));
         return nullptr;
     }
     stream->QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -46,33 +56,35 @@ std::unique_ptr<WavStream> WavStream::open(const QString &path)
 // RIFF "WAVE", then chunks: "fmt " must come before "data"; others are skipped.
 QString WavStream::readHeader()
 {
-    const QByteArray riff = m_file.read(12);
+    const QByteArray riff = m_source->read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8) != "WAVE")
         return QStringLiteral("not a WAV file");
     bool formatKnown = false;
     for (;;) {
-        const QByteArray header = m_file.read(8);
+        const QByteArray header = m_source->read(8);
         if (header.size() != 8)
             return QStringLiteral("no sound data in it");
         const qint64 chunkSize = u32At(header, 4);
-        const qint64 chunkStart = m_file.pos();
+        const qint64 chunkStart = m_source->pos();
         if (header.startsWith("fmt ")) {
             if (chunkSize > longestFormatChunk)
                 return QStringLiteral("a format chunk of %1 bytes").arg(chunkSize);
-            if (const QString refusal = readFormat(m_file.read(chunkSize)); !refusal.isEmpty())
+            if (const QString refusal = readFormat(m_source->read(chunkSize)); !refusal.isEmpty())
                 return refusal;
             formatKnown = true;
         } else if (header.startsWith("data")) {
             if (!formatKnown)
                 return QStringLiteral("its sound data come before its format");
             // A file cut short is refused rather than played in part.
-            if (chunkStart + chunkSize > m_file.size())
+            if (chunkStart + chunkSize > m_source->size())
                 return QStringLiteral("it is cut short");
             m_dataStart = chunkStart;
             m_frames = chunkSize / m_bytesPerFileFrame;
             return m_frames > 0 ? QString() : QStringLiteral("no sound in it");
         }
-        if (!m_file.seek(chunkStart + chunkSize + (chunkSize & 1)))
+        // Not past the end: a QBuffer, unlike a file, warns on stderr when asked to.
+        const qint64 next = chunkStart + chunkSize + (chunkSize & 1);
+        if (next > m_source->size() || !m_source->seek(next))
             return QStringLiteral("it is cut short");
     }
 }
@@ -171,8 +183,8 @@ qint64 WavStream::readData(char *data, qint64 maxSize)
 
     qint64 fromFile = std::clamp<qint64>(m_frames - m_nextFrame, 0, wanted);
     QByteArray frames;
-    if (fromFile > 0 && m_file.seek(m_dataStart + m_nextFrame * m_bytesPerFileFrame)) {
-        frames = m_file.read(fromFile * m_bytesPerFileFrame);
+    if (fromFile > 0 && m_source->seek(m_dataStart + m_nextFrame * m_bytesPerFileFrame)) {
+        frames = m_source->read(fromFile * m_bytesPerFileFrame);
         fromFile = frames.size() / m_bytesPerFileFrame; // the file may have shrunk since
     }
     const int outChannels = m_format.channelCount();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAudioFormat>
-#include <QFile>
 #include <QIODevice>
 
 #include <memory>
@@ -21,6 +20,9 @@ public:
     // nullptr unless the file is a complete WAV file of a kind listed above;
     // why not is said under velarine.sound.
     static std::unique_ptr<WavStream> open(const QString &path);
+    // The same from any device open for reading that can seek, such as a
+    // QBuffer; the stream keeps it. `name` names it in the log.
+    static std::unique_ptr<WavStream> read(std::unique_ptr<QIODevice> source, const QString &name);
 
     QAudioFormat format() const { return m_format; }
     qint64 soundMs() const;
@@ -43,7 +45,7 @@ private:
     QString readFormat(const QByteArray &chunk);
     qint16 sampleAt(const char *sample) const;
 
-    QFile m_file;
+    std::unique_ptr<QIODevice> m_source;
     Encoding m_encoding = Encoding::Signed16;
     int m_fileChannels = 0;
     int m_bytesPerFileFrame = 0;
