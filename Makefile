@@ -2,18 +2,21 @@
 # make test       builds everything and runs every test (unit, widget, end-to-end)
 # make test-fast  the same without the end-to-end and slow tests: about a minute
 # make bench      builds and runs the benchmarks (timings; not part of make test)
+# make fuzz       builds the parsers' fuzz targets with clang and runs each for
+#                 FUZZ_SECONDS (300; FUZZ_SECONDS=30 make fuzz as in CI)
 # Each first installs the Debian packages it needs that are missing
-# (scripts/install-deps run, test or bench): make run only what building and
-# running the game need.
+# (scripts/install-deps run, test, bench or fuzz): make run only what building
+# and running the game need.
 # PRESET=ci (warnings as errors, as .ci/run builds) or PRESET=sanitize picks
 # another configuration of CMakePresets.json for run, test and test-fast.
 
 PRESET ?= default
 BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-fast build bench test-sanitize screenshot assets clean \
-        deps-run deps-test deps-bench deps-assets
+.PHONY: run test test-fast build bench test-sanitize fuzz screenshot assets clean \
+        deps-run deps-test deps-bench deps-assets deps-fuzz
 
 run: deps-run
 	cmake --preset $(PRESET)
@@ -31,7 +34,7 @@ build: deps-test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-deps-run deps-test deps-bench deps-assets:
+deps-run deps-test deps-bench deps-assets deps-fuzz:
 	@scripts/install-deps $(@:deps-%=%)
 
 # The benchmarks in bench/: figures printed, nothing asserted.
@@ -42,6 +45,13 @@ bench: deps-bench
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# FUZZ_SECONDS each, in a clang build of its own; non-zero on a crash.
+fuzz: deps-fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The README's picture of the main window, taken on a virtual screen.
 screenshot: build
@@ -54,4 +64,4 @@ assets: deps-assets
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/asset_generator/velarine-make-assets assets
 
 clean:
-	rm -rf build build-ci build-sanitize
+	rm -rf build build-ci build-sanitize build-fuzz

@@ -38,10 +38,10 @@ std::unique_ptr<WavStream> WavStream::open(const QString &path)
         qCDebug(lcSound, "%s is not played: %s", qUtf8Printable(path), qUtf8Printable(file->errorString()));
         return nullptr;
     }
-    return read(std::move(file), path);
+    return fromDevice(std::move(file), path);
 }
 
-std::unique_ptr<WavStream> WavStream::read(std::unique_ptr<QIODevice> source, const QString &name)
+std::unique_ptr<WavStream> WavStream::fromDevice(std::unique_ptr<QIODevice> source, const QString &name)
 {
     std::unique_ptr<WavStream> stream(new WavStream);
     stream->m_source = std::move(source);

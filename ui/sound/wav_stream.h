@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<WavStream> open(const QString &path);
     // The same from any device open for reading that can seek, such as a
     // QBuffer; the stream keeps it. `name` names it in the log.
-    static std::unique_ptr<WavStream> read(std::unique_ptr<QIODevice> source, const QString &name);
+    static std::unique_ptr<WavStream> fromDevice(std::unique_ptr<QIODevice> source, const QString &name);
 
     QAudioFormat format() const { return m_format; }
     qint64 soundMs() const;

@@ -1,0 +1,79 @@
+// The deck file parser from bytes to cards or a refusal. A deck it takes
+// keeps every limit of the format and, written back out, reads back the
+// same; a refusal names a line of the file in a short sentence that can be
+// shown as it is.
+#include "promise.h"
+
+#include "game/deck_format.h"
+
+#include <QSet>
+
+using namespace velarine;
+using velarine::fuzzing::promise;
+
+namespace {
+
+using namespace deckLimits;
+
+bool showable(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+            return false;
+    }
+    return text.isValidUtf16();
+}
+
+void checkCardText(const QString &text)
+{
+    promise(!text.isEmpty() && text == text.trimmed(), "a card's text is not blank, nor has blanks around it");
+    promise(!text.startsWith(QLatin1Char('#')), "a comment is no card");
+    promise(showable(text), "a card holds text that can be shown: no control character other than the tab");
+    promise(text.toUcs4().size() <= cardCharacters, "a card has at most 500 characters");
+}
+
+void checkLimits(const DeckFile &deck)
+{
+    const qsizetype games = deck.gameCards.size();
+    const qsizetype suggestions = deck.suggestionCards.size();
+    promise(games + suggestions > 0, "a deck holds cards");
+    promise(games == 0 || (games >= fewestGameCards && games <= mostCardsOfAKind), "none or 10 to 1000 game cards");
+    promise(suggestions == 0 || (suggestions >= fewestSuggestionCards && suggestions <= mostCardsOfAKind),
+            "none or 2 to 1000 suggestion cards");
+    QSet<QString> texts;
+    for (const GameCard &card : deck.gameCards) {
+        checkCardText(card.text);
+        promise(card.seconds == 0 || (card.seconds >= shortestTime && card.seconds <= longestTime),
+                "a timed card's time is 0:05 to 59:59");
+        texts.insert(card.text);
+    }
+    promise(texts.size() == games, "each game card differs from the others");
+    for (const QString &card : deck.suggestionCards)
+        checkCardText(card);
+}
+
+// The refusal goes into a message box and onto the terminal after "line N: ".
+void checkProblem(const DeckProblem &problem, QByteArrayView bytes)
+{
+    promise(problem.line >= 0 && problem.line <= bytes.count('\n') + 1, "the line is one of the file's");
+    promise(!problem.what.isEmpty() && problem.what.at(0).isLower() && !problem.what.endsWith(QLatin1Char('.')),
+            "a refusal starts in lower case and has no full stop");
+    promise(showable(problem.what), "a refusal can be shown as it is: no control character, valid text");
+    promise(problem.what.size() <= 200, "a refusal is short, however long the line it quotes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(data, qsizetype(size));
+    const DeckParse parsed = parseDeck(bytes);
+    if (const auto *problem = std::get_if<DeckProblem>(&parsed)) {
+        checkProblem(*problem, bytes);
+        return 0;
+    }
+    promise(size <= std::size_t(fileBytes), "a deck file is at most 1 MiB");
+    checkLimits(std::get<DeckFile>(parsed));
+    promise(parseDeck(writeDeck(std::get<DeckFile>(parsed))) == parsed, "a deck written out reads back the same");
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "promise.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace velarine::fuzzing {
+
+void promiseBroken(const char *promise)
+{
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
+} // namespace velarine::fuzzing
