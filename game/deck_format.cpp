@@ -22,6 +22,17 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
+// A refusal quotes at most this much of a line, so that a long one leaves
+// the message readable (a line may hold a mebibyte).
+QString quoted(QStringView text)
+{
+    constexpr qsizetype longest = 40;
+    if (text.size() <= longest)
+        return text.toString();
+    const qsizetype end = text[longest - 1].isHighSurrogate() ? longest - 1 : longest;
+    return text.first(end).toString() + QChar(0x2026); // an ellipsis
+}
+
 QString plural(qsizetype count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
@@ -77,7 +88,7 @@ TimeOrProblem parseTime(const QString &time)
     const QStringView seconds = QStringView(time).mid(colon + 1);
     if (colon < 0 || !digits(minutes) || minutes.size() > 2 || !digits(seconds) || seconds.size() != 2)
         return {0, QStringLiteral("the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} "
-                                  "or {3:00}").arg(time)};
+                                  "or {3:00}").arg(quoted(time))};
     const int m = minutes.toInt();
     const int s = seconds.toInt();
     if (s > 59)
@@ -136,8 +147,11 @@ std::optional<QString> DeckReader::readCard(const QString &line)
             m_section = Section::gameCards;
         else if (name.compare(QLatin1String("suggestion cards"), Qt::CaseInsensitive) == 0)
             m_section = Section::suggestionCards;
+        else if (std::optional<QString> problem = controlCharacterProblem(line)) // not to be quoted
+            return problem;
         else
-            return QStringLiteral("there is no section %1: the sections are [game cards] and [suggestion cards]").arg(line);
+            return QStringLiteral("there is no section [%1]: the sections are [game cards] and [suggestion cards]")
+                .arg(quoted(QStringView(line).sliced(1).chopped(1)));
         return std::nullopt;
     }
     if (std::optional<QString> problem = controlCharacterProblem(line))

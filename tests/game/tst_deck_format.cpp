@@ -156,6 +156,14 @@ private slots:
         QTest::newRow("repeated, once timed") << tenthLine("Card 3 {1:00}") << 10 << "as on line 3";
         QTest::newRow("an unknown section") << numberedCards(10) + "[bonus cards]\n" << 11
                                             << "no section [bonus cards]";
+        // A refusal is shown in a message box and on the terminal: what it quotes of a line is short and printable.
+        QTest::newRow("an unknown section, quoted in part") << "[" + QByteArray(1000, 'b') + "]\n" << 1
+                                                            << "no section [" + QString(40, QLatin1Char('b')) + "\u2026]:";
+        QTest::newRow("braces quoted in part") << tenthLine("Kiss {" + QByteArray(1000, '9') + "}") << 10
+                                               << "{" + QString(40, QLatin1Char('9')) + "\u2026}, which is not a time";
+        QTest::newRow("an unknown section with a control character") << numberedCards(10) + "[bonus\x1B[2J cards]\n" << 11
+                                                                     << "control character (U+001B)";
+        QTest::newRow("an unknown section with a carriage return") << QByteArray("[t\rJ]\n") << 1 << "carriage return";
         QTest::newRow("the first problem counts") << tenthLine("Kiss {abc}") + "\xC3\x28\n" << 10 << "{abc}";
         QTest::newRow("over 1 MiB") << QByteArray(deckLimits::fileBytes + 1, '#') << 0 << "larger than 1 MiB";
     }
