@@ -1,7 +1,6 @@
 #include "deck_format.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -52,19 +51,41 @@ std::optional<QString> controlCharacterProblem(const QString &text)
     return std::nullopt;
 }
 
-// Bytes that are not UTF-8 decode to replacement characters: only a line
-// that holds one is decoded again, to tell them from one written as such. A
-// file of a million short lines is read in a few milliseconds.
-std::optional<QString> decodeUtf8(QByteArrayView bytes)
+// Blank or a comment, told from the bytes alone, without decoding: most
+// lines of a long file are. False says nothing (a comment may follow a
+// blank outside ASCII).
+bool blankOrComment(QByteArrayView bytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (!text.contains(QChar::ReplacementCharacter))
-        return text;
-    // Stateless: a sequence cut off at the line's end is an error, not left for the next line.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
+    while (!bytes.isEmpty()) {
+        const qsizetype skip = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 1; // a byte-order mark, as lineText drops it
+        const char c = bytes.front();
+        if (c == '#')
+            return true;
+        if (skip == 1 && c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+        bytes = bytes.sliced(skip);
+    }
+    return true;
+}
+
+// Whether the name in a section's brackets is `section`, in any case and
+// with any blanks around and between its words.
+bool isSection(QStringView name, QLatin1String section)
+{
+    name = name.trimmed();
+    if (name.compare(section, Qt::CaseInsensitive) == 0) // as written most often, and at no cost
+        return true;
+    return name.size() > section.size() && name.toString().simplified().compare(section, Qt::CaseInsensitive) == 0;
+}
+
+// The line's text without the blanks and byte-order marks around its start
+// (a mark where a file pasted after another begins; QString::fromUtf8 drops
+// only one, at the very start) and the blanks at its end.
+QString lineText(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes).trimmed();
+    while (text.startsWith(QChar::ByteOrderMark))
+        text = text.sliced(1).trimmed();
     return text;
 }
 
@@ -128,10 +149,11 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
         return std::nullopt;
     if (bytes.contains('\0'))
         return DeckProblem{number, QStringLiteral("the line holds a NUL byte: this is not a text file")};
-    const std::optional<QString> decoded = decodeUtf8(bytes);
-    if (!decoded)
+    if (!bytes.isValidUtf8())
         return DeckProblem{number, QStringLiteral("the line is not UTF-8 text")};
-    const QString line = decoded->trimmed();
+    if (blankOrComment(bytes))
+        return std::nullopt;
+    const QString line = lineText(bytes);
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
         return std::nullopt;
     if (std::optional<QString> problem = readCard(line))
@@ -142,10 +164,10 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
 std::optional<QString> DeckReader::readCard(const QString &line)
 {
     if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-        const QString name = line.mid(1, line.size() - 2).simplified();
-        if (name.compare(QLatin1String("game cards"), Qt::CaseInsensitive) == 0)
+        const QStringView name = QStringView(line).sliced(1).chopped(1);
+        if (isSection(name, QLatin1String("game cards")))
             m_section = Section::gameCards;
-        else if (name.compare(QLatin1String("suggestion cards"), Qt::CaseInsensitive) == 0)
+        else if (isSection(name, QLatin1String("suggestion cards")))
             m_section = Section::suggestionCards;
         else if (std::optional<QString> problem = controlCharacterProblem(line)) // not to be quoted
             return problem;

@@ -97,6 +97,13 @@ private slots:
         QTest::newRow("any language") << tenthLine(kiss) << nineAnd({QString::fromUtf8(kiss), 0});
         QTest::newRow("a replacement character written as such")
             << tenthLine("Kiss \xEF\xBF\xBD") << nineAnd({QStringLiteral("Kiss \uFFFD"), 0});
+        QTest::newRow("byte-order marks where lines start, after blanks too")
+            << numberedCards(8) + " \xEF\xBB\xBFHug\n\xEF\xBB\xBF\xEF\xBB\xBFKiss \xEF\xBF\xBD\n"
+            << DeckFile{numberedGameCards(8) << GameCard{QStringLiteral("Hug"), 0} << GameCard{QStringLiteral("Kiss \uFFFD"), 0},
+                        {}};
+        QTest::newRow("a file pasted after another, its byte-order mark with it")
+            << numberedCards(10) + "\xEF\xBB\xBF[suggestion cards]\nIdea 1\nIdea 2\n"
+            << DeckFile{numberedGameCards(10), numberedSuggestions(2)};
         QTest::newRow("1000 game cards and 1000 suggestions")
             << numberedCards(1000) + "[suggestion cards]\n" + numberedCards(1000, "Idea")
             << DeckFile{numberedGameCards(1000), numberedSuggestions(1000)};
