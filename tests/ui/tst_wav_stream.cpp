@@ -16,6 +16,12 @@ namespace {
 
 const QList<double> someSamples{0.0, 0.5, -0.5, 1.0, -1.0, 0.25};
 
+// Empty chunks of another kind between the format and the sound.
+QByteArray withChunksBeforeTheData(QByteArray file, int count)
+{
+    return file.insert(file.indexOf("data"), QByteArray("JUNK\0\0\0\0", 8).repeated(count));
+}
+
 QList<qint16> samplesOf(const QByteArray &bytes)
 {
     QList<qint16> samples;
@@ -54,6 +60,13 @@ private slots:
         const std::unique_ptr<WavStream> stream = open(withByteRate(wavFile({}, someSamples), 8));
         QVERIFY(stream);
         QCOMPARE(stream->format().sampleRate(), 44100);
+        QCOMPARE(samplesOf(stream->readAll()).size(), someSamples.size());
+    }
+
+    void chunksBeforeTheSoundAreSteppedOver()
+    {
+        const std::unique_ptr<WavStream> stream = open(withChunksBeforeTheData(wavFile({}, someSamples), 100));
+        QVERIFY(stream);
         QCOMPARE(samplesOf(stream->readAll()).size(), someSamples.size());
     }
 
@@ -112,6 +125,8 @@ private slots:
         QTest::newRow("no channels") << withFormat(2, 0);
         QTest::newRow("no sample rate") << withFormat(4, 0);
         QTest::newRow("a frame size that does not fit") << withFormat(12, 3);
+        // Each chunk costs a seek: a file of nothing else would hold the alarm up.
+        QTest::newRow("1,000 chunks before the sound") << withChunksBeforeTheData(good, 1000);
         QTest::newRow("a format chunk too large") << QByteArray(good).replace(formatAt - 4, 4, QByteArray("\xFF\xFF\x00\x00", 4));
     }
 

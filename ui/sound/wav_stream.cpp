@@ -18,6 +18,10 @@ constexpr quint16 tagFloat = 3;
 constexpr quint16 tagExtensible = 0xFFFE;
 constexpr int highestRate = 384000;
 constexpr qint64 longestFormatChunk = 1024;
+// Files name a handful of chunks before the sound. Each costs a seek, a
+// system call on a file: a file of nothing but empty chunks would otherwise
+// hold the alarm up for 45 ms a mebibyte.
+constexpr int mostChunksBeforeTheSound = 1000;
 
 quint16 u16At(const QByteArray &bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 quint32 u32At(const QByteArray &bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
@@ -60,7 +64,7 @@ QString WavStream::readHeader()
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8) != "WAVE")
         return QStringLiteral("not a WAV file");
     bool formatKnown = false;
-    for (;;) {
+    for (int chunk = 0; chunk < mostChunksBeforeTheSound; ++chunk) {
         const QByteArray header = m_source->read(8);
         if (header.size() != 8)
             return QStringLiteral("no sound data in it");
@@ -87,6 +91,7 @@ QString WavStream::readHeader()
         if (next > m_source->size() || !m_source->seek(next))
             return QStringLiteral("it is cut short");
     }
+    return QStringLiteral("more than %1 chunks before its sound").arg(mostChunksBeforeTheSound);
 }
 
 QString WavStream::readFormat(const QByteArray &chunk)
