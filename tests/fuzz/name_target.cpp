@@ -1,5 +1,5 @@
 // The name filter from bytes taken as UTF-8 and as UTF-16, with the cursor
-// at the end (typed or pasted there) and where the first byte puts it. A
+// where the first byte puts it. A
 // name it keeps has at most 20 characters as a person counts them, holds
 // nothing that breaks the line, is made of what was typed, in order, and
 // fits as it is: filtering it again changes nothing.
@@ -56,22 +56,21 @@ void checkFit(const QString &typed, int cursor)
         promise(kept == NameEdit{typed, qBound(0, cursor, int(typed.size()))}, "a name that fits is kept as typed");
 }
 
-void checkBothCursors(const QString &typed, std::uint8_t where)
-{
-    const int size = int(typed.size());
-    checkFit(typed, size);
-    checkFit(typed, where * (size + 1) / 256);
-}
-
 } // namespace
 
+// The first byte puts the cursor: 0 at the start, 255 at the end (typed or
+// pasted there), in between in proportion. The rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::uint8_t where = size > 0 ? data[0] : 0;
-    checkBothCursors(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)), where);
-    QString utf16(qsizetype(size / 2), Qt::Uninitialized); // any 16-bit units, lone surrogates too
+    if (size == 0)
+        return 0;
+    const auto cursorIn = [where = data[0]](const QString &text) { return int(qint64(where) * text.size() / 255); };
+    const QByteArrayView bytes(data + 1, qsizetype(size - 1));
+    const QString utf8 = QString::fromUtf8(bytes);
+    checkFit(utf8, cursorIn(utf8));
+    QString utf16(bytes.size() / 2, Qt::Uninitialized); // any 16-bit units, lone surrogates too
     if (!utf16.isEmpty())
-        std::memcpy(utf16.data(), data, size_t(utf16.size()) * 2);
-    checkBothCursors(utf16, where);
+        std::memcpy(utf16.data(), bytes.data(), size_t(utf16.size()) * 2);
+    checkFit(utf16, cursorIn(utf16));
     return 0;
 }
