@@ -46,10 +46,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend struct testing::MainfrmAccess;
 
+    void setUpKeyboardRound();
     void connectEvents();
     void centreOnScreen();
     void closeAllWindows();
