@@ -22,16 +22,6 @@ wait_main_window() {
   measure_window "$wid"
 }
 
-is_rgb() { # is_rgb "R G B" red|navy
-  local r g b
-  read -r r g b <<<"$1"
-  case $2 in
-    red) ((r > 200 && g < 60 && b < 60)) ;;
-    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
-  esac
-}
-timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
-digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$scratch/$1.png"; } # Label2 and Label3
 click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
 
 # Draws cards until the timer panel shows, and starts it. The three-minute

@@ -72,6 +72,18 @@ card_shown() {
   ((r > 150 && r < 215 && g > 45 && g < 95 && b < 45))
 }
 
+# The timer panel's ground below the digits is red or navy.
+timer_panel_is() {
+  local r g b
+  read -r r g b <<<"$(client_pixel $((160 + dx)) $((414 + dy)))"
+  case $1 in
+    red) ((r > 200 && g < 60 && b < 60)) ;;
+    navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
+  esac
+}
+# A PNG of the timer's digits (Label2 and Label3) in the scratch folder.
+digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$VELARINE_DESKTOP/$1.png"; }
+
 # Closes the message box on show with its OK button (Enter).
 answer_message() {
   local box

@@ -25,6 +25,8 @@ namespace {
 
 // The board a player sees when the keys are pressed, reached by play.
 enum class Board { unshuffled, shuffled, untimedCard, timedCard, helpOverCard, finished, suggestions, suggestionCard };
+// Whether Space is pressed on the heart before a menu is used, and when.
+enum class Press { none, beforeTheMenu, whileTheMenuOpens };
 
 QString focused()
 {
@@ -108,6 +110,7 @@ void focusOn(const Window &w, const QString &element)
 } // namespace
 
 Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(Press)
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -261,39 +264,76 @@ private slots:
     {
         QTest::addColumn<Board>("board");
         QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("pressedIn");
+        QTest::addColumn<Press>("press");
         QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("accessKeys"); // none: the item is triggered
         QTest::addColumn<QString>("expected");
+        const Board cards = Board::untimedCard;
+        const Board suggestions = Board::suggestionCard;
         QTest::newRow("to the suggestion cards")
-            << Board::untimedCard << "imgButton1" << false << "mnuSuggest" << "imgSuggest1";
+            << cards << "imgButton1" << Press::none << "mnuSuggest" << "" << "imgSuggest1";
         QTest::newRow("while the pressed heart shows")
-            << Board::untimedCard << "imgButton1" << true << "mnuSuggest" << "imgSuggest1";
+            << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest" << "" << "imgSuggest1";
+        QTest::newRow("with Alt+C, S while the pressed heart shows")
+            << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest" << "CS" << "imgSuggest1";
+        QTest::newRow("with Alt+C at once after Space, S while the pressed heart shows")
+            << cards << "imgButton1" << Press::whileTheMenuOpens << "mnuSuggest" << "CS" << "imgSuggest1";
         QTest::newRow("back to the game cards")
-            << Board::suggestionCard << "imgSuggest1" << false << "mnuGameCards" << "imgButton1";
-        QTest::newRow("by New Game") << Board::suggestionCard << "imgSuggest1" << true << "mnuNewGame"
+            << suggestions << "imgSuggest1" << Press::none << "mnuGameCards" << "" << "imgButton1";
+        QTest::newRow("with Alt+C, G") << suggestions << "imgSuggest1" << Press::none << "mnuGameCards" << "CG"
+                                       << "imgButton1";
+        QTest::newRow("by New Game") << suggestions << "imgSuggest1" << Press::beforeTheMenu << "mnuNewGame" << ""
                                      << "imgButton1";
         QTest::newRow("not from Shuffle Cards")
-            << Board::untimedCard << "Command1" << false << "mnuSuggest" << "Command1";
+            << cards << "Command1" << Press::none << "mnuSuggest" << "" << "Command1";
     }
 
     void theCardSetsHeartTakesOverTheFocus()
     {
         QFETCH(Board, board);
         QFETCH(QString, focus);
-        QFETCH(bool, pressedIn);
+        QFETCH(Press, press);
         QFETCH(QString, menuItem);
+        QFETCH(QString, accessKeys);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         reach(w, board);
         focusOn(w, focus);
-        if (pressedIn) {
+        if (press != Press::none)
             type(Qt::Key_Space);
+        if (press == Press::beforeTheMenu)
             QTRY_VERIFY(!atRest(w));
+        if (accessKeys.isEmpty()) {
+            w.window.findChild<QAction *>(menuItem)->trigger();
+        } else { // the menu bar takes the focus while it is used
+            type(accessKeys[0].unicode(), Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            if (press == Press::whileTheMenuOpens)
+                QTRY_VERIFY(!atRest(w));
+            type(accessKeys[1].unicode());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        w.window.findChild<QAction *>(menuItem)->trigger();
         QTEST(focused(), "expected");
         QTRY_VERIFY(quiet(w));
         QTEST(focused(), "expected");
+    }
+
+    // Alt lends the focus to the menu bar, but a click elsewhere moves the
+    // player on: a later change of card set leaves the focus where it is.
+    void aPlayerWhoMovesOnWithTheMouseIsNotTakenBack()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        reach(w, Board::shuffled); // a click on Shuffle Cards deals again, with no message
+        focusOn(w, QStringLiteral("imgButton1"));
+        type(Qt::Key_Alt);
+        QCOMPARE(focused(), QStringLiteral("menuBar"));
+        w.click(QStringLiteral("Command1"));
+        QCOMPARE(focused(), QStringLiteral("Command1"));
+        type(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        type(Qt::Key_S);
+        QTRY_COMPARE(focused(), QStringLiteral("Command1"));
     }
 
     void focusComesBackAfterAMessage_data()

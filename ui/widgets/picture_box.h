@@ -61,6 +61,7 @@ private:
     bool wearsRing() const;
     PictureBox *buttonOnShowBeside() const;
     void takeOverFocus();
+    bool holdsPlayer() const;
     void updateSpot();
 
     QString m_resource; // until the picture is decoded
@@ -69,7 +70,8 @@ private:
     bool m_pressed = false;
     int m_keyDown = 0;              // the key whose release clicks
     bool m_hidingWithFocus = false; // between its hide event and Qt's move of the focus
-    bool m_focusWhenShown = false;  // hidden while the keyboard player was on it
+    bool m_focusWhenShown = false;  // hidden with the window's focus; a message may end meanwhile
+    bool m_playerHere = false;      // the keyboard player is on it, also while the focus is lent
 };
 
 } // namespace velarine
