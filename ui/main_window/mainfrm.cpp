@@ -77,8 +77,8 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
 
 // Tab goes round what is on show in this order, Shuffle Cards first and with
 // the focus at start: a player with the keyboard alone reaches every control
-// of the game. Text panels and the hearts share their places, so one of each
-// is on show at a time.
+// of the game. One heart is on show at a time; of the text panels in the card
+// window, Tab reaches the one on top (focusNextPrevChild).
 void Mainfrm::setUpKeyboardRound()
 {
     using E = Element;
