@@ -175,6 +175,9 @@ click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Com
 seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
 between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 
+# A PNG of the timer's digits (Label2 and Label3) in the scratch folder.
+digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$VELARINE_DESKTOP/$1.png"; }
+
 # Closes the message box on show with its OK button (Enter).
 answer_message() {
   local box

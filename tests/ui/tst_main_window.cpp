@@ -223,7 +223,8 @@ private slots:
         QVERIFY(w.window.menuBar()->sizeHint().width() <= 620);
     }
 
-    void textPanelsAreReadOnlyAndSkippedByTab()
+    // Where Tab goes is tst_keyboard's.
+    void textPanelsAreReadOnly()
     {
         Window w;
         auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
@@ -234,13 +235,6 @@ private slots:
         QTest::keyClick(card, Qt::Key_Backspace);
         QCOMPARE(card->toPlainText(), QStringLiteral("a card"));
         QCOMPARE(card->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-
-        w.element("Command1")->setFocus();
-        w.element("Frame1")->show();
-        QTest::keyClick(&w.window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.element("Command3"));
-        QTest::keyClick(&w.window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.element("Command1"));
     }
 
     void clicksReachTheGame()

@@ -84,7 +84,8 @@ QLabel *headingLabel(QWidget *parent)
     return heading;
 }
 
-// Read-only: it can be scrolled and its text selected, and Tab passes it by.
+// Read-only: its text can be selected and scrolled, also with the keys once
+// Tab or a click has brought the focus there.
 QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
 {
     auto *panel = new QPlainTextEdit(parent);
@@ -93,7 +94,7 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
     panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    panel->setFocusPolicy(Qt::ClickFocus);
+    panel->setFocusPolicy(Qt::StrongFocus);
     panel->setFont(font);
     panel->verticalScrollBar()->setFont(fonts::standard());
     QPalette palette = panel->palette();
@@ -131,6 +132,26 @@ QWidget *createElement(Element element, QWidget *parent)
     }
 }
 
+// The round button in each heart button's picture (centre 49, 48 and radius
+// 40 of 100 x 100 pixels), which the focus ring goes around.
+const QRectF heartButtonRound(9, 8, 80, 80);
+
+// The four hearts take turns on one spot. Tab stops at the heart on show, and
+// Space or Enter clicks it; the mouse never gives it the focus, so a mouse
+// player sees nothing new. The pressed pictures never take the focus.
+void makeHeartsKeyboardButtons(const ElementWidgets &created)
+{
+    QList<PictureBox *> spot;
+    for (Element heart : {E::imgButton1, E::imgButton2, E::imgSuggest1, E::imgSuggest2}) {
+        PictureBox *picture = created.picture(heart);
+        picture->setFocusRing(heartButtonRound);
+        spot << picture;
+    }
+    created.picture(E::imgButton1)->setFocusPolicy(Qt::TabFocus);
+    created.picture(E::imgSuggest1)->setFocusPolicy(Qt::TabFocus);
+    PictureBox::shareSpot(spot);
+}
+
 QRect pixels(const Placement &place)
 {
     return QRect(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
@@ -165,6 +186,7 @@ ElementWidgets createElements(QWidget *clientArea)
         describeElement(place.element, *widget);
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
+    makeHeartsKeyboardButtons(created);
     return created;
 }
 

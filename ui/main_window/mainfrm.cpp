@@ -71,11 +71,32 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
     resize(designClientWidth, designClientHeight + menuBar()->sizeHint().height());
 
-    QWidget *shuffle = m_widgets[Element::Command1];
-    setTabOrder(shuffle, m_widgets[Element::Command3]);
-    shuffle->setFocus();
+    setUpKeyboardRound();
     setAcceptDrops(true);
     connectEvents();
+}
+
+// Tab goes round what is on show in this order, Shuffle Cards first and with
+// the focus at start: a player with the keyboard alone reaches every control
+// of the game. One heart is on show at a time; of the text panels in the card
+// window, Tab reaches the one on top (focusNextPrevChild).
+void Mainfrm::setUpKeyboardRound()
+{
+    using E = Element;
+    const Element round[] = {E::Command1, E::Command3, E::imgButton1, E::imgSuggest1,
+                             E::txtAbout, E::txtInstruct, E::txtLove};
+    for (std::size_t i = 1; i < std::size(round); ++i)
+        setTabOrder(m_widgets[round[i - 1]], m_widgets[round[i]]);
+    m_widgets[E::Command1]->setFocus();
+}
+
+// An open help panel covers the card panel, and the focus there would scroll
+// a text no one sees: Tab passes it by.
+bool Mainfrm::focusNextPrevChild(bool next)
+{
+    const bool covered = !m_widgets[Element::txtInstruct]->isHidden() || !m_widgets[Element::txtAbout]->isHidden();
+    m_widgets[Element::txtLove]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void Mainfrm::connectEvents()

@@ -1,7 +1,8 @@
 #include "picture_box.h"
 
-#include <QMetaMethod>
+#include <QApplication>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -43,7 +44,10 @@ void PictureBox::showEvent(QShowEvent *event)
         setPixmap(pictureFor(m_resource, devicePixelRatioF()));
         m_resource.clear();
     }
+    m_hidingWithFocus = false;
     QLabel::showEvent(event);
+    if (isKeyboardButton())
+        takeOverFocus();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -79,6 +83,16 @@ void PictureBox::click()
 bool PictureBox::reportsClicks() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+// As for the mouse: a picture out of sight, or behind a modal window, takes
+// no click.
+bool PictureBox::takesClicks() const
+{
+    if (!isVisible() || !isEnabled())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == window();
 }
 
 } // namespace velarine
