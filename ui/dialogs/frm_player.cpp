@@ -2,11 +2,11 @@
 
 #include "ui/twips.h"
 #include "ui/message_box.h"
+#include "ui/program_icon.h"
 #include "ui/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +87,7 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
 {
     setObjectName(QStringLiteral("frmPlayer"));
     setWindowTitle(QStringLiteral("Choose Players Names"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
 

@@ -2,12 +2,12 @@
 
 #include "design_layout.h"
 #include "game/texts.h"
+#include "ui/program_icon.h"
 #include "ui/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,7 +68,7 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
     setObjectName(QStringLiteral("Mainfrm"));
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     setWindowTitle(texts::appTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    setWindowIcon(programIcon());
     resize(designClientWidth, designClientHeight + menuBar()->sizeHint().height());
 
     setUpKeyboardRound();

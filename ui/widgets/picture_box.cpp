@@ -10,6 +10,17 @@ namespace velarine {
 
 namespace {
 
+// The pictures are opaque: kept at three bytes a pixel instead of the four
+// they are decoded to, they show the same pixels in three quarters of the
+// memory. Decoded here rather than by QPixmap's own loading, whose cache would
+// keep a closed window's picture (the splash's) for the rest of the run.
+QPixmap decoded(const QString &resource)
+{
+    QImage image = QImageReader(resource).read();
+    image.convertTo(QImage::Format_RGB888); // in place: the buffer shrinks
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
 // On a screen with more device pixels than logical ones, the picture drawn at
 // twice the pixels ("name@2x.jpg") stays crisp where the plain one would be
 // blown up; it covers the same logical size. Decoded only on such screens.
@@ -18,13 +29,13 @@ QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
     if (devicePixelRatio > 1) {
         QString sharper = resource;
         sharper.insert(sharper.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        QPixmap picture(sharper);
+        QPixmap picture = decoded(sharper);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(2);
             return picture;
         }
     }
-    return QPixmap(resource);
+    return decoded(resource);
 }
 
 } // namespace
