@@ -260,6 +260,32 @@ private slots:
         QVERIFY(onTheRing("imgSuggest1"));
     }
 
+    // A click on "Start Timer" gives it the focus; the next card hides it,
+    // and the focus goes back to "Shuffle Cards", not to the heart, whose
+    // ring a player who never touched the keyboard should not see.
+    void theFocusOfAHiddenControlGoesBackToShuffleCards_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("the next card") << "imgButton1";
+        QTest::newRow("New Game") << "mnuNewGame";
+    }
+
+    void theFocusOfAHiddenControlGoesBackToShuffleCards()
+    {
+        QFETCH(QString, action);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        reach(w, Board::timedCard);
+        w.click(QStringLiteral("Command3"));
+        QCOMPARE(focused(), QStringLiteral("Command3"));
+        if (action == QLatin1String("mnuNewGame"))
+            w.window.findChild<QAction *>(action)->trigger();
+        else
+            w.click(action);
+        QCOMPARE(focused(), QStringLiteral("Command1"));
+        QVERIFY(!w.element(QStringLiteral("imgButton1"))->hasFocus());
+    }
+
     void theCardSetsHeartTakesOverTheFocus_data()
     {
         QTest::addColumn<Board>("board");

@@ -91,9 +91,18 @@ void Mainfrm::setUpKeyboardRound()
 }
 
 // An open help panel covers the card panel, and the focus there would scroll
-// a text no one sees: Tab passes it by.
+// a text no one sees: Tab passes it by. Qt moves the focus on in the same way
+// from a control it hides ("Start Timer" with its panel, the card panel with
+// a shuffle); that is no step of the keyboard player's, and it goes back to
+// "Shuffle Cards", where it starts, rather than to a heart that would wear
+// its ring for a player who may never have touched the keyboard. A heart
+// hidden by its own press animation keeps the focus itself (PictureBox).
 bool Mainfrm::focusNextPrevChild(bool next)
 {
+    if (const QWidget *focus = focusWidget(); focus && !focus->isVisible()) {
+        m_widgets[Element::Command1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const bool covered = !m_widgets[Element::txtInstruct]->isHidden() || !m_widgets[Element::txtAbout]->isHidden();
     m_widgets[Element::txtLove]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
     return QMainWindow::focusNextPrevChild(next);
