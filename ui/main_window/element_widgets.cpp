@@ -2,11 +2,14 @@
 
 #include "accessible_elements.h"
 #include "design_layout.h"
+#include "game/texts.h"
 #include "ui/fonts.h"
+#include "ui/translation.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/turn_label.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -80,7 +83,7 @@ QLabel *headingLabel(QWidget *parent)
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     heading->setPalette(palette);
-    heading->setText(QStringLiteral("Suggestion Card"));
+    heading->setText(texts::suggestionCardHeading());
     return heading;
 }
 
@@ -104,6 +107,16 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
     return panel;
 }
 
+// The built-in help text in the translation's language, hand-wrapped for the
+// panel as the English one is; the English where there is none.
+QString helpText(const QString &file)
+{
+    const QString translated = QStringLiteral(":/help/%1/%2").arg(translationLanguage(), file);
+    if (!translationLanguage().isEmpty() && QFile::exists(translated))
+        return translated;
+    return QStringLiteral(":/help/") + file;
+}
+
 // The built-in help text; its lines end in CR LF, which the panel shows as
 // plain line breaks.
 QPlainTextEdit *helpPanel(const QString &resource, QWidget *parent)
@@ -118,16 +131,19 @@ QPlainTextEdit *helpPanel(const QString &resource, QWidget *parent)
 QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
-    case E::Command1: return new QPushButton(QStringLiteral("&Shuffle Cards"), parent);
-    case E::Command3: return new QPushButton(QStringLiteral("Start Timer"), parent);
-    case E::Frame1: return new GroupPanel(QStringLiteral("Timer"), QColor(0, 0, 128), white, parent);
+    //: Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.
+    case E::Command1: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
+    //: Button, 64 x 20 px at 8 pt, without an access key: starts the card's countdown.
+    case E::Command3: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
+    //: The caption of the panel that holds the countdown (noun).
+    case E::Frame1: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
     case E::Label2:
     case E::Label3: return digitLabel(parent);
     case E::lblPlayerName: return turnLabel(parent);
     case E::lblSuggest: return headingLabel(parent);
     case E::txtLove: return textPanel(fonts::msSansSerif(9.75, true), parent);
-    case E::txtInstruct: return helpPanel(QStringLiteral(":/help/instructions.txt"), parent);
-    case E::txtAbout: return helpPanel(QStringLiteral(":/help/about.txt"), parent);
+    case E::txtInstruct: return helpPanel(helpText(QStringLiteral("instructions.txt")), parent);
+    case E::txtAbout: return helpPanel(helpText(QStringLiteral("about.txt")), parent);
     default: return new PictureBox(pictureOf(element), parent);
     }
 }
