@@ -386,16 +386,6 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <translation>الدور الأول للاعب 1 عند انطلاق اللعبة</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <extracomment>The label before the first name box, 46 px at 8 pt.</extracomment>
-        <translation>اللاعب 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <extracomment>The label before the second name box, 45 px at 8 pt.</extracomment>
-        <translation>اللاعب 2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
         <translation>موافق</translation>
@@ -411,6 +401,30 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>Keeps both names</source>
         <translation>يحفظ الاسمين</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>اللاعب 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>اللاعب 2</translation>
     </message>
 </context>
 <context>

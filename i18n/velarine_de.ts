@@ -355,16 +355,6 @@ Qts eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>Person 1 beginnt das Spiel</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <extracomment>The label before the first name box, 46 px at 8 pt.</extracomment>
-        <translation>Person 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <extracomment>The label before the second name box, 45 px at 8 pt.</extracomment>
-        <translation>Person 2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
         <translation>OK</translation>
@@ -380,6 +370,30 @@ Qts eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>Keeps both names</source>
         <translation>Übernimmt beide Namen</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Person 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Person 2</translation>
     </message>
 </context>
 <context>

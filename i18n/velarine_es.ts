@@ -356,16 +356,6 @@ programa Qt.
         <translation>El jugador 1 empieza la partida</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <extracomment>The label before the first name box, 46 px at 8 pt.</extracomment>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <extracomment>The label before the second name box, 45 px at 8 pt.</extracomment>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
         <translation>Aceptar</translation>
@@ -381,6 +371,30 @@ programa Qt.
     <message>
         <source>Keeps both names</source>
         <translation>Guarda los dos nombres</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Jug. 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Jug. 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Jugador 2</translation>
     </message>
 </context>
 <context>
@@ -463,7 +477,7 @@ programa Qt.
     <message>
         <source>About          Velarine</source>
         <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>Sobre          Velarine</translation>
+        <translation>Sobre         Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>

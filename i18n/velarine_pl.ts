@@ -362,16 +362,6 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>Gracz 1 rozpoczyna grę</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <extracomment>The label before the first name box, 46 px at 8 pt.</extracomment>
-        <translation>Gracz 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <extracomment>The label before the second name box, 45 px at 8 pt.</extracomment>
-        <translation>Gracz 2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
         <translation>OK</translation>
@@ -387,6 +377,30 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Keeps both names</source>
         <translation>Zapisuje oba imiona</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Gracz 2</translation>
     </message>
 </context>
 <context>
@@ -471,7 +485,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>About          Velarine</source>
         <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>O grze          Velarine</translation>
+        <translation>O grze        Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>

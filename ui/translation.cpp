@@ -62,7 +62,8 @@ QStringList translatedLanguages()
 }
 
 // "pt-BR" takes pt_BR; "de-AT" takes de; "pt-PT" takes nothing, since
-// Brazilian Portuguese is not the Portuguese of Portugal.
+// Brazilian Portuguese is not the Portuguese of Portugal. English, C and
+// POSIX are the program's own texts: a desktop that lists them first gets them.
 QString translationFor(const QStringList &uiLanguages)
 {
     const QStringList ours = translatedLanguages();
@@ -73,6 +74,8 @@ QString translationFor(const QStringList &uiLanguages)
         const QString language = name.section(QLatin1Char('_'), 0, 0);
         if (ours.contains(language))
             return language;
+        if (language == QLatin1String("en") || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            return {}; // the program's own English, wanted before any other
     }
     return {};
 }

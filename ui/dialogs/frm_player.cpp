@@ -96,10 +96,10 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
     QLabel *heading = label("Label2", QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
                             pixels(45, 150, 4365, 225), this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    //: The label before the first name box, 46 px at 8 pt.
-    label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1"), pixels(315, 660, 690, 270), this);
-    //: The label before the second name box, 45 px at 8 pt.
-    label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2"), pixels(315, 1230, 675, 270), this);
+    //: Before the first name box: at most 46 px at 8 pt.
+    label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1", "label"), pixels(315, 660, 690, 270), this);
+    //: Before the second name box: at most 45 px at 8 pt.
+    label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2", "label"), pixels(315, 1230, 675, 270), this);
 
     //: The button that keeps both names, 53 x 22 px.
     auto *ok = new QPushButton(QCoreApplication::translate("FrmPlayer", "Ok"), this);
@@ -112,10 +112,12 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
     setTabOrder(m_txtPlayer2, ok);
     m_txtPlayer1->setFocus();
 
-    m_txtPlayer1->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1"));
+    //: What a screen reader calls the first name box; no width to keep.
+    m_txtPlayer1->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
     m_txtPlayer1->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
-    m_txtPlayer2->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2"));
+    //: What a screen reader calls the second name box; no width to keep.
+    m_txtPlayer2->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
     m_txtPlayer2->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));
     ok->setAccessibleDescription(QCoreApplication::translate("FrmPlayer", "Keeps both names"));
