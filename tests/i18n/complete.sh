@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # complete.sh LUPDATE LRELEASE SOURCE_DIR SOURCES_LIST "LUPDATE_OPTIONS" LANGUAGE...
-# The committed translations agree with the sources and are finished.
+# The committed translations agree with the sources and are finished; each
+# language has its help texts, menu entry and software-centre text.
 set -euo pipefail
 lupdate=$1 lrelease=$2 source_dir=$3 sources_list=$4 options=$5
 shift 5
@@ -28,6 +29,15 @@ for language in "$@"; do
     fail "$language: lrelease says: $report"
   for help in instructions.txt about.txt; do
     [[ -s $source_dir/assets/help/$language/$help ]] || fail "$language: no help text $help"
+  done
+  # The menu entry and the software centre's text.
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$source_dir/packaging/org.example.velarine.desktop" ||
+      fail "$language: the desktop file has no $key[$language]"
+  done
+  for element in summary p caption; do
+    grep -q "<$element xml:lang=\"$language\">" "$source_dir/packaging/org.example.velarine.metainfo.xml.in" ||
+      fail "$language: the AppStream metainfo has no $element in it"
   done
   [[ $failures -eq 0 ]] && echo "ok: $language complete ($(grep -o '[0-9]* finished' <<<"$report"))"
 done
