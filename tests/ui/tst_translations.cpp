@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -224,8 +226,24 @@ private slots:
         QCOMPARE(places, englishPlaces);
         QVERIFY(w.window.menuBar()->isRightToLeft());
         QVERIFY(w.element("lblSuggest")->isRightToLeft());
-        QVERIFY(w.element("txtLove")->isRightToLeft());
-        QVERIFY(w.element("txtInstruct")->isRightToLeft());
+        for (const char *name : {"txtLove", "txtInstruct", "txtAbout"}) {
+            auto *panel = qobject_cast<QPlainTextEdit *>(w.element(name));
+            QVERIFY(panel->isRightToLeft());
+            QCOMPARE(panel->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+        }
+        // An Arabic card's lines end at the panel's right edge, the short last one too.
+        auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
+        card->setPlainText(cardText(1));
+        card->show();
+        QApplication::processEvents();
+        const QTextBlock block = card->document()->begin();
+        card->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        QVERIFY(lines->lineCount() > 1);
+        const QRectF first = lines->lineAt(0).naturalTextRect();
+        const QRectF last = lines->lineAt(lines->lineCount() - 1).naturalTextRect();
+        QVERIFY2(qAbs(first.right() - last.right()) < 2 && last.left() > first.left() + 20,
+                 qPrintable(QStringLiteral("%1..%2, %3..%4").arg(first.left()).arg(first.right()).arg(last.left()).arg(last.right())));
         PlayerNames names;
         FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(dialog.isRightToLeft());

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace velarine {
 
@@ -100,6 +101,14 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
     panel->setFocusPolicy(Qt::StrongFocus);
     panel->setFont(font);
     panel->verticalScrollBar()->setFont(fonts::standard());
+    // In a language read right to left every paragraph starts at the right,
+    // Latin ones too; elsewhere each takes its direction from its own letters.
+    if (panel->isRightToLeft()) {
+        QTextOption option = panel->document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // the plain-text layout would keep them at the left
+        panel->document()->setDefaultTextOption(option);
+    }
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Base, rust);
     palette.setColor(QPalette::Text, Qt::black);
