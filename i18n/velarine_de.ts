@@ -142,7 +142,7 @@ beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
 keine und 2 bis 1000 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
 Spielkarten aus.
 
-Qts eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
+Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 </translation>
     </message>
     <message>

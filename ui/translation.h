@@ -7,7 +7,7 @@
 namespace velarine {
 
 // The languages the program's texts are translated into, as their files are
-// named: i18n/velarine_<language>.ts.
+// named (i18n/velarine_<language>.ts): ar, de, es, fr, pl, pt_BR.
 QStringList translatedLanguages();
 
 // The first of these languages (as QLocale::uiLanguages() gives them: "de-DE",
