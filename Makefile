@@ -53,9 +53,15 @@ fuzz: deps-fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
-# The README's picture of the main window, taken on a virtual screen.
+# The README's pictures of the main window, taken on a virtual screen: in
+# English, and in each language the program speaks (docs/screenshots/).
+SCREENSHOT_LANGUAGES := de:de_DE fr:fr_FR es:es_ES pt_BR:pt_BR pl:pl_PL ar:ar_EG
 screenshot: build
 	scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen docs/screenshot.png
+	for pair in $(SCREENSHOT_LANGUAGES); do \
+	  scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	    docs/screenshots/$${pair%%:*}.png $${pair#*:}.UTF-8 || exit 1; \
+	done
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).
 assets: deps-assets

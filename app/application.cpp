@@ -1,10 +1,10 @@
 #include "application.h"
 
 #include "ui/fonts.h"
+#include "ui/program_icon.h"
 #include "ui/widgets/accessible_widgets.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace velarine {
 
@@ -16,7 +16,7 @@ void setUpApplication()
     // every window caption; the captions are exactly what the program sets.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.example.velarine")); // the menu entry, for the taskbar
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setFont(fonts::standard());
     installAccessibleWidgets();
 }

@@ -5,6 +5,7 @@
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,10 @@ QString sampleDecksFolder()
 
 QString helpText()
 {
-    QString help = QStringLiteral(
+    //: The output of velarine --help. The option names, "velarine" and the deck file's
+    //: keywords [suggestion cards] and [game cards] stay as they are; keep each line
+    //: under 80 characters.
+    QString help = QCoreApplication::translate("CommandLine",
         "Usage: velarine [OPTION]... [DECK]\n"
         "Velarine, a card game for two partners.\n"
         "\n"
@@ -72,20 +76,21 @@ QString helpText()
         "\n"
         "Qt's own options, such as -platform and -style, work as in any Qt program.\n");
     if (const QString samples = sampleDecksFolder(); !samples.isEmpty())
-        help += QStringLiteral("Sample decks: %1\n").arg(samples);
+        help += QCoreApplication::translate("CommandLine", "Sample decks: %1\n").arg(samples);
     return help;
 }
 
 QByteArray deckTemplate()
 {
-    return QByteArrayLiteral(
+    //: The comment at the head of velarine --deck-template: every line starts with "# ".
+    return QCoreApplication::translate("CommandLine",
                "# The cards of Velarine, as a deck file: change them, add your own, save\n"
                "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
                "# its window. One card a line; lines that start with # are comments. A game\n"
                "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.\n"
-               "\n")
-           + writeDeck({builtInGameCards(), builtInSuggestions()});
+               "# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.\n")
+               .toUtf8()
+           + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
 }
 
 int print(std::FILE *stream, const QByteArray &text)
@@ -104,7 +109,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             if (!result.deckPath.isNull())
-                return usageError(QStringLiteral("one deck at a time, but %1 and %2 were named")
+                //: A usage error on the terminal: %1 and %2 are the two decks named.
+                return usageError(QCoreApplication::translate("CommandLine", "one deck at a time, but %1 and %2 were named")
                                       .arg(result.deckPath, argument));
             result.deckPath = argument;
             continue;
@@ -122,7 +128,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (qtOptionsWithValue.contains(name))
             ++i;
         else if (!qtFlags.contains(name) && !qtOptionsWithEquals.contains(name.section(QLatin1Char('='), 0, 0)))
-            return usageError(QStringLiteral("unknown option %1 (velarine --help lists the options)").arg(argument));
+            return usageError(QCoreApplication::translate("CommandLine", "unknown option %1 (velarine --help lists the options)")
+                                  .arg(argument));
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "app/start_up.h"
 #include "app/window_registry.h"
 #include "game/player_names.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 
@@ -12,8 +13,12 @@
 int main(int argc, char *argv[])
 {
     const velarine::CommandLine commandLine = velarine::parseCommandLine(argc, argv);
-    if (commandLine.action != velarine::CommandLine::Action::play)
-        return velarine::runCommandLineAction(commandLine);
+    if (commandLine.action != velarine::CommandLine::Action::play) {
+        // Read again with the desktop's language installed, for what it prints.
+        QCoreApplication printing(argc, argv);
+        velarine::installTranslation();
+        return velarine::runCommandLineAction(velarine::parseCommandLine(argc, argv));
+    }
 
     if (const QString problem = velarine::displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
@@ -21,6 +26,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    velarine::installTranslation();
     velarine::setUpApplication();
 
     velarine::PlayerNames names; // outlive the names dialog's window

@@ -1,5 +1,6 @@
 #include "deck_format.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <optional>
@@ -32,9 +33,32 @@ QString quoted(QStringView text)
     return text.first(end).toString() + QChar(0x2026); // an ellipsis
 }
 
-QString plural(qsizetype count, const char *one, const char *many)
+// A count of cards. English has no translation file to give its plural
+// forms, so its singular is a text of its own; a translation gives its
+// language's forms in both.
+QString counted(qsizetype count, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QCoreApplication::translate("Decks", count == 1 ? one : many, nullptr, static_cast<int>(count));
+}
+
+// Why a deck is refused, in the translation's language: starting in lower
+// case and without a full stop, as the message around it expects.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Decks", text);
+}
+
+QString tooLong(qsizetype characters)
+{
+    return translated(QT_TRANSLATE_NOOP("Decks", "the card has %1 characters; a card has at most %2"))
+        .arg(characters)
+        .arg(cardCharacters);
+}
+
+//: %1 is a count of cards such as "3 game cards"; %2 the fewest a deck may hold of them.
+QString tooFew(const QString &cards, int fewest)
+{
+    return translated(QT_TRANSLATE_NOOP("Decks", "the deck has only %1; it needs at least %2, or none")).arg(cards).arg(fewest);
 }
 
 // A control character other than the tab cannot be shown in the card panel.
@@ -44,9 +68,9 @@ std::optional<QString> controlCharacterProblem(const QString &text)
         if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control)
             continue;
         if (c == QLatin1Char('\r'))
-            return QStringLiteral("the line holds a carriage return of its own: lines end in LF or CR LF");
+            return translated(QT_TRANSLATE_NOOP("Decks", "the line holds a carriage return of its own: lines end in LF or CR LF"));
         const QString code = QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
-        return QStringLiteral("the line holds a control character (U+%1), which cannot be shown").arg(code);
+        return translated(QT_TRANSLATE_NOOP("Decks", "the line holds a control character (U+%1), which cannot be shown")).arg(code);
     }
     return std::nullopt;
 }
@@ -108,16 +132,16 @@ TimeOrProblem parseTime(const QString &time)
     const QStringView minutes = QStringView(time).left(colon);
     const QStringView seconds = QStringView(time).mid(colon + 1);
     if (colon < 0 || !digits(minutes) || minutes.size() > 2 || !digits(seconds) || seconds.size() != 2)
-        return {0, QStringLiteral("the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} "
-                                  "or {3:00}").arg(quoted(time))};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the card ends in {%1}, which is not a time written as {m:ss}, "
+                                                      "such as {0:30} or {3:00}")).arg(quoted(time))};
     const int m = minutes.toInt();
     const int s = seconds.toInt();
     if (s > 59)
-        return {0, QStringLiteral("the time {%1} has more than 59 seconds").arg(time)};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} has more than 59 seconds")).arg(time)};
     if (m * 60 + s > longestTime)
-        return {0, QStringLiteral("the time {%1} is too long: a card's time is at most {59:59}").arg(time)};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too long: a card's time is at most {59:59}")).arg(time)};
     if (m * 60 + s < shortestTime)
-        return {0, QStringLiteral("the time {%1} is too short: a card's time is at least {0:05}").arg(time)};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too short: a card's time is at least {0:05}")).arg(time)};
     return {m * 60 + s, {}};
 }
 
@@ -148,9 +172,9 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
     if (bytes.isEmpty())
         return std::nullopt;
     if (bytes.contains('\0'))
-        return DeckProblem{number, QStringLiteral("the line holds a NUL byte: this is not a text file")};
+        return DeckProblem{number, translated(QT_TRANSLATE_NOOP("Decks", "the line holds a NUL byte: this is not a text file"))};
     if (!bytes.isValidUtf8())
-        return DeckProblem{number, QStringLiteral("the line is not UTF-8 text")};
+        return DeckProblem{number, translated(QT_TRANSLATE_NOOP("Decks", "the line is not UTF-8 text"))};
     if (blankOrComment(bytes))
         return std::nullopt;
     const QString line = lineText(bytes);
@@ -172,8 +196,9 @@ std::optional<QString> DeckReader::readCard(const QString &line)
         else if (std::optional<QString> problem = controlCharacterProblem(line)) // not to be quoted
             return problem;
         else
-            return QStringLiteral("there is no section [%1]: the sections are [game cards] and [suggestion cards]")
-                .arg(quoted(QStringView(line).sliced(1).chopped(1)));
+            //: [game cards] and [suggestion cards] are the deck file's keywords: never translated.
+            return translated(QT_TRANSLATE_NOOP("Decks", "there is no section %1: the sections are [game cards] and "
+                                                      "[suggestion cards]")).arg(QLatin1Char('[') + quoted(name) + QLatin1Char(']'));
         return std::nullopt;
     }
     if (std::optional<QString> problem = controlCharacterProblem(line))
@@ -181,9 +206,9 @@ std::optional<QString> DeckReader::readCard(const QString &line)
     if (m_section == Section::gameCards)
         return readGameCard(line);
     if (characterCount(line) > cardCharacters)
-        return QStringLiteral("the card has %1 characters; a card has at most %2").arg(characterCount(line)).arg(cardCharacters);
+        return tooLong(characterCount(line));
     if (deck.suggestionCards.size() == mostCardsOfAKind)
-        return QStringLiteral("a deck holds at most %1 suggestion cards").arg(mostCardsOfAKind);
+        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 suggestion cards")).arg(mostCardsOfAKind);
     deck.suggestionCards << line;
     m_lastSuggestionLine = m_line;
     return std::nullopt;
@@ -199,16 +224,15 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
             return time.problem;
         card = {line.left(brace).trimmed(), time.seconds};
         if (card.text.isEmpty())
-            return QStringLiteral("the card has a time but no text");
+            return translated(QT_TRANSLATE_NOOP("Decks", "the card has a time but no text"));
     }
     if (characterCount(card.text) > cardCharacters)
-        return QStringLiteral("the card has %1 characters; a card has at most %2")
-            .arg(characterCount(card.text))
-            .arg(cardCharacters);
+        return tooLong(characterCount(card.text));
     if (const int earlier = m_gameCardLines.value(card.text); earlier > 0)
-        return QStringLiteral("the same game card as on line %1: each game card must differ from the others").arg(earlier);
+        return translated(QT_TRANSLATE_NOOP("Decks", "the same game card as on line %1: each game card must differ from "
+                                                  "the others")).arg(earlier);
     if (deck.gameCards.size() == mostCardsOfAKind)
-        return QStringLiteral("a deck holds at most %1 game cards").arg(mostCardsOfAKind);
+        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 game cards")).arg(mostCardsOfAKind);
     m_gameCardLines.insert(card.text, m_line);
     deck.gameCards << card;
     m_lastGameCardLine = m_line;
@@ -220,16 +244,17 @@ std::optional<DeckProblem> DeckReader::finish() const
     const qsizetype games = deck.gameCards.size();
     const qsizetype suggestions = deck.suggestionCards.size();
     if (games == 0 && suggestions == 0)
-        return DeckProblem{0, QStringLiteral("the file holds no cards")};
+        return DeckProblem{0, translated(QT_TRANSLATE_NOOP("Decks", "the file holds no cards"))};
     if (games > 0 && games < fewestGameCards)
-        return DeckProblem{m_lastGameCardLine, QStringLiteral("the deck has only %1; it needs at least %2, or none")
-                                                   .arg(plural(games, "game card", "game cards"))
-                                                   .arg(fewestGameCards)};
+        return DeckProblem{m_lastGameCardLine,
+                           tooFew(counted(games, QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
+                                          QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
+                                  fewestGameCards)};
     if (suggestions > 0 && suggestions < fewestSuggestionCards)
         return DeckProblem{m_lastSuggestionLine,
-                           QStringLiteral("the deck has only %1; it needs at least %2, or none")
-                               .arg(plural(suggestions, "suggestion card", "suggestion cards"))
-                               .arg(fewestSuggestionCards)};
+                           tooFew(counted(suggestions, QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
+                                          QT_TRANSLATE_N_NOOP("Decks", "%n suggestion cards")),
+                                  fewestSuggestionCards)};
     return std::nullopt;
 }
 
@@ -238,7 +263,7 @@ std::optional<DeckProblem> DeckReader::finish() const
 DeckParse parseDeck(QByteArrayView bytes)
 {
     if (bytes.size() > fileBytes)
-        return DeckProblem{0, QStringLiteral("the file is larger than 1 MiB")};
+        return DeckProblem{0, fileTooLarge()};
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     DeckReader reader;
@@ -253,6 +278,11 @@ DeckParse parseDeck(QByteArrayView bytes)
     if (std::optional<DeckProblem> problem = reader.finish())
         return *problem;
     return reader.deck;
+}
+
+QString fileTooLarge()
+{
+    return QCoreApplication::translate("Decks", "the file is larger than 1 MiB");
 }
 
 QString deckTime(int seconds)

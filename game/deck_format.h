@@ -43,6 +43,9 @@ DeckParse parseDeck(QByteArrayView bytes);
 // gives the same deck for every deck that parseDeck returns. UTF-8, LF.
 QByteArray writeDeck(const DeckFile &deck);
 
+// Why a file over deckLimits::fileBytes is refused.
+QString fileTooLarge();
+
 // A timed card's time as a deck file writes it, without the braces: "3:00".
 QString deckTime(int seconds);
 

@@ -1,41 +1,73 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringLiteral>
 
-// The program's own texts that the handlers show. Lines of a message are
-// separated by a carriage return.
+// The program's own texts that the handlers show, in the language of the
+// installed translation; the English sources are the texts themselves. Lines
+// of a message are separated by a carriage return.
 namespace velarine::texts {
 
-inline QString appTitle() { return QStringLiteral("Velarine Version 3.0"); }
-inline QString suggestionCardHeading() { return QStringLiteral("Suggestion Card"); }
-inline QString suggestionCardsCaption() { return QStringLiteral("Suggestion Cards"); }
-inline QString instructionsHeading() { return QStringLiteral("Instructions"); }
-inline QString aboutHeading() { return QStringLiteral("About          Velarine"); }
+inline QString appTitle()
+{
+    //: The caption of the main window and of every message box.
+    return QCoreApplication::translate("Mainfrm", "Velarine Version 3.0");
+}
+inline QString suggestionCardHeading()
+{
+    //: The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.
+    return QCoreApplication::translate("Mainfrm", "Suggestion Card");
+}
+inline QString suggestionCardsCaption()
+{
+    //: The main window's caption while the suggestion cards are shown.
+    return QCoreApplication::translate("Mainfrm", "Suggestion Cards");
+}
+inline QString instructionsHeading()
+{
+    //: The heading over the open instructions panel.
+    return QCoreApplication::translate("Mainfrm", "Instructions");
+}
+inline QString aboutHeading()
+{
+    //: The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program's name.
+    return QCoreApplication::translate("Mainfrm", "About          Velarine");
+}
+// An internal marker, never shown: not translated.
 inline QString yes() { return QStringLiteral("yes"); }
-inline QString typeNameForPlayer1() { return QStringLiteral("Please type a name for player1"); }
-inline QString typeNameForPlayer2() { return QStringLiteral("Please type a name for player2"); }
+inline QString typeNameForPlayer1()
+{
+    return QCoreApplication::translate("Messages", "Please type a name for player1");
+}
+inline QString typeNameForPlayer2()
+{
+    return QCoreApplication::translate("Messages", "Please type a name for player2");
+}
 
 inline QString gameInProgress()
 {
-    return QStringLiteral("The Current Game is already in progress\r"
-                          "\r"
-                          "If you want to start a new game select\r"
-                          "\"New Game\" from the File menu");
+    //: "New Game" and "File" are the menu item and the menu as the window shows them.
+    return QCoreApplication::translate("Messages", "The Current Game is already in progress\r"
+                                                   "\r"
+                                                   "If you want to start a new game select\r"
+                                                   "\"New Game\" from the File menu");
 }
 
 inline QString shuffleFirst()
 {
-    return QStringLiteral("Click on the \"Shuffle Cards\" button to shuffle the cards.\r"
-                          "Then click on the heart button to reveal the cards.");
+    //: "Shuffle Cards" is the button as the window shows it.
+    return QCoreApplication::translate("Messages", "Click on the \"Shuffle Cards\" button to shuffle the cards.\r"
+                                                   "Then click on the heart button to reveal the cards.");
 }
 
 inline QString deckFinished()
 {
-    return QStringLiteral("Congratulations, you have shared all ten cards!\r"
-                          "\r"
-                          "I hope it has ignited that spark in you!\r"
-                          "Use me often to keep the Love fires burning!");
+    //: The closing message after the last card of a game; its first line is a heading.
+    return QCoreApplication::translate("Messages", "Congratulations, you have shared all ten cards!\r"
+                                                   "\r"
+                                                   "I hope it has ignited that spark in you!\r"
+                                                   "Use me often to keep the Love fires burning!");
 }
 
 } // namespace velarine::texts

@@ -1,5 +1,6 @@
 #include "deck_file_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,13 +17,24 @@ Q_LOGGING_CATEGORY(lcDeck, "velarine.deck", QtCriticalMsg)
 
 namespace {
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Decks", text);
+}
+
+QString notRegular()
+{
+    return translated(QT_TRANSLATE_NOOP("Decks", "it is not a regular file"));
+}
+
 QString systemError(int error)
 {
     switch (error) {
-    case ENOENT: return QStringLiteral("there is no such file");
-    case EACCES: return QStringLiteral("it may not be read (permission denied)");
-    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
-    default: return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    case ENOENT: return translated(QT_TRANSLATE_NOOP("Decks", "there is no such file"));
+    case EACCES: return translated(QT_TRANSLATE_NOOP("Decks", "it may not be read (permission denied)"));
+    case ENOTDIR: return translated(QT_TRANSLATE_NOOP("Decks", "a part of its path is not a folder"));
+    //: %1 is the system's own description of the error.
+    default: return translated(QT_TRANSLATE_NOOP("Decks", "it cannot be read (%1)")).arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -32,12 +44,12 @@ QString kindProblem(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return translated(QT_TRANSLATE_NOOP("Decks", "it is a folder, not a file"));
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return translated(QT_TRANSLATE_NOOP("Decks", "it is a named pipe, not a file"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return translated(QT_TRANSLATE_NOOP("Decks", "it is a device, not a file"));
+    return notRegular();
 }
 
 // The bytes of a regular file, at most one past the limit; or why not.
@@ -55,25 +67,25 @@ std::variant<QByteArray, QString> readRegularFile(const QString &path)
     if (fd < 0)
         return systemError(errno);
     QByteArray bytes;
-    QString problem;
+    QString refusal;
     if (::fstat(fd, &status) != 0 || !kindProblem(status.st_mode).isEmpty()) // replaced in the meantime
-        problem = QStringLiteral("it is not a regular file");
+        refusal = notRegular();
     else if (status.st_size > deckLimits::fileBytes)
-        problem = QStringLiteral("the file is larger than 1 MiB");
-    while (problem.isEmpty() && bytes.size() <= deckLimits::fileBytes) {
+        refusal = fileTooLarge();
+    while (refusal.isEmpty() && bytes.size() <= deckLimits::fileBytes) {
         char buffer[64 * 1024];
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            problem = systemError(errno);
+            refusal = systemError(errno);
         if (got <= 0)
             break;
         bytes.append(buffer, got);
     }
     ::close(fd);
-    if (!problem.isEmpty())
-        return problem;
+    if (!refusal.isEmpty())
+        return refusal;
     return bytes;
 }
 
@@ -91,7 +103,8 @@ QString problemText(const DeckProblem &problem)
 {
     if (problem.line == 0)
         return problem.what;
-    return QStringLiteral("line %1: %2").arg(problem.line).arg(problem.what);
+    //: %1 is the line's number in the deck file, %2 what is wrong with it.
+    return QCoreApplication::translate("Decks", "line %1: %2").arg(problem.line).arg(problem.what);
 }
 
 QString countsText(const DeckFile &deck)
@@ -131,13 +144,17 @@ QString deckRefusalMessage(const DeckReading &reading)
 {
     QString problem = problemText(reading.problem);
     problem[0] = problem[0].toUpper();
-    return QStringLiteral("The file \"%1\" cannot be used as a deck.\r\r%2.\r\rThe game keeps the cards it had.")
+    //: %1 is the file's name, %2 what is wrong with it (its first letter made a capital).
+    return QCoreApplication::translate("Decks", "The file \"%1\" cannot be used as a deck.\r\r%2.\r\r"
+                                                "The game keeps the cards it had.")
         .arg(printable(QFileInfo(reading.path).fileName()), problem);
 }
 
 QString deckRefusalLine(const DeckReading &reading)
 {
-    return QStringLiteral("velarine: cannot use the deck %1: %2").arg(printable(reading.path), problemText(reading.problem));
+    //: On the terminal: %1 is the deck file's path, %2 what is wrong with it.
+    return QCoreApplication::translate("Decks", "velarine: cannot use the deck %1: %2")
+        .arg(printable(reading.path), problemText(reading.problem));
 }
 
 } // namespace velarine

@@ -1,5 +1,6 @@
 #include "screen_saver_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -59,7 +60,8 @@ void ScreenSaverInhibitor::inhibit()
         return;
     }
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
-    call << QStringLiteral("velarine") << QStringLiteral("A timed card is being played");
+    //: The reason the screen saver is held off, as the desktop may show it.
+    call << QStringLiteral("velarine") << QCoreApplication::translate("ScreenSaver", "A timed card is being played");
     m_pending = new QDBusPendingCallWatcher(bus.asyncCall(call, answerTimeoutMs), this);
     connect(m_pending, &QDBusPendingCallWatcher::finished, this, [this] {
         takeCookie(m_pending);

@@ -13,8 +13,6 @@ scratch=$VELARINE_DESKTOP
 helpers=()
 trap 'for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null; done' EXIT
 
-digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$scratch/$1.png"; } # Label2 and Label3
-
 digits_changed() { digits now && ! cmp -s "$scratch/before.png" "$scratch/now.png"; }
 
 # Draws cards until the timer panel shows, and starts it. The three-minute

@@ -12,12 +12,13 @@ not() { ! "$@"; }
 
 # start_velarine [--in FOLDER] [ARG...]: starts the program with the
 # arguments given, from the folder it lies in, where time.wav is, or from
-# FOLDER.
+# FOLDER; with the environment changed by velarine_env (env's arguments).
+velarine_env=()
 start_velarine() {
   local folder
   folder=$(dirname "$VELARINE")
   [[ ${1:-} == --in ]] && { folder=$2; shift 2; }
-  (cd "$folder" && exec "$VELARINE" "$@") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
+  (cd "$folder" && exec env "${velarine_env[@]}" "$VELARINE" "$@") >"$VELARINE_DESKTOP/velarine.log" 2>&1 &
   velarine_pid=$!
 }
 
@@ -175,6 +176,9 @@ click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Com
 seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
 between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 
+# A PNG of the timer's digits (Label2 and Label3) in the scratch folder.
+digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$VELARINE_DESKTOP/$1.png"; }
+
 # Closes the message box on show with its OK button (Enter).
 answer_message() {
   local box
@@ -206,6 +210,33 @@ choose() {
   xdotool key "$2"
 }
 choose_exit() { choose f x; }
+
+# start_accessibility_bus: a session bus of the script's own (with-desktop
+# switches the session bus off) with the accessibility bus on it, both
+# stopped when the script ends; Qt exposes the program's tree to it as when a
+# screen reader runs. Sets a11y, the folder of their logs.
+bus_pids=()
+stop_buses() { for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null; done; }
+a11y_bus() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+    grep -q 'string "unix'
+}
+start_accessibility_bus() {
+  a11y=$VELARINE_DESKTOP/a11y
+  mkdir -p -m 700 "$a11y/run"
+  trap stop_buses EXIT
+  trap 'exit 1' INT TERM
+  export XDG_RUNTIME_DIR=$a11y/run
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$a11y/session
+  dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$a11y/session.log" 2>&1 &
+  bus_pids+=($!)
+  wait_until 5 test -S "$a11y/session" || return 1
+  # The launcher starts the accessibility bus; the registry starts on it when first asked.
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$a11y/launcher.log" 2>&1 &
+  bus_pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  wait_until 5 a11y_bus
+}
 
 # Ends a script: after any failure, shows what the program printed and fails.
 finish() {

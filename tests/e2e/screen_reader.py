@@ -9,6 +9,7 @@ Writes READY_FILE once it listens; start the program, with its
 accessibility on, only then. Prints "ok:" and "FAIL:" lines; the exit code
 is the number of failures.
 """
+import subprocess
 import sys
 import time
 import warnings
@@ -44,6 +45,8 @@ def on_event(event):
             data = fresh(event.source).get_name()
         elif event.type.endswith("accessible-description"):
             data = fresh(event.source).get_description()
+        elif event.type.startswith("object:state-changed:focused"):
+            data = (event.detail1, event.source.get_role())
         heard.append((event.type, fresh(event.source).get_name(), data))
     except GLib.Error:
         pass  # a source that went away meanwhile
@@ -54,7 +57,7 @@ def on_event(event):
 # starting can be missed, leaving that kind of event unsent for good.
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
-             "object:property-change:accessible-description"):
+             "object:property-change:accessible-description", "object:state-changed:focused"):
     listener.register(kind)
 with open(sys.argv[1], "w") as ready:
     ready.write("listening\n")
@@ -227,6 +230,20 @@ def main():
             check("the digits then read 0 minutes 0 seconds",
                   find(main_window, "0 seconds", Atspi.Role.LABEL) is not None)
     check("the thirty-second card came up in the deck", timed_card_seen)
+
+    # The keyboard's way to the heart: past Shuffle Cards, and Start Timer if it shows.
+    since = len(heard)
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$", "windowactivate", "--sync"],
+                   check=False)
+    heart_focused = (1, Atspi.Role.PUSH_BUTTON)
+    for _ in range(3):
+        subprocess.run(["xdotool", "key", "Tab"], check=False)
+        if wait_for(lambda: heart_focused in announced("object:state-changed:focused", "Reveal the next card",
+                                                       since), 2):
+            break
+    check("Tab brings the focus to the heart, heard as: Reveal the next card, button",
+          heart_focused in announced("object:state-changed:focused", "Reveal the next card", since),
+          heard[since:])
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ public:
         int buttons = 0;
         int textHeight = 0; // the text's on-screen height, in pixels
         int lineSpacing = 0;
+        QString buttonText;
     };
 
     MessageCatcher()
@@ -34,7 +35,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        Seen message{box->windowTitle(), box->text(), int(box->buttons().size()), 0, 0};
+        Seen message{box->windowTitle(), box->text(), int(box->buttons().size()), 0, 0, box->button(QMessageBox::Ok)->text()};
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             message.textHeight = label->height();
             message.lineSpacing = label->fontMetrics().lineSpacing();

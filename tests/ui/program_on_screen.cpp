@@ -82,6 +82,8 @@ ProgramOnScreen::~ProgramOnScreen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void ProgramOnScreen::closeSplash() { m_windows.close(WindowName::frmIntro); }
+
 void ProgramOnScreen::play(const Event &event)
 {
     m_messageMs = event.messageMs;

@@ -58,6 +58,8 @@ public:
     QSizeF loadedSize() const override;
     // Each widget stands where the layout places it.
     QString ownRuleBroken() const override;
+    // As the splash's own tick does, six seconds after "In&fo" opened it.
+    void closeSplash();
 
 private:
     QWidget *widget(Element element) const { return m_widgets[std::size_t(element)]; }

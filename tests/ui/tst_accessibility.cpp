@@ -161,6 +161,36 @@ private slots:
         QCOMPARE(messages.seen.size(), 1);
     }
 
+    void theFocusedHeartIsHeardAsAButton_data()
+    {
+        QTest::addColumn<bool>("suggestions");
+        QTest::addColumn<QString>("heart");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("game cards") << false << "imgButton1" << "Reveal the next card";
+        QTest::newRow("suggestion cards") << true << "imgSuggest1" << "Reveal the next suggestion card";
+    }
+
+    // Tab takes the screen reader to the heart, which it reads as "Reveal the
+    // next card, button", one it can press. (The focus event itself goes out
+    // only through a platform with accessibility: e2e_accessibility hears it.)
+    void theFocusedHeartIsHeardAsAButton()
+    {
+        QFETCH(bool, suggestions);
+        QFETCH(QString, heart);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        if (suggestions)
+            w.handlers().onMnuSuggestClick();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.element(heart));
+        QAccessibleInterface *control = accessible(w.element(heart));
+        QTEST(control->text(QAccessible::Name), "name");
+        QCOMPARE(control->role(), QAccessible::Button);
+        QVERIFY(control->state().focusable);
+        QVERIFY(control->state().focused);
+        QCOMPARE(actions(control), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
     // Where the mouse cannot click, neither can a screen reader: on a hidden
     // heart, or behind a modal window.
     void thePressReachesNoHeartAClickCannotReach()

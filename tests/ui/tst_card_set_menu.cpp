@@ -1,3 +1,4 @@
+#include "in_language.h"
 #include "main_window_fixture.h"
 
 #include "app/application.h"
@@ -107,9 +108,14 @@ private slots:
         QCOMPARE(w.state().num, 2);
     }
 
-    // Read at once, without scrolling, in the card panel's bold face.
+    // Read at once, without scrolling, in the card panel's bold face, in
+    // every language.
+    void everySuggestionFitsTheCardPanel_data() { addLanguageRows(); }
+
     void everySuggestionFitsTheCardPanel()
     {
+        QFETCH(QString, language);
+        InLanguage translated(language);
         Window w;
         auto *panel = qobject_cast<QPlainTextEdit *>(w.element(QStringLiteral("txtLove")));
         panel->show();

@@ -1,6 +1,8 @@
+#include "in_language.h"
 #include "main_window_fixture.h"
 
 #include "app/application.h"
+#include "game/texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,6 +29,13 @@ QString builtIn(const QString &resource)
     return QString::fromUtf8(file.readAll());
 }
 
+// The help text of a language: the English ones in :/help, the others beside them.
+QString helpResource(const QString &language, const char *file)
+{
+    return language.isEmpty() ? QStringLiteral(":/help/%1").arg(QLatin1String(file))
+                              : QStringLiteral(":/help/%1/%2").arg(language, QLatin1String(file));
+}
+
 // Every menu title, menu item and button caption of the window, as the
 // player reads it (without the access-key marks).
 QSet<QString> namesInTheWindow(const Mainfrm &window)
@@ -43,23 +52,33 @@ QSet<QString> namesInTheWindow(const Mainfrm &window)
     return names;
 }
 
+// The names a text quotes, in English quotation marks or in the language's
+// own: „…“ (German), « … » (French, with no-break spaces inside).
 QStringList quoted(const QString &text)
 {
     QStringList found;
-    static const QRegularExpression inQuotes(QStringLiteral("\"([^\"]*)\""));
-    for (const QRegularExpressionMatch &match : inQuotes.globalMatch(text))
-        found << match.captured(1);
+    static const QRegularExpression inQuotes(QStringLiteral("\"([^\"]*)\"|„([^“]*)“|«([^»]*)»"));
+    for (const QRegularExpressionMatch &match : inQuotes.globalMatch(text)) {
+        QString name = match.captured(1) + match.captured(2) + match.captured(3);
+        found << name.replace(QChar(0x00a0), QLatin1Char(' ')).trimmed();
+    }
     return found;
 }
 
-void addTextColumns()
+// One row per language and help text.
+void addTextRows()
 {
-    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("menuItem");
-    QTest::addColumn<QString>("heading");
-    QTest::newRow("instructions") << ":/help/instructions.txt" << "txtInstruct" << "mnuInstruct" << "Instructions";
-    QTest::newRow("about") << ":/help/about.txt" << "txtAbout" << "mnuAbout" << "About          Velarine";
+    QStringList languages{QString()};
+    languages << translatedLanguages();
+    for (const QString &language : languages) {
+        const QByteArray name = language.isEmpty() ? QByteArray("en") : language.toLatin1();
+        QTest::newRow(name + " instructions") << language << "instructions.txt" << "txtInstruct" << "mnuInstruct";
+        QTest::newRow(name + " about") << language << "about.txt" << "txtAbout" << "mnuAbout";
+    }
 }
 
 } // namespace
@@ -70,42 +89,38 @@ class TestHelpTexts : public QObject {
 private slots:
     void initTestCase() { setUpApplication(); }
 
-    void linesEndInCrLfAndKeepTheirLength_data()
-    {
-        QTest::addColumn<QString>("resource");
-        QTest::addColumn<int>("longest");
-        QTest::addColumn<QStringList>("headings");
-        QTest::addColumn<QStringList>("indented");
-        QTest::newRow("instructions") << ":/help/instructions.txt" << 54
-                                      << QStringList{"Timer:", "Suggestion Cards:", "Using Help:"} << QStringList{};
-        QTest::newRow("about") << ":/help/about.txt" << 53
-                               << QStringList{"System Requirements:", "What's New in Version 3.0:", "Troubleshooting:",
-                                              "Support:"}
-                               << QStringList{"\tVelarine", "\tVersion 3.0", "\tVelarine", "\tVersion 3.0"};
-    }
+    // Hand-wrapped as the English ones: CR LF, no blank at a line's end, no two
+    // blank lines running, the same headings in the same places, the title
+    // lines indented; the English ones in plain ASCII at their lengths.
+    void linesEndInCrLfAndKeepTheirShape_data() { addTextRows(); }
 
-    void linesEndInCrLfAndKeepTheirLength()
+    void linesEndInCrLfAndKeepTheirShape()
     {
-        QFETCH(QString, resource);
-        QFETCH(int, longest);
-        const QString text = builtIn(resource);
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        const QString text = builtIn(helpResource(language, qPrintable(file)));
         QVERIFY(text.endsWith(QLatin1String("\r\n")));
         QCOMPARE(text.count(QLatin1Char('\r')), text.count(QLatin1String("\r\n")));
         QCOMPARE(text.count(QLatin1Char('\n')), text.count(QLatin1String("\r\n")));
 
+        const bool english = language.isEmpty();
+        const int longest = file == QLatin1String("about.txt") ? 53 : 54;
         QStringList lines = text.split(QLatin1String("\r\n"));
         lines.removeLast();
-        QStringList headings, indented;
+        int headings = 0;
+        QStringList indented;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
             const QString where = QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line);
-            QVERIFY2(line.size() <= longest, qPrintable(where));
-            for (QChar c : line)
-                QVERIFY2(c == QLatin1Char('\t') || (c >= QLatin1Char(' ') && c <= QLatin1Char('~')), qPrintable(where));
+            QVERIFY2(!english || line.size() <= longest, qPrintable(where));
+            for (QChar c : line) {
+                const bool ascii = c == QLatin1Char('\t') || (c >= QLatin1Char(' ') && c <= QLatin1Char('~'));
+                QVERIFY2(english ? ascii : (ascii || c.unicode() > 0x9f), qPrintable(where));
+            }
             QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(where));
             QVERIFY2(!(line.isEmpty() && i > 0 && lines[i - 1].isEmpty()), qPrintable(where + " (two blank lines)"));
             if (line.endsWith(QLatin1Char(':'))) { // a heading: its own line, after a blank one
-                headings << line;
+                ++headings;
                 QVERIFY2(i > 0 && lines[i - 1].isEmpty(), qPrintable(where));
                 QVERIFY2(i + 1 < lines.size() && !lines[i + 1].isEmpty(), qPrintable(where));
             }
@@ -113,14 +128,32 @@ private slots:
                 indented << line;
         }
         QVERIFY(!lines.last().isEmpty());
-        QTEST(headings, "headings");
-        QTEST(indented, "indented");
+        const bool about = file == QLatin1String("about.txt");
+        QCOMPARE(headings, about ? 4 : 3);
+        const QStringList title{"\tVelarine", "\tVersion 3.0", "\tVelarine", "\tVersion 3.0"};
+        if (about && english)
+            QCOMPARE(indented, title);
+        else if (about) // the version line in the language's words
+            QCOMPARE(indented.size(), 4);
+        else
+            QVERIFY(indented.isEmpty());
     }
 
-    void theAboutTextOpensWithItsTitleAndGivesNoRealAddress()
+    void theAboutTextsOpenWithTheirTitleAndGiveNoRealAddress_data()
     {
-        const QString text = builtIn(QStringLiteral(":/help/about.txt"));
-        QVERIFY(text.startsWith(QLatin1String("\r\n\tVelarine\r\n\tVersion 3.0\r\n\r\n")));
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString &language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void theAboutTextsOpenWithTheirTitleAndGiveNoRealAddress()
+    {
+        QFETCH(QString, language);
+        const QString text = builtIn(helpResource(language, "about.txt"));
+        QVERIFY(text.startsWith(QLatin1String("\r\n\tVelarine\r\n\t")));
+        if (language.isEmpty())
+            QVERIFY(text.startsWith(QLatin1String("\r\n\tVelarine\r\n\tVersion 3.0\r\n\r\n")));
         static const QRegularExpression address(QStringLiteral("[\\w.-]+@([\\w.-]+)|https?://([\\w.-]+)"));
         int addresses = 0;
         for (const QRegularExpressionMatch &match : address.globalMatch(text)) {
@@ -129,40 +162,73 @@ private slots:
                      qPrintable(host)); // reserved for examples: nobody's real address
             ++addresses;
         }
-        QVERIFY(addresses > 0);
+        QCOMPARE(addresses, 2);
+    }
+
+    // Truthful: every menu item and button a help text names is in that
+    // language's window, and the instructions name the ones a game needs.
+    void everyNameTheyQuoteIsInTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString &language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void everyNameTheyQuoteIsInTheWindow()
     {
+        QFETCH(QString, language);
+        InLanguage translated(language);
         Window w;
         const QSet<QString> names = namesInTheWindow(w.window);
-        QVERIFY(names.contains(QStringLiteral("Shuffle Cards")));
         QSet<QString> quotedNames;
-        for (const char *resource : {":/help/instructions.txt", ":/help/about.txt"}) {
-            const QString text = builtIn(QString::fromLatin1(resource));
-            QVERIFY2(text.count(QLatin1Char('"')) % 2 == 0, resource);
+        for (const char *file : {"instructions.txt", "about.txt"}) {
+            const QString text = builtIn(helpResource(language, file));
+            QVERIFY2(text.count(QLatin1Char('"')) % 2 == 0, file);
+            QCOMPARE(text.count(QStringLiteral("„")), text.count(QStringLiteral("“")));
+            QCOMPARE(text.count(QStringLiteral("«")), text.count(QStringLiteral("»")));
             for (const QString &name : quoted(text)) {
-                QVERIFY2(names.contains(name), qPrintable(QStringLiteral("%1 quotes \"%2\"").arg(resource, name)));
+                QVERIFY2(names.contains(name), qPrintable(QStringLiteral("%1 quotes \"%2\"").arg(file, name)));
                 quotedNames.insert(name);
             }
         }
-        for (const char *name : {"File", "Choose Player Names", "New Game", "Shuffle Cards", "Start Timer", "Card Set",
-                                 "Suggestion Cards", "Game Cards", "Help", "Instructions"})
-            QVERIFY2(quotedNames.contains(QString::fromLatin1(name)), name);
+        // "File", "Choose Player Names", "New Game", "Shuffle Cards", "Start Timer",
+        // "Card Set", "Suggestion Cards", "Game Cards", "Help", "Instructions".
+        const QStringList needed{QStringLiteral("mnuFile"),     QStringLiteral("mnuChoosePlayer"),
+                                 QStringLiteral("mnuNewGame"),  QStringLiteral("Command1"),
+                                 QStringLiteral("Command3"),    QStringLiteral("mnuCardSet"),
+                                 QStringLiteral("mnuSuggest"),  QStringLiteral("mnuGameCards"),
+                                 QStringLiteral("mnuHelp"),     QStringLiteral("mnuInstruct")};
+        for (const QString &name : needed) {
+            QString caption;
+            if (auto *button = w.window.findChild<QPushButton *>(name))
+                caption = button->text();
+            else if (auto *menu = w.window.findChild<QMenu *>(name))
+                caption = menu->title();
+            else
+                caption = w.window.findChild<QAction *>(name)->text();
+            caption.remove(QLatin1Char('&'));
+            QVERIFY2(quotedNames.contains(caption), qPrintable(caption));
+        }
     }
 
-    // Each written line is one line on screen: no stray character, the blank
-    // lines kept, nothing wrapped in the narrow panel.
-    void theyShowAsWrittenInTheirPanels_data() { addTextColumns(); }
+    // Each written line is one line on screen, measured in the real panel at
+    // its font: no stray character, the blank lines kept, nothing wrapped in
+    // the narrow panel.
+    void theyShowAsWrittenInTheirPanels_data() { addTextRows(); }
 
     void theyShowAsWrittenInTheirPanels()
     {
-        QFETCH(QString, resource);
+        QFETCH(QString, language);
+        QFETCH(QString, file);
         QFETCH(QString, panel);
+        InLanguage translated(language);
         Window w;
         auto *shown = qobject_cast<QPlainTextEdit *>(w.element(panel));
-        const QString text = builtIn(resource);
-        QCOMPARE(shown->toPlainText(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        const QString text = builtIn(helpResource(language, qPrintable(file)));
+        // The panel gives a no-break space back as a plain one.
+        QCOMPARE(shown->toPlainText(),
+                 QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar(0x00a0), QLatin1Char(' ')));
 
         shown->show();
         QApplication::processEvents();
@@ -175,13 +241,18 @@ private slots:
         QVERIFY2(shown->verticalScrollBar()->maximum() > 0, "longer than the panel: it scrolls");
     }
 
-    void theHelpMenuOpensThem_data() { addTextColumns(); }
+    void theHelpMenuOpensThem_data() { addTextRows(); }
 
     void theHelpMenuOpensThem()
     {
+        QFETCH(QString, language);
         QFETCH(QString, panel);
         QFETCH(QString, menuItem);
+        InLanguage translated(language);
         Window w;
+        const QString heading = panel == QLatin1String("txtAbout") ? texts::aboutHeading() : texts::instructionsHeading();
+        if (language.isEmpty())
+            QCOMPARE(heading, panel == QLatin1String("txtAbout") ? "About          Velarine" : "Instructions");
         for (const char *other : {"mnuAbout", "mnuInstruct"}) { // whichever was open before is replaced
             w.window.findChild<QAction *>(QString::fromLatin1(other))->trigger();
             w.window.findChild<QAction *>(menuItem)->trigger();
@@ -189,7 +260,7 @@ private slots:
             QCOMPARE(int(w.element(QStringLiteral("txtInstruct"))->isVisible())
                          + int(w.element(QStringLiteral("txtAbout"))->isVisible()), 1);
             QVERIFY(w.element(QStringLiteral("lblSuggest"))->isVisible());
-            QTEST(qobject_cast<QLabel *>(w.element(QStringLiteral("lblSuggest")))->text(), "heading");
+            QCOMPARE(qobject_cast<QLabel *>(w.element(QStringLiteral("lblSuggest")))->text(), heading);
         }
     }
 };

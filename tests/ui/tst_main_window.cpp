@@ -1,7 +1,9 @@
+#include "in_language.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
 
 #include "app/application.h"
+#include "game/texts.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QAction>
@@ -197,8 +199,14 @@ private slots:
         QCOMPARE(qobject_cast<QLabel *>(turn)->textFormat(), Qt::PlainText);
     }
 
+    // In every language, at the designed font: a translation that does not
+    // fit is shortened, never the layout changed.
+    void captionsFitTheirElements_data() { addLanguageRows(); }
+
     void captionsFitTheirElements()
     {
+        QFETCH(QString, language);
+        InLanguage translated(language);
         Window w;
         for (const char *name : {"Command1", "Command3"}) {
             auto *button = qobject_cast<QPushButton *>(w.element(name));
@@ -212,18 +220,28 @@ private slots:
             QVERIFY2(needed <= contents.width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(needed).arg(contents.width())));
             QVERIFY(button->fontMetrics().height() <= contents.height());
         }
-        const QList<std::pair<const char *, QString>> labels{
-            {"Label2", "3"}, {"Label3", "30"}, {"lblSuggest", "Suggestion Card"}};
+        QList<std::pair<const char *, QString>> labels{{"Label2", "3"}, {"Label3", "30"},
+                                                       {"lblSuggest", texts::suggestionCardHeading()},
+                                                       {"lblSuggest", texts::instructionsHeading()}};
+        // The English about heading is the described text: 152 px in its 150 px
+        // label, so its name wraps out of sight, as it was designed. Every
+        // translation of it fits.
+        if (!language.isEmpty())
+            labels.append({"lblSuggest", texts::aboutHeading()});
         for (const auto &[name, text] : labels) {
-            QWidget *label = w.element(name);
-            const QRect inside = qobject_cast<QLabel *>(label)->contentsRect();
-            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= inside.width(), name);
+            auto *label = qobject_cast<QLabel *>(w.element(name));
+            const QRect inside = label->contentsRect();
+            const int needed = label->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(needed <= inside.width(), qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(name, text).arg(needed).arg(inside.width())));
             QVERIFY2(label->fontMetrics().height() <= inside.height(), name);
         }
+        auto *panel = qobject_cast<GroupPanel *>(w.element("Frame1"));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->caption()) + 2 * 8 <= panel->width());
         QVERIFY(w.window.menuBar()->sizeHint().width() <= 620);
     }
 
-    void textPanelsAreReadOnlyAndSkippedByTab()
+    // Where Tab goes is tst_keyboard's.
+    void textPanelsAreReadOnly()
     {
         Window w;
         auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
@@ -234,13 +252,6 @@ private slots:
         QTest::keyClick(card, Qt::Key_Backspace);
         QCOMPARE(card->toPlainText(), QStringLiteral("a card"));
         QCOMPARE(card->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-
-        w.element("Command1")->setFocus();
-        w.element("Frame1")->show();
-        QTest::keyClick(&w.window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.element("Command3"));
-        QTest::keyClick(&w.window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.element("Command1"));
     }
 
     void clicksReachTheGame()

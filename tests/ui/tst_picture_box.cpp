@@ -31,10 +31,16 @@ PictureBox *picture(const Window &w, const char *element)
     return qobject_cast<PictureBox *>(w.element(QLatin1String(element)));
 }
 
+// The same pixels, whatever form the box keeps them in.
+QImage pixelsOf(const QPixmap &picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 bool showsItsPicture(const Window &w, const Picture &expected)
 {
     const QPixmap shown = picture(w, expected.element)->pixmap();
-    return !shown.isNull() && shown.toImage() == QPixmap(QLatin1String(expected.resource)).toImage();
+    return !shown.isNull() && pixelsOf(shown) == pixelsOf(QPixmap(QLatin1String(expected.resource)));
 }
 
 } // namespace

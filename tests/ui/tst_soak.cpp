@@ -42,9 +42,11 @@ void letTheEventLoopRun()
 
 // The window's picture is kept at the window's size, megabytes for a large
 // window: the heap is compared at the size the window had at load, once the
-// window has been painted at it.
-qint64 heapAtRest(Table &program)
+// window has been painted at it. A splash that "In&fo" opened holds its
+// picture until its tick closes it; the heap is compared without it.
+qint64 heapAtRest(ProgramOnScreen &program)
 {
+    program.closeSplash();
     program.play(Event::resizeTo(program.loadedSize().toSize() / int(twipsPerPixel)));
     letTheEventLoopRun();
     letTheEventLoopRun();

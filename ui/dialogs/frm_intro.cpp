@@ -1,9 +1,11 @@
 #include "frm_intro.h"
 
+#include "game/texts.h"
 #include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -19,14 +21,16 @@ FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows), m_timer2(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Intro"));
+    //: The splash window's caption, which its frameless window never shows.
+    setWindowTitle(QCoreApplication::translate("FrmIntro", "Intro"));
     setFixedSize(400, 320);
 
     auto *picture = new PictureBox(QStringLiteral(":/pictures/splash.jpg"), this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->move(0, 0);
-    picture->setAccessibleName(QStringLiteral("Velarine Version 3.0"));
-    picture->setAccessibleDescription(QStringLiteral("The title picture; the game opens a few seconds after the start"));
+    picture->setAccessibleName(texts::appTitle());
+    picture->setAccessibleDescription(
+        QCoreApplication::translate("FrmIntro", "The title picture; the game opens a few seconds after the start"));
     connect(picture, &PictureBox::clicked, this, &FrmIntro::onImage1Click);
 
     // Counts from the window's creation: hiding and showing it again does not restart it.

@@ -2,11 +2,11 @@
 
 #include "ui/twips.h"
 #include "ui/message_box.h"
+#include "ui/program_icon.h"
 #include "ui/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,18 +86,23 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
       m_nameEntry(*this, names, turnDisplay)
 {
     setObjectName(QStringLiteral("frmPlayer"));
-    setWindowTitle(QStringLiteral("Choose Players Names"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    //: The names dialog's caption.
+    setWindowTitle(QCoreApplication::translate("FrmPlayer", "Choose Players Names"));
+    setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
 
-    QLabel *heading = label("Label2", QStringLiteral("Player 1 will be first when the game begins"),
+    //: The dialog's heading, one line of 291 px at 8 pt.
+    QLabel *heading = label("Label2", QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
                             pixels(45, 150, 4365, 225), this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label("lblPlayer1", QStringLiteral("Player 1"), pixels(315, 660, 690, 270), this);
-    label("lblPlayer2", QStringLiteral("Player 2"), pixels(315, 1230, 675, 270), this);
+    //: Before the first name box: at most 46 px at 8 pt.
+    label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1", "label"), pixels(315, 660, 690, 270), this);
+    //: Before the second name box: at most 45 px at 8 pt.
+    label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2", "label"), pixels(315, 1230, 675, 270), this);
 
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    //: The button that keeps both names, 53 x 22 px.
+    auto *ok = new QPushButton(QCoreApplication::translate("FrmPlayer", "Ok"), this);
     ok->setObjectName(QStringLiteral("cmdPlayerName"));
     ok->setGeometry(pixels(3585, 1275, 795, 330));
     ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
@@ -107,11 +112,15 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
     setTabOrder(m_txtPlayer2, ok);
     m_txtPlayer1->setFocus();
 
-    m_txtPlayer1->setAccessibleName(QStringLiteral("Player 1"));
-    m_txtPlayer1->setAccessibleDescription(QStringLiteral("The name of the player who begins, at most 20 characters"));
-    m_txtPlayer2->setAccessibleName(QStringLiteral("Player 2"));
-    m_txtPlayer2->setAccessibleDescription(QStringLiteral("The name of the other player, at most 20 characters"));
-    ok->setAccessibleDescription(QStringLiteral("Keeps both names"));
+    //: What a screen reader calls the first name box; no width to keep.
+    m_txtPlayer1->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
+    m_txtPlayer1->setAccessibleDescription(
+        QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
+    //: What a screen reader calls the second name box; no width to keep.
+    m_txtPlayer2->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
+    m_txtPlayer2->setAccessibleDescription(
+        QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));
+    ok->setAccessibleDescription(QCoreApplication::translate("FrmPlayer", "Keeps both names"));
 }
 
 // Centred by real division of twips, as the main window is. Until the

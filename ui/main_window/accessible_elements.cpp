@@ -2,6 +2,7 @@
 
 #include "ui/widgets/group_panel.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace velarine {
@@ -15,31 +16,45 @@ struct Description {
     const char *description;
 };
 
-// The push buttons and the timer panel keep their captions as names.
+constexpr char context[] = "Accessibility";
+
+// What a screen reader says of each element; the push buttons and the timer
+// panel keep their captions as names.
 Description descriptionOf(Element element)
 {
     switch (element) {
-    case E::Command1: return {nullptr, "Deals the cards in a new order"};
-    case E::Command3: return {nullptr, "Starts the countdown for this card"};
-    case E::Label2: return {nullptr, "Minutes left"};
-    case E::Label3: return {nullptr, "Seconds left"};
-    case E::lblPlayerName: return {nullptr, "Whose turn it is"};
-    case E::txtLove: return {"Card", "The card on the table"};
-    case E::txtInstruct: return {"Instructions", "How to play"};
-    case E::txtAbout: return {"About", "About this program"};
-    case E::imgButton1: return {"Reveal the next card", "The heart button of the game cards"};
-    case E::imgSuggest1: return {"Reveal the next suggestion card", "The heart button of the suggestion cards"};
+    case E::Command1: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Deals the cards in a new order")};
+    case E::Command3: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Starts the countdown for this card")};
+    case E::Label2: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Minutes left")};
+    case E::Label3: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Seconds left")};
+    case E::lblPlayerName: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Whose turn it is")};
+    //: The name of the panel that shows the revealed card.
+    case E::txtLove: return {QT_TRANSLATE_NOOP("Accessibility", "Card"),
+                             QT_TRANSLATE_NOOP("Accessibility", "The card on the table")};
+    //: The name of the instructions panel.
+    case E::txtInstruct: return {QT_TRANSLATE_NOOP("Accessibility", "Instructions"),
+                                 QT_TRANSLATE_NOOP("Accessibility", "How to play")};
+    //: The name of the panel about the program.
+    case E::txtAbout: return {QT_TRANSLATE_NOOP("Accessibility", "About"),
+                              QT_TRANSLATE_NOOP("Accessibility", "About this program")};
+    case E::imgButton1: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next card"),
+                                QT_TRANSLATE_NOOP("Accessibility", "The heart button of the game cards")};
+    case E::imgSuggest1: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next suggestion card"),
+                                 QT_TRANSLATE_NOOP("Accessibility", "The heart button of the suggestion cards")};
     default: return {nullptr, nullptr}; // the backgrounds, heart windows and pressed pictures only decorate
     }
 }
 
+// The digits of a timer label as a count. English has no translation file to
+// give its plural forms, so its singular is a text of its own; a translation
+// gives its language's forms in both.
 QString spokenCount(const QString &digits, const char *one, const char *many)
 {
     bool isNumber = false;
     const int count = digits.toInt(&isNumber);
     if (!isNumber)
         return {};
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QCoreApplication::translate(context, count == 1 ? one : many, nullptr, count);
 }
 
 } // namespace
@@ -48,9 +63,9 @@ void describeElement(Element element, QWidget &widget)
 {
     const Description d = descriptionOf(element);
     if (d.name)
-        widget.setAccessibleName(QString::fromLatin1(d.name));
+        widget.setAccessibleName(QCoreApplication::translate(context, d.name));
     if (d.description)
-        widget.setAccessibleDescription(QString::fromLatin1(d.description));
+        widget.setAccessibleDescription(QCoreApplication::translate(context, d.description));
 }
 
 void describeText(Element element, QWidget &widget, const QString &text)
@@ -58,24 +73,30 @@ void describeText(Element element, QWidget &widget, const QString &text)
     switch (element) {
     case E::Label2: widget.setAccessibleName(spokenMinutes(text)); break;
     case E::Label3: widget.setAccessibleName(spokenSeconds(text)); break;
-    case E::lblPlayerName: widget.setAccessibleName(QStringLiteral("Turn: ") + text); break;
+    //: Spoken before the name of the player whose turn it is.
+    case E::lblPlayerName: widget.setAccessibleName(QCoreApplication::translate("Accessibility", "Turn: ") + text); break;
     default: break; // a label or panel is read by its text
     }
 }
 
 void describeAlarm(GroupPanel &panel, bool on)
 {
-    panel.setAccessibleDescription(on ? QStringLiteral("Time is up") : QString());
+    //: Said of the timer panel while it flashes red.
+    panel.setAccessibleDescription(on ? QCoreApplication::translate("Accessibility", "Time is up") : QString());
 }
 
 QString spokenMinutes(const QString &digits)
 {
-    return spokenCount(digits, "minute", "minutes");
+    //: The minutes left on the timer, as spoken; "%n minutes" is the same text for any other count.
+    return spokenCount(digits, QT_TRANSLATE_N_NOOP("Accessibility", "%n minute"),
+                       QT_TRANSLATE_N_NOOP("Accessibility", "%n minutes"));
 }
 
 QString spokenSeconds(const QString &digits)
 {
-    return spokenCount(digits, "second", "seconds");
+    //: The seconds left on the timer, as spoken; "%n seconds" is the same text for any other count.
+    return spokenCount(digits, QT_TRANSLATE_N_NOOP("Accessibility", "%n second"),
+                       QT_TRANSLATE_N_NOOP("Accessibility", "%n seconds"));
 }
 
 } // namespace velarine

@@ -2,16 +2,20 @@
 
 #include "accessible_elements.h"
 #include "design_layout.h"
+#include "game/texts.h"
 #include "ui/fonts.h"
+#include "ui/translation.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/turn_label.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace velarine {
 
@@ -80,11 +84,12 @@ QLabel *headingLabel(QWidget *parent)
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     heading->setPalette(palette);
-    heading->setText(QStringLiteral("Suggestion Card"));
+    heading->setText(texts::suggestionCardHeading());
     return heading;
 }
 
-// Read-only: it can be scrolled and its text selected, and Tab passes it by.
+// Read-only: its text can be selected and scrolled, also with the keys once
+// Tab or a click has brought the focus there.
 QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
 {
     auto *panel = new QPlainTextEdit(parent);
@@ -93,14 +98,32 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
     panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    panel->setFocusPolicy(Qt::ClickFocus);
+    panel->setFocusPolicy(Qt::StrongFocus);
     panel->setFont(font);
     panel->verticalScrollBar()->setFont(fonts::standard());
+    // In a language read right to left every paragraph starts at the right,
+    // Latin ones too; elsewhere each takes its direction from its own letters.
+    if (panel->isRightToLeft()) {
+        QTextOption option = panel->document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // the plain-text layout would keep them at the left
+        panel->document()->setDefaultTextOption(option);
+    }
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Base, rust);
     palette.setColor(QPalette::Text, Qt::black);
     panel->setPalette(palette);
     return panel;
+}
+
+// The built-in help text in the translation's language, hand-wrapped for the
+// panel as the English one is; the English where there is none.
+QString helpText(const QString &file)
+{
+    const QString translated = QStringLiteral(":/help/%1/%2").arg(translationLanguage(), file);
+    if (!translationLanguage().isEmpty() && QFile::exists(translated))
+        return translated;
+    return QStringLiteral(":/help/") + file;
 }
 
 // The built-in help text; its lines end in CR LF, which the panel shows as
@@ -117,18 +140,41 @@ QPlainTextEdit *helpPanel(const QString &resource, QWidget *parent)
 QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
-    case E::Command1: return new QPushButton(QStringLiteral("&Shuffle Cards"), parent);
-    case E::Command3: return new QPushButton(QStringLiteral("Start Timer"), parent);
-    case E::Frame1: return new GroupPanel(QStringLiteral("Timer"), QColor(0, 0, 128), white, parent);
+    //: Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.
+    case E::Command1: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
+    //: Button, 64 x 20 px at 8 pt, without an access key: starts the card's countdown.
+    case E::Command3: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
+    //: The caption of the panel that holds the countdown (noun).
+    case E::Frame1: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
     case E::Label2:
     case E::Label3: return digitLabel(parent);
     case E::lblPlayerName: return turnLabel(parent);
     case E::lblSuggest: return headingLabel(parent);
     case E::txtLove: return textPanel(fonts::msSansSerif(9.75, true), parent);
-    case E::txtInstruct: return helpPanel(QStringLiteral(":/help/instructions.txt"), parent);
-    case E::txtAbout: return helpPanel(QStringLiteral(":/help/about.txt"), parent);
+    case E::txtInstruct: return helpPanel(helpText(QStringLiteral("instructions.txt")), parent);
+    case E::txtAbout: return helpPanel(helpText(QStringLiteral("about.txt")), parent);
     default: return new PictureBox(pictureOf(element), parent);
     }
+}
+
+// The round button in each heart button's picture (centre 49, 48 and radius
+// 40 of 100 x 100 pixels), which the focus ring goes around.
+const QRectF heartButtonRound(9, 8, 80, 80);
+
+// The four hearts take turns on one spot. Tab stops at the heart on show, and
+// Space or Enter clicks it; the mouse never gives it the focus, so a mouse
+// player sees nothing new. The pressed pictures never take the focus.
+void makeHeartsKeyboardButtons(const ElementWidgets &created)
+{
+    QList<PictureBox *> spot;
+    for (Element heart : {E::imgButton1, E::imgButton2, E::imgSuggest1, E::imgSuggest2}) {
+        PictureBox *picture = created.picture(heart);
+        picture->setFocusRing(heartButtonRound);
+        spot << picture;
+    }
+    created.picture(E::imgButton1)->setFocusPolicy(Qt::TabFocus);
+    created.picture(E::imgSuggest1)->setFocusPolicy(Qt::TabFocus);
+    PictureBox::shareSpot(spot);
 }
 
 QRect pixels(const Placement &place)
@@ -165,6 +211,7 @@ ElementWidgets createElements(QWidget *clientArea)
         describeElement(place.element, *widget);
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
+    makeHeartsKeyboardButtons(created);
     return created;
 }
 

@@ -2,12 +2,12 @@
 
 #include "design_layout.h"
 #include "game/texts.h"
+#include "ui/program_icon.h"
 #include "ui/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,14 +68,44 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
     setObjectName(QStringLiteral("Mainfrm"));
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     setWindowTitle(texts::appTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/velarine.png")));
+    setWindowIcon(programIcon());
     resize(designClientWidth, designClientHeight + menuBar()->sizeHint().height());
 
-    QWidget *shuffle = m_widgets[Element::Command1];
-    setTabOrder(shuffle, m_widgets[Element::Command3]);
-    shuffle->setFocus();
+    setUpKeyboardRound();
     setAcceptDrops(true);
     connectEvents();
+}
+
+// Tab goes round what is on show in this order, Shuffle Cards first and with
+// the focus at start: a player with the keyboard alone reaches every control
+// of the game. One heart is on show at a time; of the text panels in the card
+// window, Tab reaches the one on top (focusNextPrevChild).
+void Mainfrm::setUpKeyboardRound()
+{
+    using E = Element;
+    const Element round[] = {E::Command1, E::Command3, E::imgButton1, E::imgSuggest1,
+                             E::txtAbout, E::txtInstruct, E::txtLove};
+    for (std::size_t i = 1; i < std::size(round); ++i)
+        setTabOrder(m_widgets[round[i - 1]], m_widgets[round[i]]);
+    m_widgets[E::Command1]->setFocus();
+}
+
+// An open help panel covers the card panel, and the focus there would scroll
+// a text no one sees: Tab passes it by. Qt moves the focus on in the same way
+// from a control it hides ("Start Timer" with its panel, the card panel with
+// a shuffle); that is no step of the keyboard player's, and it goes back to
+// "Shuffle Cards", where it starts, rather than to a heart that would wear
+// its ring for a player who may never have touched the keyboard. A heart
+// hidden by its own press animation keeps the focus itself (PictureBox).
+bool Mainfrm::focusNextPrevChild(bool next)
+{
+    if (const QWidget *focus = focusWidget(); focus && !focus->isVisible()) {
+        m_widgets[Element::Command1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const bool covered = !m_widgets[Element::txtInstruct]->isHidden() || !m_widgets[Element::txtAbout]->isHidden();
+    m_widgets[Element::txtLove]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void Mainfrm::connectEvents()

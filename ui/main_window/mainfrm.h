@@ -54,10 +54,12 @@ protected:
     // A deck file dropped on the window.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend struct testing::MainfrmAccess;
 
+    void setUpKeyboardRound();
     void connectEvents();
     void centreOnScreen();
     void closeAllWindows();

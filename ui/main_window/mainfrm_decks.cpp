@@ -3,6 +3,7 @@
 #include "ui/deck_file_reader.h"
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -24,8 +25,8 @@ bool offersLocalFiles(const QMimeData *data)
 
 QString oneFileAtATime()
 {
-    return QStringLiteral("Velarine opens one deck at a time: drop a single deck file.\r\r"
-                          "The game keeps the cards it had.");
+    return QCoreApplication::translate("Decks", "Velarine opens one deck at a time: drop a single deck file.\r\r"
+                                                "The game keeps the cards it had.");
 }
 
 } // namespace

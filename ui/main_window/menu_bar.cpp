@@ -1,6 +1,7 @@
 #include "menu_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -24,21 +25,34 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
 
 } // namespace
 
+// Each title and item carries its access key (&); no two items of one menu,
+// nor two titles, share a key in any language.
 MenuItems buildMenus(QMenuBar &menuBar)
 {
-    QMenu *file = menu(menuBar, "mnuFile", QStringLiteral("&File"));
-    QMenu *cardSet = menu(menuBar, "mnuCardSet", QStringLiteral("&Card Set"));
-    QMenu *help = menu(menuBar, "mnuHelp", QStringLiteral("&Help"));
+    //: Menu title.
+    QMenu *file = menu(menuBar, "mnuFile", QCoreApplication::translate("Mainfrm", "&File"));
+    //: Menu title: which cards the heart button reveals, the game cards or the suggestion cards.
+    QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
+    //: Menu title.
+    QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
     return MenuItems{
-        .mnuNewGame = item(file, "mnuNewGame", QStringLiteral("&New Game")),
-        .mnuChoosePlayer = item(file, "mnuChoosePlayer", QStringLiteral("&Choose Player Names")),
-        .mnuExit = item(file, "mnuExit", QStringLiteral("E&xit")),
+        //: File menu: deals afresh and forgets the names.
+        .mnuNewGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
+        //: File menu: opens the dialog where the two players enter their names.
+        .mnuChoosePlayer = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
+        //: File menu: ends the program.
+        .mnuExit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
         .mnuCardSet = cardSet,
-        .mnuSuggest = item(cardSet, "mnuSuggest", QStringLiteral("&Suggestion Cards")),
-        .mnuGameCards = item(cardSet, "mnuGameCards", QStringLiteral("&Game Cards")),
-        .mnuinfo = item(help, "mnuinfo", QStringLiteral("In&fo")),
-        .mnuInstruct = item(help, "mnuInstruct", QStringLiteral("&Instructions")),
-        .mnuAbout = item(help, "mnuAbout", QStringLiteral("&About")),
+        //: Card Set menu: shows the suggestion cards.
+        .mnuSuggest = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
+        //: Card Set menu: back to the game's cards.
+        .mnuGameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
+        //: Help menu: shows the title picture again.
+        .mnuinfo = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
+        //: Help menu: opens the instructions panel.
+        .mnuInstruct = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions")),
+        //: Help menu: opens the panel about the program.
+        .mnuAbout = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
     };
 }
 

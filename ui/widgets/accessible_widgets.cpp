@@ -4,22 +4,11 @@
 #include "picture_box.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QTimer>
 
 namespace velarine {
 
 namespace {
-
-// As for the mouse: a picture out of sight, or behind a modal window, takes
-// no click.
-bool takesClicks(const QWidget &widget)
-{
-    if (!widget.isVisible() || !widget.isEnabled())
-        return false;
-    const QWidget *modal = QApplication::activeModalWidget();
-    return !modal || modal == widget.window();
-}
 
 // Like an image without alternative text on a web page, a picture that has
 // no accessible name only decorates: assistive technology passes it by.
@@ -53,7 +42,7 @@ public:
         if (action != pressAction() || role() != QAccessible::Button)
             return;
         QTimer::singleShot(0, picture(), [picture = picture()] {
-            if (takesClicks(*picture))
+            if (picture->takesClicks())
                 picture->click();
         });
     }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QStyle>
 
 namespace velarine {
 
@@ -31,17 +32,18 @@ void GroupPanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_background);
 
     // The etched line runs through the middle of the caption's height and is
-    // broken where the caption stands.
+    // broken where the caption stands: at the left, or at the right where the
+    // language reads right to left.
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
     const QRect border = rect().adjusted(0, lineY, -2, -2);
-    const int captionLeft = 6;
     const int captionWidth = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption) + 4;
+    const QRect caption = QStyle::visualRect(layoutDirection(), rect(), QRect(6, 0, captionWidth, metrics.height()));
     const auto etch = [&](QColor colour, int offset) {
         painter.setPen(colour);
         const QRect r = border.translated(offset, offset);
-        painter.drawLine(r.left(), r.top(), captionLeft, r.top());
-        painter.drawLine(captionLeft + captionWidth, r.top(), r.right(), r.top());
+        painter.drawLine(r.left(), r.top(), caption.left(), r.top());
+        painter.drawLine(caption.left() + captionWidth, r.top(), r.right(), r.top());
         painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
         painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
         painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
@@ -50,8 +52,7 @@ void GroupPanel::paintEvent(QPaintEvent *)
     etch(m_background.darker(200), 0);
 
     painter.setPen(m_captionColour);
-    painter.drawText(QRect(captionLeft + 2, 0, captionWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_caption);
+    painter.drawText(caption.adjusted(2, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 } // namespace velarine

@@ -1,13 +1,25 @@
 #include "picture_box.h"
 
-#include <QMetaMethod>
+#include <QApplication>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 
 namespace velarine {
 
 namespace {
+
+// The pictures are opaque: kept at three bytes a pixel instead of the four
+// they are decoded to, they show the same pixels in three quarters of the
+// memory. Decoded here rather than by QPixmap's own loading, whose cache would
+// keep a closed window's picture (the splash's) for the rest of the run.
+QPixmap decoded(const QString &resource)
+{
+    QImage image = QImageReader(resource).read();
+    image.convertTo(QImage::Format_RGB888); // in place: the buffer shrinks
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
 
 // On a screen with more device pixels than logical ones, the picture drawn at
 // twice the pixels ("name@2x.jpg") stays crisp where the plain one would be
@@ -17,13 +29,13 @@ QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
     if (devicePixelRatio > 1) {
         QString sharper = resource;
         sharper.insert(sharper.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        QPixmap picture(sharper);
+        QPixmap picture = decoded(sharper);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(2);
             return picture;
         }
     }
-    return QPixmap(resource);
+    return decoded(resource);
 }
 
 } // namespace
@@ -43,7 +55,10 @@ void PictureBox::showEvent(QShowEvent *event)
         setPixmap(pictureFor(m_resource, devicePixelRatioF()));
         m_resource.clear();
     }
+    m_hidingWithFocus = false;
     QLabel::showEvent(event);
+    if (isKeyboardButton())
+        takeOverFocus();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -79,6 +94,16 @@ void PictureBox::click()
 bool PictureBox::reportsClicks() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+// As for the mouse: a picture out of sight, or behind a modal window, takes
+// no click.
+bool PictureBox::takesClicks() const
+{
+    if (!isVisible() || !isEnabled())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == window();
 }
 
 } // namespace velarine

@@ -1,0 +1,780 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>يوزّع البطاقات بترتيب جديد</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>يبدأ العد التنازلي لهذه البطاقة</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>الدقائق المتبقية</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>الثواني المتبقية</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>لمن الدور الآن</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>البطاقة</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>البطاقة الموضوعة على الطاولة</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>شرح طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>معلومات عن هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>كشف البطاقة التالية</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>زر القلب لبطاقات اللعبة</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>كشف بطاقة الاقتراح التالية</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>زر القلب لبطاقات الاقتراحات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>الدور: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>انتهى الوقت</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>الاستخدام: velarine [خيار]... [مجموعة]
+لعبة Velarine، لعبة بطاقات لشريكين.
+
+  مجموعة           ملف فيه بطاقاتكما الخاصة، يُلعب بدل البطاقات المدمجة
+  -h, --help       عرض هذه المساعدة ثم الخروج
+  -v, --version    عرض الإصدار ثم الخروج
+  --deck-template  طباعة البطاقات المدمجة ملفَّ بطاقات، لتبدآ منه مجموعتكما
+
+ملف البطاقات نص بترميز UTF-8 فيه بطاقة واحدة في كل سطر، والأسطر التي تبدأ
+بالعلامة # تعليقات. يجوز أن تنتهي بطاقة اللعبة بمدتها، مثل {3:00} أو {0:30}.
+السطر [suggestion cards] يبدأ بطاقات الاقتراحات، والسطر [game cards] يبدأ
+بطاقات اللعبة. في المجموعة من 10 إلى 1000 من بطاقات اللعبة أو لا شيء منها،
+ومن 2 إلى 1000 من بطاقات الاقتراحات أو لا شيء منها، وكل لعبة توزّع عشرًا
+من بطاقات اللعبة فيها.
+
+خيارات Qt الخاصة، مثل -platform و-style، تعمل كما في أي برنامج Qt.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>مجموعات بطاقات للتجربة: %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># بطاقات Velarine في ملف بطاقات: غيّراها وأضيفا بطاقاتكما، ثم احفظا الملف
+# باسم مثل our.velarine وافتحاه بـ Velarine أو أفلتاه على نافذته. بطاقة
+# واحدة في كل سطر، والأسطر التي تبدأ بالعلامة # تعليقات. بطاقة اللعبة التي
+# تنتهي بمدة، مثل {3:00} أو {0:30}، لها مؤقت. في المجموعة من 10 إلى 1000 من
+# بطاقات اللعبة أو لا شيء منها، ومن 2 إلى 1000 من بطاقات الاقتراحات أو لا شيء.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>مجموعة بطاقات واحدة في كل مرة، لكن ذُكرت %1 و%2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>خيار غير معروف %1 (الأمر velarine --help يسرد الخيارات)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>عدد حروف البطاقة %1، والحد الأقصى للبطاقة %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>في المجموعة %1 فقط، ويلزمها %2 على الأقل أو لا شيء منها</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>في السطر حرف إرجاع (CR) منفرد، والأسطر تنتهي بـ LF أو CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>في السطر حرف تحكّم (U+%1) لا يمكن عرضه</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>تنتهي البطاقة بـ {%1}، وهذه ليست مدة مكتوبة بالشكل {m:ss}، مثل {0:30} أو {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>في المدة {%1} أكثر من 59 ثانية</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>المدة {%1} أطول مما ينبغي، فأقصى مدة للبطاقة {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>المدة {%1} أقصر مما ينبغي، فأقل مدة للبطاقة {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>في السطر بايت NUL، فهذا ليس ملفًّا نصيًّا</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>السطر ليس نصًّا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>لا يوجد قسم %1، والقسمان هما [game cards] و[suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>أقصى ما تضمه المجموعة %1 من بطاقات الاقتراحات</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>للبطاقة مدة لكن لا نص فيها</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>هذه بطاقة اللعبة نفسها التي في السطر %1، ويجب أن تختلف كل بطاقة لعبة عن غيرها</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>أقصى ما تضمه المجموعة %1 من بطاقات اللعبة</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>لا بطاقات في الملف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>%n من بطاقات اللعبة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>حجم الملف أكبر من 1 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>لا يفتح Velarine إلا مجموعة بطاقات واحدة في كل مرة، فأفلتا ملف بطاقات واحدًا فقط.<byte value="xd"/><byte value="xd"/>تبقى اللعبة على بطاقاتها السابقة.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًّا عاديًّا</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>لا يوجد ملف بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>لا يُسمح بقراءته (الإذن مرفوض)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>جزء من مساره ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>تتعذر قراءته (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>هذا مجلد وليس ملفًّا</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>هذا أنبوب مسمّى وليس ملفًّا</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>هذا جهاز وليس ملفًّا</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>لا يمكن استخدام الملف &quot;%1&quot; مجموعةَ بطاقات.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>تبقى اللعبة على بطاقاتها السابقة.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine: تعذر استخدام مجموعة البطاقات %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>شاشة البداية</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>صورة العنوان؛ تُفتح اللعبة بعد ثوانٍ قليلة من التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>أسماء اللاعبين</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>الدور الأول للاعب 1 عند انطلاق اللعبة</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>اسم اللاعب الذي يبدأ، 20 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>اسم اللاعب الآخر، 20 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>يحفظ الاسمين</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>اللاعب 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>اللاعب 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك بأكثر خمسة أشياء تُعجبك فيه.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك أيّ ملامحه تجذبك أكثر من سواها، ولماذا.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>هذه البطاقة لكما معًا: اجلسا وجهًا لوجه، ولتكن يد كلٍّ منكما على قلب الآخر، وأغمضا أعينكما، وتنفّسا ببطء حتى يصير نفَسكما واحدًا. ثم أنزلا أيديكما، وافتحا أعينكما، وواصلا التنفّس بإيقاع واحد برهةً.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>قبّل شريكك برقّة؛ ابدأ من جبينه وانزل ببطء شيئًا فشيئًا، حتى يطلب منك أن تتوقف.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>اجلسا وجهًا لوجه، ثم أخبر شريكك بأروع ما فعله من أجلك على الإطلاق.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>قفا وجهًا لوجه، وداعب شريكك برفق بأطراف أصابعك وحدها، وتمهّل حيث يحبّ ذلك أكثر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانيتين.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثوانٍ.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>قفا في عناق دافئ، وردّدا على مسامع بعضكما مرّات عدّة: أحبّك.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>وأنت تقبّل أذن شريكك، اهمس له بما يفعله ويثيرك أكثر من أي شيء آخر.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>تعانقا وقوفًا وأعينكما مغمضة، وتمايل مع شريكك ببطء على إيقاعه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(%n دقيقة على الأقل)</numerusform>
+            <numerusform>(%n دقيقة على الأقل)</numerusform>
+            <numerusform>(%n دقيقتان على الأقل)</numerusform>
+            <numerusform>(%n دقائق على الأقل)</numerusform>
+            <numerusform>(%n دقيقة على الأقل)</numerusform>
+            <numerusform>(%n دقيقة على الأقل)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine، الإصدار 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>بطاقة اقتراح</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>بطاقات الاقتراحات</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>حول          Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;خلط البطاقات</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>بدء العد</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>المؤقت</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;بطاقات</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;لعبة جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>أ&amp;سماء اللاعبين</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>&amp;بطاقات الاقتراحات</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>بطاقات &amp;اللعبة</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>&amp;معلومات</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>&amp;حول البرنامج</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>يُرجى كتابة اسم اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>يُرجى كتابة اسم اللاعب 2</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>اللعبة الحالية ما زالت جارية.<byte value="xd"/><byte value="xd"/>إن أردتما بدء لعبة جديدة، فاختارا<byte value="xd"/>&quot;لعبة جديدة&quot; من قائمة ملف.</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>انقرا على زر &quot;خلط البطاقات&quot; لخلطها.<byte value="xd"/>ثم انقرا على زر القلب لكشف البطاقات.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>تهانينا، لقد تشاركتما البطاقات العشر كلها!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>تُلعب الآن بطاقة لها مؤقت</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>اترك لشريكك رسالة حب قصيرة في مكان سيجدها فيه اليوم.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>أرسل إلى شريكك رسالة في منتصف النهار، لتقول له فقط إنك تفكّر فيه.</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>اطبخ لشريكك طبقه المفضّل الليلة، من دون أن يطلب منك ذلك.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>تمشّيا معًا بعد العشاء، واتركا هاتفيكما في البيت.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>تشابكا الأيدي اليوم كلما مشيتما جنبًا إلى جنب.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>استقبلا بعضكما عند الباب بعناق طويل، كأنكما افترقتما أسابيع.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>اسأل شريكك عن أجمل لحظة في يومه، وأنصت إليه بكل اهتمام.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>خطّط لموعد غرامي مفاجئ في عطلة نهاية هذا الأسبوع، واكتم سرّه حتى ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>كل مساء في هذا الأسبوع، حدّث شريكك عن أمر واحد فيه تشعر بالامتنان لوجوده.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>قدّم لشريكك الفطور في السرير في صباح لا يضطر فيه أحد إلى العجلة.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>شغّلا أغنية تحبّانها، وارقصا معًا في المطبخ.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>تصفّحا الصور القديمة معًا، وتبادلا ما تتذكّرانه من لحظاتها.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>أنجز عن شريكك اليوم، بهدوء ودون ضجة، إحدى مهامه المنزلية.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>اكتب ثلاثة أشياء تحبها في شريكك، ودسّ الورقة في جيبه.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>أطفئا كل الشاشات لأمسية واحدة، وتحدّثا فحسب.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>امنح شريكك تدليكًا هادئًا لكتفيه، ولا تستعجل الانتهاء.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>تأمّلا الغروب أو النجوم معًا تحت بطانية واحدة.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>استعيدا موعدكما الأول: في المكان نفسه، أو في أقرب مكان يشبهه.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>تعلّما شيئًا جديدًا معًا: وصفة طعام، أو خطوة رقص، أو بضع كلمات من لغة جديدة.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>تبادلا قبلة الوداع كل صباح، حتى في أكثر الأيام انشغالًا.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>اشكر شريكك اليوم على كل الأشياء الصغيرة التي يفعلها، واحدًا واحدًا.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>افرشا بساط نزهة وتناولا طعامكما عليه، ولو على أرض غرفة الجلوس.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>اقرآ لبعضكما من كتاب تحبّانه قبل أن تناما.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>اسأل شريكك عن حلم لم يحدّثك عنه من قبل.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>أحضر إلى البيت مفاجأة صغيرة: وردة، أو حلوى، أو بطاقة لطيفة.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>جهّز لشريكك حمّامًا دافئًا، وامنحه نصف ساعة لنفسه تمامًا.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>اجلسا وجهًا لوجه عشر دقائق، وتحدّثا عن آمالكما للعام المقبل.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>قل كلامًا لطيفًا عن شريكك أمام الأصدقاء أو العائلة.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>اذهبا إلى النوم في الوقت نفسه الليلة، وتحدّثا في العتمة.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>خطّط لرحلة ليوم واحد إلى مكان لم يزره أيٌّ منكما من قبل.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>اكتبا قائمة بأشياء تودّان فعلها معًا، واختارا واحدًا منها لهذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>ناما الليلة في أحضان بعضكما.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>في المرة القادمة التي تختلفان فيها، بادر أنت بالاعتذار، وليكن اعتذارك صادقًا.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>اكتب لشريكك رسالة عن اليوم الذي عرفت فيه أنك تحبه.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>دلّك قدمَي شريكك في نهاية يوم طويل.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>التقط صورة لكما معًا اليوم، وابدأ بها ألبومًا للحظاتكما السعيدة.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,741 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>Bringt die Karten in eine neue Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>Startet den Countdown für diese Karte</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Verbleibende Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>Verbleibende Sekunden</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>Die Karte auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>Über Velarine</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informationen über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>Nächste Karte aufdecken</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>Der Herzknopf der Spielkarten</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>Nächste Ideenkarte aufdecken</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>Der Herzknopf der Ideenkarten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>Am Zug: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>Die Zeit ist um</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>Aufruf: velarine [OPTION]... [STAPEL]
+Velarine, ein Kartenspiel für zwei Verliebte.
+
+  STAPEL           eine Kartendatei mit euren eigenen Karten statt der eingebauten
+  -h, --help       diese Hilfe zeigen und beenden
+  -v, --version    die Version zeigen und beenden
+  --deck-template  die eingebauten Karten als Kartendatei ausgeben, als Vorlage
+
+Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
+beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
+{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
+[game cards] die Spielkarten. Ein Stapel hat 10 bis 1000 Spielkarten oder
+keine und 2 bis 1000 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
+Spielkarten aus.
+
+Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Beispielstapel: %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># Die Karten von Velarine als Kartendatei: ändert sie, fügt eigene hinzu,
+# speichert die Datei etwa als unsere.velarine und öffnet sie mit Velarine
+# oder zieht sie auf sein Fenster. Eine Karte pro Zeile; Zeilen, die mit #
+# beginnen, sind Kommentare. Eine Spielkarte, die mit einer Zeit wie {3:00}
+# oder {0:30} endet, hat einen Timer. Ein Stapel hat 10 bis 1000 Spielkarten
+# oder keine und 2 bis 1000 Ideenkarten oder keine.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>nur ein Stapel auf einmal, aber %1 und %2 wurden angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>unbekannte Option %1 (velarine --help zeigt die Optionen)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>die Karte hat %1 Zeichen; eine Karte hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>der Stapel hat nur %1; er braucht mindestens %2 oder gar keine</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>die Zeile enthält ein einzelnes Wagenrücklaufzeichen: Zeilen enden mit LF oder CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>die Zeile enthält ein Steuerzeichen (U+%1), das sich nicht anzeigen lässt</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>die Karte endet mit {%1}, und das ist keine Zeit in der Form {m:ss} wie {0:30} oder {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>die Zeit {%1} hat mehr als 59 Sekunden</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>die Zeit {%1} ist zu lang: eine Karte dauert höchstens {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>die Zeit {%1} ist zu kurz: eine Karte dauert mindestens {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>die Zeile enthält ein NUL-Byte: das ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>einen Abschnitt %1 gibt es nicht: die Abschnitte heißen [game cards] und [suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>ein Stapel hat höchstens %1 Ideenkarten</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>die Karte hat eine Zeit, aber keinen Text</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>dieselbe Spielkarte wie in Zeile %1: jede Spielkarte muss sich von den anderen unterscheiden</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>ein Stapel hat höchstens %1 Spielkarten</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>die Datei enthält keine Karten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n Spielkarte</numerusform>
+            <numerusform>%n Spielkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n Spielkarte</numerusform>
+            <numerusform>%n Spielkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n Ideenkarte</numerusform>
+            <numerusform>%n Ideenkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n Ideenkarte</numerusform>
+            <numerusform>%n Ideenkarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>Velarine öffnet immer nur einen Stapel: Zieh bitte nur eine Kartendatei auf das Fenster.<byte value="xd"/><byte value="xd"/>Das Spiel behält seine bisherigen Karten.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>sie darf nicht gelesen werden (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>ein Teil ihres Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>sie lässt sich nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>Die Datei „%1“ lässt sich nicht als Stapel verwenden.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Das Spiel behält seine bisherigen Karten.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine: der Stapel %1 lässt sich nicht verwenden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>Das Titelbild; das Spiel öffnet sich wenige Sekunden nach dem Start</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>Person 1 beginnt das Spiel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Der Name der Person, die beginnt, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Der Name der anderen Person, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Übernimmt beide Namen</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Person 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Person 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Erzähl, welche fünf Dinge du an deinem Schatz am meisten bewunderst.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Verrate, was dich an deinem Schatz am meisten anzieht – und warum.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>Ihr beide: Setzt euch einander gegenüber, legt einander eine Hand aufs Herz, schließt die Augen und atmet langsam, bis euer Atem eins wird. Dann nehmt die Hände herunter, öffnet die Augen und atmet noch eine Weile gemeinsam weiter.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>Küss deinen Schatz sanft – zuerst auf die Stirn, dann langsam immer weiter abwärts, bis du ein „Stopp“ hörst.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>Setzt euch einander gegenüber. Erzähl, mit welcher Geste dein Schatz dich je am meisten verzaubert hat.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile dort, wo es sich am schönsten anfühlt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>Küss deinen Schatz %n Sekunde lang sanft und zärtlich auf die Lippen.</numerusform>
+            <numerusform>Küss deinen Schatz %n Sekunden lang sanft und zärtlich auf die Lippen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>Haltet euch im Stehen ganz fest in den Armen und sagt einander immer wieder, dass ihr euch liebt.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere dabei, was dich am meisten verrückt macht.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>Haltet euch im Stehen in den Armen und schließt die Augen. Wiegt euch langsam miteinander hin und her – den Rhythmus gibt dein Schatz vor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(mindestens %n Minute)</numerusform>
+            <numerusform>(mindestens %n Minuten)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine Version 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>Ideenkarte</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>Ideenkarten</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>Über          Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Mischen</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>Namen &amp;eingeben</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>&amp;Ideenkarten</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>&amp;Spielkarten</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>Ü&amp;ber Velarine</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>Bitte gib einen Namen für Person 1 ein.</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>Bitte gib einen Namen für Person 2 ein.</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>Es läuft bereits ein Spiel.<byte value="xd"/><byte value="xd"/>Wenn du ein neues Spiel beginnen willst, wähle<byte value="xd"/>„Neues Spiel“ im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>Klick zuerst auf „Mischen“, um die Karten zu mischen.<byte value="xd"/>Klick dann auf den Herzknopf, um eine Karte nach der anderen aufzudecken.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>Herzlichen Glückwunsch, ihr habt alle zehn Karten gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>Eine Karte mit Timer wird gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>Leg heute einen kleinen Liebeszettel dorthin, wo dein Schatz ihn finden wird.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>Schick mitten am Tag eine Nachricht, nur um zu sagen: Ich denk an dich.</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>Koch heute Abend ungefragt das Lieblingsessen deines Schatzes.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>Macht nach dem Abendessen zusammen einen Spaziergang und lasst die Handys zu Hause.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>Haltet heute Händchen, wann immer ihr nebeneinander hergeht.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>Begrüßt euch an der Tür mit einer langen Umarmung, als wärt ihr wochenlang getrennt gewesen.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>Frag deinen Schatz nach dem schönsten Moment des Tages – und hör wirklich zu.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>Plane für dieses Wochenende ein Überraschungsdate und verrate bis dahin nichts.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>Nenne deinem Schatz diese Woche jeden Abend eine Eigenschaft, für die du dankbar bist.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>Bring an einem Morgen, an dem niemand in Eile ist, das Frühstück ans Bett.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>Legt ein Lied auf, das ihr beide liebt, und tanzt zusammen in der Küche.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>Schaut euch gemeinsam alte Fotos an und erzählt einander, woran ihr euch erinnert.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>Übernimm heute still und heimlich eine Hausarbeit, die sonst dein Schatz erledigt.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in eine Jackentasche.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>Schaltet für einen Abend alle Bildschirme aus und redet einfach miteinander.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>Massiere deinem Schatz langsam die Schultern, ganz ohne Eile.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>Schaut euch gemeinsam den Sonnenuntergang oder die Sterne an, in eine einzige Decke gekuschelt.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>Erlebt euer erstes Date noch einmal: am selben Ort oder so nah dran wie möglich.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>Lernt zusammen etwas Neues: ein Rezept, einen Tanzschritt oder ein paar Wörter einer neuen Sprache.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>Gebt euch jeden Morgen einen Abschiedskuss, auch an den hektischsten Tagen.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>Bedank dich heute für all die kleinen Dinge, die dein Schatz für dich tut – für jedes einzelne.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>Macht zusammen ein Picknick, und sei es auf dem Wohnzimmerboden.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>Lest euch vor dem Einschlafen gegenseitig aus einem Buch vor, das ihr beide mögt.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>Frag deinen Schatz nach einem Traum, von dem du noch nie gehört hast.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>Bring eine kleine Überraschung mit nach Hause: eine Blume, etwas Süßes oder eine Grußkarte.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>Lass deinem Schatz ein warmes Bad ein – und schenk dazu eine halbe Stunde ganz für sich allein.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>Setzt euch zehn Minuten lang einander gegenüber und erzählt euch, was ihr euch vom kommenden Jahr erhofft.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>Sag vor Freunden oder Familie etwas Liebes über deinen Schatz.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>Geht heute Abend zur selben Zeit ins Bett und redet im Dunkeln miteinander.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>Plant einen Tagesausflug an einen Ort, an dem ihr beide noch nie wart.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>Schreibt eine Liste mit Dingen, die ihr als Paar erleben wollt, und sucht euch eins für diesen Monat aus.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>Schlaft heute Nacht Arm in Arm ein.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>Wenn ihr euch das nächste Mal uneinig seid, entschuldige du dich zuerst – und mein es ehrlich.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>Schreib deinem Schatz einen Brief über den Tag, an dem du wusstest: Das ist Liebe.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>Massiere deinem Schatz nach einem langen Tag die Füße.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>Macht heute ein Foto von euch beiden und beginnt damit ein Album eurer glücklichen Momente.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>Reparte las cartas en un orden nuevo</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>Pone en marcha el temporizador de esta carta</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Minutos restantes</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>Segundos restantes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>La carta sobre la mesa</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>Descubrir la siguiente carta</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>El botón del corazón de las cartas de juego</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>Descubrir la siguiente carta de sugerencia</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>El botón del corazón de las cartas de sugerencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>Turno de: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>Uso: velarine [OPCIÓN]... [MAZO]
+Velarine, un juego de cartas para dos personas que se quieren.
+
+  MAZO             un archivo con tus propias cartas, que se juegan en lugar de las de serie
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+  --deck-template  escribe las cartas de serie como archivo de mazo, para partir de ellas
+
+Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que empiezan
+por # son comentarios. Una carta de juego puede terminar con su tiempo, como {3:00}
+o {0:30}. La línea [suggestion cards] inicia las cartas de sugerencia, y
+[game cards], las cartas de juego. Un mazo tiene de 10 a 1000 cartas de juego, o
+ninguna, y de 2 a 1000 cartas de sugerencia, o ninguna; cada partida reparte diez
+de sus cartas de juego.
+
+Las opciones propias de Qt, como -platform y -style, funcionan como en cualquier
+programa Qt.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Mazos de ejemplo: %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># Las cartas de Velarine como archivo de mazo: cámbialas, añade las tuyas,
+# guarda el archivo, por ejemplo, como nuestro.velarine y ábrelo con Velarine
+# o suéltalo sobre su ventana. Una carta por línea; las líneas que empiezan
+# por # son comentarios. Una carta de juego que termina con un tiempo, como
+# {3:00} o {0:30}, lleva temporizador. Un mazo tiene de 10 a 1000 cartas de
+# juego, o ninguna, y de 2 a 1000 cartas de sugerencia, o ninguna.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>solo un mazo cada vez, pero se indicaron %1 y %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>opción desconocida %1 (velarine --help muestra las opciones)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>la carta tiene %1 caracteres; una carta tiene como máximo %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>el mazo solo tiene %1; necesita al menos %2, o ninguna</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>la línea contiene un retorno de carro suelto: las líneas terminan en LF o CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>la línea contiene un carácter de control (U+%1) que no se puede mostrar</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>la carta termina en {%1}, que no es un tiempo escrito como {m:ss}, por ejemplo {0:30} o {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>el tiempo {%1} tiene más de 59 segundos</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>el tiempo {%1} es demasiado largo: una carta dura como máximo {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>el tiempo {%1} es demasiado corto: una carta dura como mínimo {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>la línea contiene un byte NUL: no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la línea no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>no existe la sección %1: las secciones son [game cards] y [suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>un mazo tiene como máximo %1 cartas de sugerencia</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>la carta tiene un tiempo pero no tiene texto</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>es la misma carta de juego que en la línea %1: cada carta de juego debe ser distinta de las demás</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>un mazo tiene como máximo %1 cartas de juego</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>el archivo no contiene ninguna carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n carta de juego</numerusform>
+            <numerusform>%n cartas de juego</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n carta de juego</numerusform>
+            <numerusform>%n cartas de juego</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n carta de sugerencia</numerusform>
+            <numerusform>%n cartas de sugerencia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n carta de sugerencia</numerusform>
+            <numerusform>%n cartas de sugerencia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>el archivo ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>Velarine abre un solo mazo cada vez: suelta un único archivo de mazo.<byte value="xd"/><byte value="xd"/>La partida conserva las cartas que tenía.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>no se permite leerlo (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>una parte de su ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>El archivo &quot;%1&quot; no se puede usar como mazo.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partida conserva las cartas que tenía.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine: no se puede usar el mazo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>La imagen de portada; el juego se abre a los pocos segundos de empezar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Nombres de los jugadores</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>El jugador 1 empieza la partida</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>El nombre del jugador que empieza, 20 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>El nombre del otro jugador, 20 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Guarda los dos nombres</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Jug. 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Jug. 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Jugador 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile las cinco cosas que más le admiras.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile qué rasgo suyo te parece más atractivo, y por qué.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>Siéntate frente a tu pareja y cierra los ojos; pon una mano sobre su corazón y deja que ponga la suya sobre el tuyo. Respira despacio hasta que su respiración y la tuya sean una sola. Después baja la mano, abre los ojos y sigue respirando a su compás un rato más.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>Besa a tu pareja con dulzura, empezando por la frente y bajando despacio, hasta que te pida que pares.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>Siéntate frente a tu pareja y dile cuál es el gesto más atractivo que ha tenido contigo.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>De pie y frente a frente, acaricia a tu pareja con suavidad, solo con las yemas de los dedos, y demórate allí donde más le guste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>Besa a tu pareja en los labios, con suavidad y ternura, durante %n segundo.</numerusform>
+            <numerusform>Besa a tu pareja en los labios, con suavidad y ternura, durante %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>De pie y en un abrazo estrecho, dile a tu pareja «te quiero» varias veces, y deja que te lo diga también.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>Mientras le besas la oreja a tu pareja, susúrrale qué es lo que más te excita de lo que hace.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>De pie, en un abrazo y con los ojos cerrados, mécete despacio con tu pareja siguiendo su ritmo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(al menos %n minuto)</numerusform>
+            <numerusform>(al menos %n minutos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine versión 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>Cartas de sugerencia</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>Sobre         Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Barajar</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;Cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>&amp;Elegir nombres de jugadores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>Cartas de &amp;sugerencia</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>Cartas de &amp;juego</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>In&amp;fo</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>Escribe un nombre para el jugador 1</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>Escribe un nombre para el jugador 2</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>Ya hay una partida en curso<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>&quot;Nueva partida&quot; en el menú Archivo</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>Haz clic en el botón &quot;Barajar&quot; para mezclar las cartas.<byte value="xd"/>Luego haz clic en el botón del corazón para descubrirlas.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>¡Felicidades, has compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en ti!<byte value="xd"/>¡Úsame a menudo para mantener viva la llama del amor!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>Se está jugando una carta con temporizador</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>Deja una notita de amor donde tu pareja vaya a encontrarla hoy.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>A mitad del día, envíale a tu pareja un mensaje solo para decirle «estoy pensando en ti».</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>Esta noche, cocina el plato favorito de tu pareja sin que te lo pida.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>Después de cenar, sal a pasear con tu pareja y que los teléfonos se queden en casa.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>Hoy, cada vez que camines junto a tu pareja, toma su mano.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>Recibe a tu pareja en la puerta con un abrazo largo, como después de semanas sin verse.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>Pregúntale a tu pareja cuál fue el mejor momento de su día, y escucha de verdad.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>Prepara una cita sorpresa para este fin de semana y guarda el secreto hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>Cada noche de esta semana, dile a tu pareja algo de su forma de ser que le agradeces de corazón.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>Una mañana sin prisas, llévale a tu pareja el desayuno a la cama.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>Pon una canción que encante a los dos y baila con tu pareja en la cocina.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>Mira fotos antiguas con tu pareja y cuéntale lo que recuerdas; luego escucha sus recuerdos.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>Hoy, sin decir nada, hazte cargo de una de las tareas de la casa que le tocan a tu pareja.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>Escribe tres cosas que te encantan de tu pareja y desliza la nota en su bolsillo sin que se dé cuenta.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>Una noche, apaga todas las pantallas y simplemente conversa con tu pareja.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>Dale a tu pareja un masaje lento en los hombros, sin ninguna prisa por terminar.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>Contempla la puesta de sol o las estrellas con tu pareja, bajo una misma manta.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>Revive la primera cita con tu pareja: el mismo lugar, o uno que se le parezca lo más posible.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>Aprende algo nuevo con tu pareja: una receta, un paso de baile o unas palabras de otro idioma.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>Despídete de tu pareja con un beso cada mañana, incluso en los días de más ajetreo.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>Hoy, dale las gracias a tu pareja por cada detalle que tenga contigo, sin saltarte ninguno.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>Haz un pícnic con tu pareja, aunque sea en el suelo de casa.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>Antes de dormir, túrnate con tu pareja para leer en voz alta un libro que guste a los dos.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>Pregúntale a tu pareja por un sueño que nunca te haya contado.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>Llega a casa con una pequeña sorpresa: una flor, un dulce o una tarjeta.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>Prepárale a tu pareja un baño caliente y regálale media hora para disfrutar a solas.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>Siéntate diez minutos frente a tu pareja, comparte tus deseos para el año que viene y escucha los suyos.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>Di algo cariñoso de tu pareja delante de tus amistades o de tu familia.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>Esta noche, acuéstate a la vez que tu pareja y aprovecha para charlar a oscuras.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>Planea una excursión de un día a un lugar nuevo para tu pareja y para ti.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>Haz una lista de planes para disfrutar en pareja y elige uno para este mes.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>Esta noche, duérmete entre los brazos de tu pareja.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>La próxima vez que haya un desacuerdo, adelántate a pedir perdón, y hazlo de corazón.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>Escríbele a tu pareja una carta sobre el día en que supiste que te habías enamorado.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>Al final de un día largo, dale a tu pareja un masaje en los pies.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>Hoy, sácate una foto con tu pareja y empieza un álbum de momentos felices.</translation>
+    </message>
+</context>
+</TS>

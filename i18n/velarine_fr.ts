@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>Distribue les cartes dans un nouvel ordre</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>Lance le compte à rebours de cette carte</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Minutes restantes</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>Secondes restantes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>À qui le tour</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>La carte sur la table</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informations sur ce programme</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>Révéler la carte suivante</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>Le bouton cœur des cartes de jeu</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>Révéler la carte idée suivante</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>Le bouton cœur des cartes idées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>Tour&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>Le temps est écoulé</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>Usage : velarine [OPTION]... [PAQUET]
+Velarine, un jeu de cartes pour deux amoureux.
+
+  PAQUET           un fichier de cartes à vous, jouées à la place des cartes intégrées
+  -h, --help       afficher cette aide et quitter
+  -v, --version    afficher la version et quitter
+  --deck-template  afficher les cartes intégrées en fichier de cartes, comme modèle
+
+Un fichier de cartes est un texte UTF-8 avec une carte par ligne ; les lignes qui
+commencent par # sont des commentaires. Une carte de jeu peut finir par sa durée,
+par exemple {3:00} ou {0:30}. La ligne [suggestion cards] ouvre les cartes idées,
+[game cards] les cartes de jeu. Un paquet compte de 10 à 1000 cartes de jeu, ou
+aucune, et de 2 à 1000 cartes idées, ou aucune ; chaque partie distribue dix de
+ses cartes de jeu.
+
+Les options propres à Qt, comme -platform et -style, marchent comme dans tout
+programme Qt.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Paquets d&apos;exemple : %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># Les cartes de Velarine, en fichier de cartes : modifiez-les, ajoutez les
+# vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
+# ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne ;
+# les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
+# finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
+# de 10 à 1000 cartes de jeu, ou aucune, et de 2 à 1000 cartes idées, ou aucune.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>un seul paquet à la fois, mais %1 et %2 ont été donnés</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>option inconnue %1 (velarine --help donne la liste des options)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>la carte compte %1 caractères ; une carte en compte au plus %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>le paquet n&apos;a que %1 ; il lui en faut au moins %2, ou aucune</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>la ligne contient un retour chariot isolé : les lignes finissent par LF ou CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>la ligne contient un caractère de contrôle (U+%1), qui ne peut pas s&apos;afficher</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>la carte finit par {%1}, qui n&apos;est pas une durée écrite {m:ss}, comme {0:30} ou {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>la durée {%1} a plus de 59 secondes</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>la durée {%1} est trop longue : une carte dure au plus {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>la durée {%1} est trop courte : une carte dure au moins {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>la ligne contient un octet NUL : ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la ligne n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>la section %1 n&apos;existe pas : les sections sont [game cards] et [suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>un paquet compte au plus %1 cartes idées</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>la carte a une durée mais pas de texte</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>la même carte de jeu qu&apos;à la ligne %1 : chaque carte de jeu doit être différente des autres</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>un paquet compte au plus %1 cartes de jeu</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>le fichier ne contient aucune carte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n carte de jeu</numerusform>
+            <numerusform>%n cartes de jeu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n carte de jeu</numerusform>
+            <numerusform>%n cartes de jeu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n carte idée</numerusform>
+            <numerusform>%n cartes idées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n carte idée</numerusform>
+            <numerusform>%n cartes idées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>le fichier dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>Velarine ouvre un seul paquet à la fois : dépose un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu&apos;elle avait.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>sa lecture n&apos;est pas permise (permission refusée)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>Le fichier « %1 » ne peut pas servir de paquet.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu&apos;elle avait.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine : impossible d&apos;utiliser le paquet %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>L’image de titre&#xa0;; le jeu s’ouvre quelques secondes après le démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Saisir les prénoms</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>Joueur 1 commence la partie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Le prénom de la personne qui commence, 20 caractères au maximum</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Le prénom de l’autre personne, 20 caractères au maximum</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Enregistre les deux prénoms</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Joueur 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>Asseyez-vous face à face, main dans la main. Dis tout haut les cinq choses que tu admires le plus chez ton amour.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>Asseyez-vous face à face, main dans la main. Dis à ton amour lequel de ses traits te séduit le plus, et pourquoi.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>À deux&#xa0;: asseyez-vous face à face, une main sur le cœur de l’autre, les yeux fermés, et respirez lentement jusqu’à ce que vos souffles ne fassent plus qu’un. Puis baissez les mains, ouvrez les yeux et continuez un moment à respirer ensemble.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>Couvre ton amour de doux baisers, en commençant par le front et en descendant lentement, jusqu’à entendre «&#xa0;stop&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>Asseyez-vous face à face. Raconte le geste le plus séduisant que ton amour ait jamais eu pour toi.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>Debout, face à face, caresse doucement ton amour, du bout des doigts seulement, en t’attardant là où ça lui plaît le plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>Embrasse tendrement ton amour sur les lèvres, tout en douceur, pendant %n seconde.</numerusform>
+            <numerusform>Embrasse tendrement ton amour sur les lèvres, tout en douceur, pendant %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>Debout, dans une étreinte bien serrée, dites-vous et redites-vous que vous vous aimez.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>Tout en embrassant l’oreille de ton amour, murmure-lui ce qui, dans ses gestes, t’émoustille le plus.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>Étreignez-vous debout, les yeux fermés, et balancez-vous lentement ensemble&#xa0;: c’est ton amour qui donne le rythme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(au moins %n minute)</numerusform>
+            <numerusform>(au moins %n minutes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine version 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>Carte idée</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>Cartes idées</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>À propos    Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Mélanger</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>&amp;Saisir les prénoms</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>Cartes &amp;idées</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>Cartes de &amp;jeu</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;Règles du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>Merci de saisir un prénom pour Joueur 1.</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>Merci de saisir un prénom pour Joueur 2.</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>Une partie est déjà en cours.<byte value="xd"/><byte value="xd"/>Pour commencer une nouvelle partie, choisis<byte value="xd"/>«&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>Clique sur le bouton «&#xa0;Mélanger&#xa0;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>Félicitations, vous avez partagé les dix cartes&#xa0;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#xa0;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>Une carte avec minuteur est en cours</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>Laisse aujourd’hui un petit mot doux là où ton amour le trouvera.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>Envoie un message en pleine journée, juste pour dire&#xa0;: je pense à toi.</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>Ce soir, cuisine le plat préféré de ton amour, sans qu’on te l’ait demandé.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>Après le dîner, allez vous promener ensemble en laissant vos portables à la maison.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>Aujourd’hui, tenez-vous la main chaque fois que vous marchez côte à côte.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>Accueillez-vous à la porte avec un long câlin, comme après des semaines de séparation.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>Demande à ton amour quel a été le meilleur moment de sa journée, et écoute vraiment.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>Prépare un rendez-vous surprise pour ce week-end et garde le secret jusque-là.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>Chaque soir de cette semaine, remercie ton amour pour l’une de ses qualités.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>Apporte le petit-déjeuner au lit un matin où personne n’a besoin de se presser.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>Mettez une chanson que vous adorez et dansez ensemble dans la cuisine.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>Regardez ensemble de vieilles photos et racontez-vous vos souvenirs.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>Aujourd’hui, prends discrètement en charge l’une des corvées de ton amour.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>Écris trois choses que tu aimes chez ton amour et glisse le mot dans sa poche.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>Éteignez tous les écrans le temps d’une soirée et parlez, tout simplement.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>Masse lentement les épaules de ton amour, sans te presser de finir.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>Regardez ensemble le coucher du soleil ou les étoiles, bien au chaud sous la même couverture.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>Revivez votre premier rendez-vous&#xa0;: au même endroit, ou dans le lieu qui s’en rapproche le plus.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>Apprenez ensemble quelque chose de nouveau&#xa0;: une recette, un pas de danse ou quelques mots d’une nouvelle langue.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>Embrassez-vous chaque matin avant de vous quitter, même les jours les plus chargés.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>Aujourd’hui, remercie ton amour pour chaque petite attention, sans en oublier une seule.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>Faites un pique-nique à deux, même si c’est sur le sol du salon.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>Avant de vous endormir, lisez-vous à voix haute quelques pages d’un livre que vous aimez.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>Demande à ton amour de te confier un rêve encore jamais partagé.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>Rapporte une petite surprise à la maison&#xa0;: une fleur, une douceur ou une jolie carte.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>Fais couler un bain chaud pour ton amour et offre-lui une demi-heure de tranquillité absolue.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>Asseyez-vous face à face pendant dix minutes et partagez vos espoirs pour l’année qui vient.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>Dis quelque chose de gentil sur ton amour devant vos amis ou votre famille.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>Ce soir, couchez-vous à la même heure et parlez dans le noir.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>Prévoyez une escapade d’une journée vers un endroit encore inconnu pour vous deux.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>Faites la liste des choses que vous voulez faire à deux, et choisissez-en une pour ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>Ce soir, endormez-vous dans une tendre étreinte.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>La prochaine fois que vous serez en désaccord, fais le premier pas&#xa0;: excuse-toi, et pense-le vraiment.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>Écris à ton amour une lettre sur le jour où tu as compris que tu l’aimais.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>Masse les pieds de ton amour à la fin d’une longue journée.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>Prenez une photo de vous deux aujourd’hui et commencez un album de vos moments heureux.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,750 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>Układa karty w nowej kolejności</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>Uruchamia odliczanie dla tej karty</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Pozostałe minuty</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>Pozostałe sekundy</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Czyja teraz kolej</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>Karta na stole</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>O tym programie</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>Odkryj następną kartę</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>Serduszko kart zadań</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>Odkryj następną kartę inspiracji</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>Serduszko kart inspiracji</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>Teraz gra: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>Czas minął</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>Użycie: velarine [OPCJA]... [TALIA]
+Velarine, gra karciana dla zakochanej pary.
+
+  TALIA            plik z waszymi własnymi kartami, grany zamiast kart wbudowanych
+  -h, --help       pokaż tę pomoc i zakończ
+  -v, --version    pokaż wersję i zakończ
+  --deck-template  wypisz wbudowane karty jako plik talii, na początek własnej
+
+Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się od #
+to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00} lub
+{0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
+karty zadań. Talia ma od 10 do 1000 kart zadań albo żadnej oraz od 2 do 1000
+kart inspiracji albo żadnej; każda gra rozdaje dziesięć jej kart zadań.
+
+Własne opcje Qt, takie jak -platform i -style, działają jak w każdym programie Qt.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Przykładowe talie: %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># Karty Velarine jako plik talii: zmieńcie je, dopiszcie własne, zapiszcie
+# plik na przykład jako nasza.velarine i otwórzcie go w Velarine albo
+# upuśćcie na jej okno. Jedna karta w wierszu; wiersze zaczynające się od #
+# to komentarze. Karta zadania zakończona czasem, np. {3:00} lub {0:30}, ma
+# minutnik. Talia ma od 10 do 1000 kart zadań albo żadnej oraz od 2 do 1000
+# kart inspiracji albo żadnej.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>jedna talia naraz, a podano %1 i %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>nieznana opcja %1 (velarine --help pokazuje listę opcji)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>karta ma %1 znaków; karta może mieć najwyżej %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>talia ma tylko %1; potrzeba co najmniej %2 albo żadnej</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>wiersz zawiera osobny znak powrotu karetki: wiersze kończą się znakiem LF lub CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>wiersz zawiera znak sterujący (U+%1), którego nie da się wyświetlić</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>karta kończy się na {%1}, a to nie jest czas zapisany jako {m:ss}, np. {0:30} lub {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>czas {%1} ma więcej niż 59 sekund</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>czas {%1} jest za długi: czas karty to najwyżej {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>czas {%1} jest za krótki: czas karty to co najmniej {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>wiersz zawiera bajt NUL: to nie jest plik tekstowy</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>wiersz nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>nie ma sekcji %1: sekcje to [game cards] i [suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>talia może mieć najwyżej %1 kart inspiracji</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>karta ma czas, ale nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>ta sama karta zadania co w wierszu %1: każda karta zadania musi różnić się od pozostałych</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>talia może mieć najwyżej %1 kart zadań</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>plik nie zawiera żadnych kart</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n kartę zadania</numerusform>
+            <numerusform>%n karty zadań</numerusform>
+            <numerusform>%n kart zadań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n kartę zadania</numerusform>
+            <numerusform>%n karty zadań</numerusform>
+            <numerusform>%n kart zadań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n kartę inspiracji</numerusform>
+            <numerusform>%n karty inspiracji</numerusform>
+            <numerusform>%n kart inspiracji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n kartę inspiracji</numerusform>
+            <numerusform>%n karty inspiracji</numerusform>
+            <numerusform>%n kart inspiracji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>plik jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>Velarine otwiera tylko jedną talię naraz: upuść pojedynczy plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>nie wolno go odczytać (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>część jego ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>nie da się go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>to potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>Pliku &quot;%1&quot; nie można użyć jako talii.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine: nie można użyć talii %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Powitanie</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>Obraz tytułowy; gra otworzy się kilka sekund po uruchomieniu</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Imiona graczy</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>Gracz 1 rozpoczyna grę</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Imię gracza, który zaczyna; najwyżej 20 znaków</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Imię drugiego gracza; najwyżej 20 znaków</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Zapisuje oba imiona</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Gracz 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>Usiądźcie naprzeciwko siebie i weźcie się za ręce. Powiedz ukochanej osobie, jakie pięć rzeczy podziwiasz w niej najbardziej.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>Usiądźcie naprzeciwko siebie i weźcie się za ręce. Powiedz ukochanej osobie, co w jej wyglądzie najbardziej cię pociąga i dlaczego.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>Teraz razem: usiądźcie naprzeciwko siebie, połóżcie sobie nawzajem dłoń na sercu, zamknijcie oczy i oddychajcie powoli, aż wasze oddechy staną się jednym. Potem opuśćcie dłonie, otwórzcie oczy i jeszcze przez chwilę oddychajcie wspólnym rytmem.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz: stop.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>Usiądźcie naprzeciwko siebie. Powiedz ukochanej osobie, co najpiękniejszego kiedykolwiek dla ciebie zrobiła.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>Stańcie twarzą w twarz. Pieść ukochaną osobę delikatnie, samymi opuszkami palców, i zatrzymuj się dłużej tam, gdzie lubi to najbardziej.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>Całuj ukochaną osobę w usta, delikatnie i czule, przez %n sekundę.</numerusform>
+            <numerusform>Całuj ukochaną osobę w usta, delikatnie i czule, przez %n sekundy.</numerusform>
+            <numerusform>Całuj ukochaną osobę w usta, delikatnie i czule, przez %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>Stańcie, mocno się do siebie tuląc, i powtórzcie sobie kilka razy, że się kochacie.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>Całując ukochaną osobę w ucho, wyszeptaj, czym rozpala cię najbardziej.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>Obejmijcie się na stojąco, zamknijcie oczy i kołyszcie się powoli razem; rytm niech nadaje ukochana osoba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(co najmniej %n minuta)</numerusform>
+            <numerusform>(co najmniej %n minuty)</numerusform>
+            <numerusform>(co najmniej %n minut)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine, wersja 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>Karta inspiracji</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>Karty inspiracji</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>O grze        Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Tasuj karty</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>Minutnik</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;Karty</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>&amp;Imiona graczy</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>Karty &amp;inspiracji</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>Karty &amp;zadań</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>In&amp;fo</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>&amp;O grze</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>Wpisz, proszę, imię gracza 1</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>Wpisz, proszę, imię gracza 2</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>&quot;Nowa gra&quot; z menu Plik.</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>Kliknij przycisk &quot;Tasuj karty&quot;, aby je potasować.<byte value="xd"/>Potem klikaj serduszko, aby odkrywać kolejne karty.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>Gratulacje, wszystkie dziesięć kart za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>Trwa zadanie z minutnikiem</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>Zostaw krótki liścik miłosny tam, gdzie ukochana osoba znajdzie go jeszcze dziś.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>Wyślij ukochanej osobie w środku dnia wiadomość tylko po to, żeby napisać: myślę o tobie.</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>Ugotuj dziś na kolację ulubione danie ukochanej osoby, nie czekając, aż cię o to poprosi.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>Wyjdźcie razem na spacer po kolacji, a telefony zostawcie w domu.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>Dziś, kiedy tylko idziecie obok siebie, trzymajcie się za ręce.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>Przywitajcie się w progu długim uściskiem, jakby wasza rozłąka trwała całe tygodnie.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>Zapytaj ukochaną osobę o najlepszą chwilę jej dnia i słuchaj naprawdę uważnie.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>Zaplanuj randkę-niespodziankę na ten weekend i do tego czasu zachowaj ją w tajemnicy.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>Każdego wieczoru w tym tygodniu powiedz ukochanej osobie o jednej rzeczy, za którą ją doceniasz.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>Któregoś ranka, kiedy nikt nie musi się nigdzie spieszyć, przynieś śniadanie do łóżka.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>Puśćcie waszą ulubioną piosenkę i zatańczcie razem w kuchni.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>Przejrzyjcie razem stare zdjęcia i opowiedzcie sobie nawzajem, co pamiętacie.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>Wyręcz dziś po cichu ukochaną osobę w jednym z jej obowiązków.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>Wsuń ukochanej osobie do kieszeni karteczkę z trzema rzeczami, które w niej kochasz.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>Na jeden wieczór wyłączcie wszystkie ekrany i po prostu porozmawiajcie.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>Zrób ukochanej osobie niespieszny masaż ramion i nie myśl o tym, kiedy skończyć.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>Otulcie się jednym kocem i podziwiajcie razem zachód słońca albo gwiazdy.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>Przeżyjcie jeszcze raz waszą pierwszą randkę: w tym samym miejscu albo w takim, które najbardziej je przypomina.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>Nauczcie się razem czegoś nowego: przepisu, kroku tanecznego albo kilku słów w obcym języku.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>Każdego ranka całujcie się na pożegnanie, nawet w najbardziej zabiegane dni.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>Dziękuj dziś ukochanej osobie za każdy drobiazg, który zrobi – za każdy bez wyjątku.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>Urządźcie sobie piknik, choćby na podłodze w salonie.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>Przed snem poczytajcie sobie nawzajem na głos książkę, która wam się podoba.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>Zapytaj ukochaną osobę o marzenie, o którym jeszcze nigdy ci nie opowiadała.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>Przynieś do domu małą niespodziankę: kwiat, coś słodkiego albo kartkę.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>Przygotuj ukochanej osobie ciepłą kąpiel i podaruj jej pół godziny tylko dla siebie.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>Usiądźcie na dziesięć minut naprzeciwko siebie i opowiedzcie sobie, na co liczycie w nadchodzącym roku.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>Powiedz coś miłego o ukochanej osobie przy przyjaciołach albo rodzinie.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>Połóżcie się dziś spać o tej samej porze i porozmawiajcie w ciemności.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>Zaplanuj jednodniową wycieczkę w miejsce, którego jeszcze nie znacie.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>Spiszcie, co chcecie razem przeżyć, i wybierzcie jedną rzecz na ten miesiąc.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>Zaśnijcie dziś w swoich objęciach.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>Przy najbliższej sprzeczce zrób pierwszy krok: przeproś, i to szczerze.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>Napisz do ukochanej osoby list o dniu, w którym stało się dla ciebie jasne, że ją kochasz.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>Pod koniec długiego dnia wymasuj ukochanej osobie stopy.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>Zrób dziś wasze wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
+    </message>
+</context>
+</TS>

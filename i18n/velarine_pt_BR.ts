@@ -1,0 +1,742 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Deals the cards in a new order</source>
+        <translation>Distribui as cartas em uma nova ordem</translation>
+    </message>
+    <message>
+        <source>Starts the countdown for this card</source>
+        <translation>Inicia a contagem regressiva desta carta</translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation>Minutos restantes</translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation>Segundos restantes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>De quem é a vez</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>The name of the panel that shows the revealed card.</extracomment>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>The card on the table</source>
+        <translation>A carta na mesa</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The name of the instructions panel.</extracomment>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The name of the panel about the program.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Sobre este programa</translation>
+    </message>
+    <message>
+        <source>Reveal the next card</source>
+        <translation>Revelar a próxima carta</translation>
+    </message>
+    <message>
+        <source>The heart button of the game cards</source>
+        <translation>O botão do coração das cartas de jogo</translation>
+    </message>
+    <message>
+        <source>Reveal the next suggestion card</source>
+        <translation>Revelar a próxima carta de sugestão</translation>
+    </message>
+    <message>
+        <source>The heart button of the suggestion cards</source>
+        <translation>O botão do coração das cartas de sugestão</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn: </source>
+        <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
+        <translation>Vez de: </translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Said of the timer panel while it flashes red.</extracomment>
+        <translation>O tempo acabou</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             a deck file of your own cards, played instead of the built-in ones
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck file, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <translation>Uso: velarine [OPÇÃO]... [CONJUNTO]
+Velarine, um jogo de cartas para um casal.
+
+  CONJUNTO         um arquivo com suas próprias cartas, jogadas no lugar das que vêm no jogo
+  -h, --help       mostra esta ajuda e sai
+  -v, --version    mostra a versão e sai
+  --deck-template  mostra as cartas do jogo como arquivo de cartas, para você partir delas
+
+Um arquivo de cartas é um texto UTF-8 com uma carta por linha; as linhas que
+começam com # são comentários. Uma carta de jogo pode terminar com o seu tempo,
+como {3:00} ou {0:30}. A linha [suggestion cards] inicia as cartas de sugestão,
+e [game cards], as cartas de jogo. Um conjunto tem de 10 a 1000 cartas de jogo,
+ou nenhuma, e de 2 a 1000 cartas de sugestão, ou nenhuma; cada partida distribui
+dez das suas cartas de jogo.
+
+As opções do próprio Qt, como -platform e -style, funcionam como em qualquer
+programa Qt.
+</translation>
+    </message>
+    <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Conjuntos de exemplo: %1
+</translation>
+    </message>
+    <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <translation># As cartas do Velarine como arquivo de cartas: mude as cartas, acrescente
+# as suas, salve o arquivo como, por exemplo, nosso.velarine e abra com o
+# Velarine ou solte sobre a janela dele. Uma carta por linha; as linhas que
+# começam com # são comentários. Uma carta de jogo que termina com um tempo,
+# como {3:00} ou {0:30}, tem timer. Um conjunto tem de 10 a 1000 cartas de
+# jogo, ou nenhuma, e de 2 a 1000 cartas de sugestão, ou nenhuma.
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>um conjunto de cartas por vez, mas foram indicados %1 e %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>opção desconhecida %1 (velarine --help lista as opções)</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>the card has %1 characters; a card has at most %2</source>
+        <translation>a carta tem %1 caracteres; uma carta pode ter no máximo %2</translation>
+    </message>
+    <message>
+        <source>the deck has only %1; it needs at least %2, or none</source>
+        <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
+        <translation>o conjunto tem só %1; precisa de pelo menos %2, ou de nenhuma</translation>
+    </message>
+    <message>
+        <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
+        <translation>a linha contém um retorno de carro avulso: as linhas terminam com LF ou CR LF</translation>
+    </message>
+    <message>
+        <source>the line holds a control character (U+%1), which cannot be shown</source>
+        <translation>a linha contém um caractere de controle (U+%1), que não pode ser mostrado</translation>
+    </message>
+    <message>
+        <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
+        <translation>a carta termina com {%1}, que não é um tempo escrito como {m:ss}, por exemplo {0:30} ou {3:00}</translation>
+    </message>
+    <message>
+        <source>the time {%1} has more than 59 seconds</source>
+        <translation>o tempo {%1} tem mais de 59 segundos</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
+        <translation>o tempo {%1} é longo demais: o tempo de uma carta é no máximo {59:59}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
+        <translation>o tempo {%1} é curto demais: o tempo de uma carta é no mínimo {0:05}</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte: this is not a text file</source>
+        <translation>a linha contém um byte NUL: este não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>a linha não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
+        <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
+        <translation>não existe a seção %1: as seções são [game cards] e [suggestion cards]</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 suggestion cards</source>
+        <translation>um conjunto tem no máximo %1 cartas de sugestão</translation>
+    </message>
+    <message>
+        <source>the card has a time but no text</source>
+        <translation>a carta tem um tempo, mas não tem texto</translation>
+    </message>
+    <message>
+        <source>the same game card as on line %1: each game card must differ from the others</source>
+        <translation>é a mesma carta de jogo da linha %1: cada carta de jogo precisa ser diferente das outras</translation>
+    </message>
+    <message>
+        <source>a deck holds at most %1 game cards</source>
+        <translation>um conjunto tem no máximo %1 cartas de jogo</translation>
+    </message>
+    <message>
+        <source>the file holds no cards</source>
+        <translation>o arquivo não contém nenhuma carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game card</source>
+        <translation>
+            <numerusform>%n carta de jogo</numerusform>
+            <numerusform>%n cartas de jogo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game cards</source>
+        <translation>
+            <numerusform>%n carta de jogo</numerusform>
+            <numerusform>%n cartas de jogo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion card</source>
+        <translation>
+            <numerusform>%n carta de sugestão</numerusform>
+            <numerusform>%n cartas de sugestão</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion cards</source>
+        <translation>
+            <numerusform>%n carta de sugestão</numerusform>
+            <numerusform>%n cartas de sugestão</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>o arquivo tem mais de 1 MiB</translation>
+    </message>
+    <message>
+        <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <translation>O Velarine abre um conjunto de cartas por vez: solte um único arquivo de cartas.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it may not be read (permission denied)</source>
+        <translation>não há permissão para lê-lo (permissão negada)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>não foi possível lê-lo (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>é um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
+        <translation>O arquivo &quot;%1&quot; não pode ser usado como conjunto de cartas.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
+    </message>
+    <message>
+        <source>velarine: cannot use the deck %1: %2</source>
+        <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
+        <translation>velarine: não é possível usar o conjunto de cartas %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIntro</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Abertura</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>A imagem de abertura; o jogo abre alguns segundos depois do início</translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlayer</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Nomes dos jogadores</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <translation>O jogador 1 começa a partida</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>O nome do jogador que começa, no máximo 20 caracteres</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>O nome do outro jogador, no máximo 20 caracteres</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Guarda os dois nomes</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <translation>Nome 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <translation>Nome 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <translation>Jogador 2</translation>
+    </message>
+</context>
+<context>
+    <name>GameCards</name>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
+        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte as cinco coisas que você mais admira nessa pessoa.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
+        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço dessa pessoa você acha mais atraente, e por quê.</translation>
+    </message>
+    <message>
+        <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
+        <translation>Sentem-se frente a frente, de olhos fechados, cada pessoa com uma das mãos sobre o coração da outra, e respirem devagar até que a respiração de vocês seja uma só. Depois, abaixem as mãos, abram os olhos e continuem respirando no mesmo ritmo por mais um tempinho.</translation>
+    </message>
+    <message>
+        <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
+        <translation>Beije seu amor com delicadeza, começando pela testa e descendo bem devagar, até ouvir um pedido para parar.</translation>
+    </message>
+    <message>
+        <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
+        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que essa pessoa já fez por você.</translation>
+    </message>
+    <message>
+        <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
+        <translation>De pé, frente a frente, acaricie seu amor de leve, só com a ponta dos dedos, e demore-se onde for mais gostoso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
+        <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
+        <translation>
+            <numerusform>Beije seu amor na boca, com suavidade e ternura, por %n segundo.</numerusform>
+            <numerusform>Beije seu amor na boca, com suavidade e ternura, por %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stand holding each other close, and tell each other several times that you love each other.</source>
+        <translation>Fiquem de pé, num abraço bem apertado, e digam várias vezes “eu te amo”.</translation>
+    </message>
+    <message>
+        <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
+        <translation>Enquanto beija a orelha do seu amor, sussurre o que essa pessoa faz que mais mexe com você.</translation>
+    </message>
+    <message>
+        <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
+        <translation>De pé, num abraço e de olhos fechados, balance devagar junto com seu amor, no ritmo dessa pessoa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(at least %n minutes)</source>
+        <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
+        <translation>
+            <numerusform>(pelo menos %n minuto)</numerusform>
+            <numerusform>(pelo menos %n minutos)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mainfrm</name>
+    <message>
+        <source>Velarine Version 3.0</source>
+        <extracomment>The caption of the main window and of every message box.</extracomment>
+        <translation>Velarine versão 3.0</translation>
+    </message>
+    <message>
+        <source>Suggestion Card</source>
+        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <translation>Carta de sugestão</translation>
+    </message>
+    <message>
+        <source>Suggestion Cards</source>
+        <extracomment>The main window&apos;s caption while the suggestion cards are shown.</extracomment>
+        <translation>Cartas de sugestão</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The heading over the open instructions panel.</extracomment>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>About          Velarine</source>
+        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>Sobre         Velarine</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Cards</source>
+        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Embaralhar</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Iniciar timer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The caption of the panel that holds the countdown (noun).</extracomment>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Card Set</source>
+        <extracomment>Menu title: which cards the heart button reveals, the game cards or the suggestion cards.</extracomment>
+        <translation>&amp;Cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>File menu: deals afresh and forgets the names.</extracomment>
+        <translation>&amp;Nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Player Names</source>
+        <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
+        <translation>&amp;Escolher nomes dos jogadores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Cards</source>
+        <extracomment>Card Set menu: shows the suggestion cards.</extracomment>
+        <translation>Cartas de &amp;sugestão</translation>
+    </message>
+    <message>
+        <source>&amp;Game Cards</source>
+        <extracomment>Card Set menu: back to the game&apos;s cards.</extracomment>
+        <translation>Cartas de &amp;jogo</translation>
+    </message>
+    <message>
+        <source>In&amp;fo</source>
+        <extracomment>Help menu: shows the title picture again.</extracomment>
+        <translation>In&amp;fo</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Help menu: opens the instructions panel.</extracomment>
+        <translation>&amp;Instruções</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the panel about the program.</extracomment>
+        <translation>&amp;Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Please type a name for player1</source>
+        <translation>Digite um nome para o jogador 1</translation>
+    </message>
+    <message>
+        <source>Please type a name for player2</source>
+        <translation>Digite um nome para o jogador 2</translation>
+    </message>
+    <message>
+        <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
+        <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
+        <translation>Já existe uma partida em andamento<byte value="xd"/><byte value="xd"/>Se quiser começar uma nova, escolha<byte value="xd"/>&quot;Nova partida&quot; no menu Arquivo</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
+        <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
+        <translation>Clique no botão &quot;Embaralhar&quot; para misturar as cartas.<byte value="xd"/>Depois, clique no botão do coração para revelá-las.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
+        <translation>Parabéns, vocês compartilharam as dez cartas!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>A timed card is being played</source>
+        <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
+        <translation>Uma carta com timer está em jogo</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionCards</name>
+    <message>
+        <source>Leave a short love note where your partner will find it today.</source>
+        <translation>Deixe um bilhetinho carinhoso num lugar onde seu amor vá encontrá-lo hoje.</translation>
+    </message>
+    <message>
+        <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
+        <translation>No meio do dia, mande uma mensagem só para dizer “estou pensando em você”.</translation>
+    </message>
+    <message>
+        <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
+        <translation>Hoje à noite, prepare o prato favorito do seu amor, sem que ninguém precise pedir.</translation>
+    </message>
+    <message>
+        <source>Take a walk together after dinner and leave your phones at home.</source>
+        <translation>Depois do jantar, saiam para caminhar e deixem os celulares em casa.</translation>
+    </message>
+    <message>
+        <source>Hold hands whenever you walk side by side today.</source>
+        <translation>Hoje, andem de mãos dadas sempre que estiverem lado a lado.</translation>
+    </message>
+    <message>
+        <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
+        <translation>Na porta de casa, troquem um abraço demorado, como se não se vissem há semanas.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about the best moment of their day, and really listen.</source>
+        <translation>Pergunte ao seu amor qual foi o melhor momento do dia e escute de verdade.</translation>
+    </message>
+    <message>
+        <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
+        <translation>Planeje um encontro surpresa para este fim de semana e guarde segredo até lá.</translation>
+    </message>
+    <message>
+        <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
+        <translation>Todas as noites desta semana, diga ao seu amor algo nessa pessoa que enche seu coração de gratidão.</translation>
+    </message>
+    <message>
+        <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
+        <translation>Numa manhã em que ninguém precise correr, leve o café da manhã na cama para o seu amor.</translation>
+    </message>
+    <message>
+        <source>Put on a song you both love and dance together in the kitchen.</source>
+        <translation>Coloquem aquela música que vocês adoram e dancem na cozinha.</translation>
+    </message>
+    <message>
+        <source>Look through old photos together and tell each other what you remember.</source>
+        <translation>Revejam fotos antigas e compartilhem as lembranças que elas trazem.</translation>
+    </message>
+    <message>
+        <source>Quietly take over one of your partner&apos;s chores today.</source>
+        <translation>Hoje, sem dizer nada, assuma uma das tarefas de casa do seu amor.</translation>
+    </message>
+    <message>
+        <source>Write down three things you love about your partner and slip the note into their pocket.</source>
+        <translation>Escreva três coisas que você adora no seu amor e coloque o bilhete às escondidas no bolso dessa pessoa.</translation>
+    </message>
+    <message>
+        <source>Switch off every screen for one evening and simply talk.</source>
+        <translation>Desliguem todas as telas por uma noite e simplesmente conversem.</translation>
+    </message>
+    <message>
+        <source>Give your partner a slow shoulder massage, with no hurry to finish.</source>
+        <translation>Faça uma massagem lenta nos ombros do seu amor, sem pressa de terminar.</translation>
+    </message>
+    <message>
+        <source>Watch the sunset or the stars together, wrapped in one blanket.</source>
+        <translation>Vejam o pôr do sol ou as estrelas debaixo do mesmo cobertor.</translation>
+    </message>
+    <message>
+        <source>Relive your first date: the same place, or as close to it as you can get.</source>
+        <translation>Revivam o primeiro encontro de vocês: o mesmo lugar, ou o mais parecido possível.</translation>
+    </message>
+    <message>
+        <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
+        <translation>Aprendam algo novo a dois: uma receita, um passo de dança ou algumas palavras de outro idioma.</translation>
+    </message>
+    <message>
+        <source>Kiss each other goodbye every morning, even on the busiest days.</source>
+        <translation>Despeçam-se com um beijo todas as manhãs, mesmo nos dias mais corridos.</translation>
+    </message>
+    <message>
+        <source>Thank your partner for the small things they do today, every single one.</source>
+        <translation>Hoje, agradeça ao seu amor por cada pequeno gesto, sem deixar passar nenhum.</translation>
+    </message>
+    <message>
+        <source>Have a picnic together, even if it is on the living-room floor.</source>
+        <translation>Façam um piquenique, nem que seja no chão da sala.</translation>
+    </message>
+    <message>
+        <source>Read to each other from a book you both enjoy before you fall asleep.</source>
+        <translation>Antes de dormir, revezem-se lendo em voz alta um livro de que vocês gostem.</translation>
+    </message>
+    <message>
+        <source>Ask your partner about a dream they have never told you about.</source>
+        <translation>Pergunte ao seu amor sobre um sonho que você ainda não conhece.</translation>
+    </message>
+    <message>
+        <source>Bring home a small surprise: a flower, a treat or a card.</source>
+        <translation>Traga para casa uma pequena surpresa: uma flor, um docinho ou um cartão.</translation>
+    </message>
+    <message>
+        <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
+        <translation>Prepare um banho quentinho para o seu amor e deixe essa pessoa curtir meia hora a sós.</translation>
+    </message>
+    <message>
+        <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
+        <translation>Sentem-se frente a frente por dez minutos e compartilhem o que esperam do próximo ano.</translation>
+    </message>
+    <message>
+        <source>Say something kind about your partner in front of friends or family.</source>
+        <translation>Diga algo carinhoso sobre o seu amor na frente de amigos ou da família.</translation>
+    </message>
+    <message>
+        <source>Go to bed at the same time tonight and talk in the dark.</source>
+        <translation>Hoje à noite, vão para a cama no mesmo horário e conversem no escuro.</translation>
+    </message>
+    <message>
+        <source>Plan a day trip to a place neither of you has been before.</source>
+        <translation>Planejem um bate-volta para um lugar que vocês ainda não conhecem.</translation>
+    </message>
+    <message>
+        <source>Make a list of things you want to do as a couple, and choose one for this month.</source>
+        <translation>Façam uma lista de coisas que querem fazer a dois e escolham uma para este mês.</translation>
+    </message>
+    <message>
+        <source>Fall asleep in each other&apos;s arms tonight.</source>
+        <translation>Hoje à noite, adormeçam num abraço.</translation>
+    </message>
+    <message>
+        <source>The next time you disagree, be the first to say sorry, and mean it.</source>
+        <translation>Da próxima vez que discordarem, tome a iniciativa de pedir desculpas, e de coração.</translation>
+    </message>
+    <message>
+        <source>Write your partner a letter about the day you knew you loved them.</source>
+        <translation>Escreva ao seu amor uma carta sobre o dia em que você percebeu que amava essa pessoa.</translation>
+    </message>
+    <message>
+        <source>Rub your partner&apos;s feet at the end of a long day.</source>
+        <translation>No fim de um dia cansativo, faça uma massagem nos pés do seu amor.</translation>
+    </message>
+    <message>
+        <source>Take a photo of the two of you today and start an album of your happy moments.</source>
+        <translation>Hoje, tirem uma foto do casal e comecem um álbum dos momentos felizes de vocês.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,275 @@
+#include "in_language.h"
+#include "main_window_fixture.h"
+#include "message_catcher.h"
+
+#include "app/application.h"
+#include "game/card_texts.h"
+#include "game/player_names.h"
+#include "game/texts.h"
+#include "ui/dialogs/frm_player.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+// The access key of a caption: the letter after its one '&', as Alt+letter
+// finds it (in lower case).
+QChar accessKey(const QString &caption)
+{
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    if (mark < 0 || mark + 1 >= caption.size() || caption.indexOf(QLatin1Char('&'), mark + 1) >= 0)
+        return {};
+    return caption[mark + 1].toLower();
+}
+
+void verifyDistinctKeys(const QStringList &captions, const QString &where)
+{
+    QSet<QChar> keys;
+    for (const QString &caption : captions) {
+        const QChar key = accessKey(caption);
+        QVERIFY2(!key.isNull() && !key.isSpace(), qPrintable(where + QStringLiteral(": no access key in ") + caption));
+        QVERIFY2(!keys.contains(key), qPrintable(where + QStringLiteral(": the key of %1 comes twice").arg(caption)));
+        keys.insert(key);
+    }
+}
+
+// The button's text width against the room its style leaves for it.
+bool captionFits(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) <= contents.width();
+}
+
+bool labelFitsOneLine(QLabel *label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    // The first of the desktop's languages that the program speaks; English
+    // stands for itself, so that a desktop that puts English first gets it.
+    void theDesktopsFirstLanguageWithATranslationIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("the Portuguese of Portugal") << QStringList{"pt-PT", "pt"} << "";
+        QTest::newRow("Arabic") << QStringList{"ar"} << "ar";
+        QTest::newRow("Egyptian Arabic") << QStringList{"ar-EG"} << "ar";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "";
+        QTest::newRow("the C locale") << QStringList{"C"} << "";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
+        QTest::newRow("English") << QStringList{"en-US", "en"} << "";
+        QTest::newRow("Japanese, then German") << QStringList{"ja-JP", "de-DE"} << "de";
+        QTest::newRow("English, then German") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+
+    void theDesktopsFirstLanguageWithATranslationIsTaken()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, taken);
+        QCOMPARE(translationFor(uiLanguages), taken);
+        QCOMPARE(installTranslation(uiLanguages), taken);
+        QCOMPARE(translationLanguage(), taken);
+        QCOMPARE(texts::appTitle() == QLatin1String("Velarine Version 3.0"), taken.isEmpty() || taken == "de");
+        removeTranslation();
+        QCOMPARE(translationLanguage(), QString());
+        QCOMPARE(texts::suggestionCardHeading(), QStringLiteral("Suggestion Card"));
+    }
+
+    // No two items of one menu on the same key, nor two menu titles; the
+    // Shuffle Cards button's key is none of the titles'.
+    void everyMenuKeepsDistinctAccessKeys_data() { addLanguageRows(); }
+
+    void everyMenuKeepsDistinctAccessKeys()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        Window w;
+        QStringList titles;
+        for (QAction *title : w.window.menuBar()->actions()) {
+            titles << title->text();
+            QStringList items;
+            for (QAction *item : title->menu()->actions())
+                items << item->text();
+            verifyDistinctKeys(items, title->text());
+        }
+        QCOMPARE(titles.size(), 3);
+        titles << qobject_cast<QPushButton *>(w.element("Command1"))->text();
+        verifyDistinctKeys(titles, QStringLiteral("the menu bar and Shuffle Cards"));
+    }
+
+    void theNamesDialogsCaptionsFit_data() { addLanguageRows(); }
+
+    void theNamesDialogsCaptionsFit()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        Window w;
+        PlayerNames names;
+        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        QVERIFY(!dialog.windowTitle().isEmpty());
+        for (const char *name : {"Label2", "lblPlayer1", "lblPlayer2"}) {
+            auto *label = dialog.findChild<QLabel *>(name);
+            QVERIFY2(labelFitsOneLine(label), qPrintable(label->text()));
+        }
+        QVERIFY(captionFits(dialog.findChild<QPushButton *>("cmdPlayerName")));
+    }
+
+    // The times come from the timed-card table; English exactly as written.
+    void theTimedCardsTakeTheirTimeFromTheTable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("card6Ends");
+        QTest::addColumn<QString>("card7Holds");
+        QTest::newRow("en") << "" << " lingering wherever they like it most. (at least 3 minutes)"
+                            << "Kiss your partner's lips gently and tenderly for 30 seconds.";
+        QTest::newRow("de") << "de" << " (mindestens 3 Minuten)" << "Küss deinen Schatz 30 Sekunden lang";
+        QTest::newRow("pl") << "pl" << " (co najmniej 3 minuty)" << "przez 30 sekund.";
+        QTest::newRow("ar") << "ar" << " (3 دقائق على الأقل)" << "لمدة 30 ثانية.";
+    }
+
+    void theTimedCardsTakeTheirTimeFromTheTable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, card6Ends);
+        QFETCH(QString, card7Holds);
+        InLanguage translated(language);
+        QVERIFY2(cardText(6).endsWith(card6Ends), qPrintable(cardText(6)));
+        QVERIFY2(cardText(10).endsWith(card6Ends.mid(card6Ends.lastIndexOf(QLatin1Char('(')))), qPrintable(cardText(10)));
+        QVERIFY2(cardText(7).contains(card7Holds), qPrintable(cardText(7)));
+        const QList<GameCard> cards = builtInGameCards();
+        QCOMPARE(cards[5].seconds, 180);
+        QCOMPARE(cards[6].seconds, 30);
+        QCOMPARE(cards[9].seconds, 180);
+    }
+
+    // Polish has three plural forms, Arabic six: the placeholders are filled
+    // by the language's own rule for any time a table may hold.
+    void pluralFormsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("leastTime");
+        QTest::addColumn<QString>("spokenMinutes");
+        QTest::newRow("pl 1") << "pl" << 1 << "(co najmniej 1 minuta)" << "1 minuta";
+        QTest::newRow("pl 2") << "pl" << 2 << "(co najmniej 2 minuty)" << "2 minuty";
+        QTest::newRow("pl 3") << "pl" << 3 << "(co najmniej 3 minuty)" << "3 minuty";
+        QTest::newRow("pl 5") << "pl" << 5 << "(co najmniej 5 minut)" << "5 minut";
+        QTest::newRow("pl 22") << "pl" << 22 << "(co najmniej 22 minuty)" << "22 minuty";
+        QTest::newRow("ar 1") << "ar" << 1 << "(1 دقيقة على الأقل)" << "1 دقيقة";
+        QTest::newRow("ar 2") << "ar" << 2 << "(2 دقيقتان على الأقل)" << "2 دقيقتان";
+        QTest::newRow("ar 3") << "ar" << 3 << "(3 دقائق على الأقل)" << "3 دقائق";
+        QTest::newRow("ar 5") << "ar" << 5 << "(5 دقائق على الأقل)" << "5 دقائق";
+        QTest::newRow("ar 22") << "ar" << 22 << "(22 دقيقة على الأقل)" << "22 دقيقة";
+    }
+
+    void pluralFormsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, spokenMinutes);
+        InLanguage translated(language);
+        QTEST(QCoreApplication::translate("GameCards", "(at least %n minutes)", nullptr, count), "leastTime");
+        Window w;
+        auto *minutes = qobject_cast<QLabel *>(w.element("Label2"));
+        MainfrmAccess::elements(w.window).setText(Element::Label2, QString::number(count));
+        QCOMPARE(minutes->accessibleName(), spokenMinutes);
+    }
+
+    // Arabic reads right to left: the menus, the labels, the text panels and
+    // the dialog; the pictures and the centred layout keep their places.
+    void arabicReadsRightToLeft()
+    {
+        QList<QRect> englishPlaces;
+        {
+            Window w;
+            for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                englishPlaces << child->geometry();
+            for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
+                englishPlaces << w.element(name)->geometry();
+        }
+        InLanguage arabic(QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        Window w;
+        QList<QRect> places;
+        for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            places << child->geometry();
+        for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
+            places << w.element(name)->geometry();
+        QCOMPARE(places, englishPlaces);
+        QVERIFY(w.window.menuBar()->isRightToLeft());
+        QVERIFY(w.element("lblSuggest")->isRightToLeft());
+        for (const char *name : {"txtLove", "txtInstruct", "txtAbout"}) {
+            auto *panel = qobject_cast<QPlainTextEdit *>(w.element(name));
+            QVERIFY(panel->isRightToLeft());
+            QCOMPARE(panel->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+        }
+        // An Arabic card's lines end at the panel's right edge, the short last one too.
+        auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
+        card->setPlainText(cardText(1));
+        card->show();
+        QApplication::processEvents();
+        const QTextBlock block = card->document()->begin();
+        card->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        QVERIFY(lines->lineCount() > 1);
+        const QRectF first = lines->lineAt(0).naturalTextRect();
+        const QRectF last = lines->lineAt(lines->lineCount() - 1).naturalTextRect();
+        QVERIFY2(qAbs(first.right() - last.right()) < 2 && last.left() > first.left() + 20,
+                 qPrintable(QStringLiteral("%1..%2, %3..%4").arg(first.left()).arg(first.right()).arg(last.left()).arg(last.right())));
+        PlayerNames names;
+        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        QVERIFY(dialog.isRightToLeft());
+    }
+
+    // Qt's own texts come in the same language, from the system's Qt
+    // translations: the message box's button.
+    void qtsOwnTextsFollow()
+    {
+        InLanguage german(QStringLiteral("de"));
+        Window w;
+        MessageCatcher messages;
+        w.click("imgButton1");
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version 3.0"));
+        QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Mischen“")),
+                 qPrintable(messages.seen.first().text));
+        QCOMPARE(messages.seen.first().buttonText.remove(QLatin1Char('&')), QStringLiteral("OK"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig")); // its context menu
+        removeTranslation();
+        QVERIFY(installTranslation({QStringLiteral("fr")}) == QStringLiteral("fr"));
+        w.click("imgButton1");
+        QTRY_COMPARE(messages.seen.size(), 2);
+        QVERIFY2(messages.seen.last().text.startsWith(QStringLiteral("Clique")), qPrintable(messages.seen.last().text));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

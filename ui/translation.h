@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace velarine {
+
+// The languages the program's texts are translated into, as their files are
+// named (i18n/velarine_<language>.ts): ar, de, es, fr, pl, pt_BR.
+QStringList translatedLanguages();
+
+// The first of these languages (as QLocale::uiLanguages() gives them: "de-DE",
+// "pt-BR", "ar") that the program has a translation for; empty for none.
+QString translationFor(const QStringList &uiLanguages);
+
+// Installs the program's translation and Qt's own (a message box's button, a
+// text box's context menu) for the first of the desktop's languages that the
+// program speaks, and with it the translation's layout direction. Nothing is
+// installed for any other language, nor for C or POSIX: the texts are then
+// the program's English, as written. Returns the language installed, or
+// empty. Any translation installed before is removed first.
+QString installTranslation(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+
+// Back to English.
+void removeTranslation();
+
+// The language of the installed translation, or empty for English: the help
+// panels and anything else kept in files per language are chosen by it.
+QString translationLanguage();
+
+} // namespace velarine
