@@ -16,6 +16,9 @@ deck=$scratch/ours.velarine
 for n in $(seq 10); do echo "Our card $n {0:05}"; done >"$deck"
 
 trace=$scratch/trace.txt
+# LeakSanitizer cannot look at a process that is traced and says so at exit;
+# the sanitized build's other tests check for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 calls=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,mknod,mknodat
 (cd "$(dirname "$VELARINE")" && exec strace -f -qq -e trace="$calls" -o "$trace" "$VELARINE" "$deck") \
   >"$scratch/velarine.log" 2>&1 &

@@ -145,15 +145,15 @@ private slots:
         Window w;
         MessageCatcher messages;
         PlayerNames names;
-        auto *dialog = new FrmPlayer(names, w.window.turnDisplay(), w.windows);
-        dialog->show();
-        walk(*dialog);
-        auto *ok = dialog->findChild<QAbstractButton *>("cmdPlayerName");
+        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        dialog.show();
+        walk(dialog);
+        auto *ok = dialog.findChild<QAbstractButton *>("cmdPlayerName");
         ok->click(); // both names missing: a message for each
         QTRY_COMPARE(messages.seen.size(), 2);
         for (const MessageCatcher::Seen &message : messages.seen)
             see(message.text, "names dialog message");
-        dialog->findChild<QLineEdit *>("txtPlayer2")->setText(QStringLiteral("Bo"));
+        dialog.findChild<QLineEdit *>("txtPlayer2")->setText(QStringLiteral("Bo"));
         ok->click();
         walk(w.window); // the turn label's accessible name
     }
