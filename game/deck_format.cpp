@@ -1,5 +1,7 @@
 #include "deck_format.h"
 
+#include "texts.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -31,14 +33,6 @@ QString quoted(QStringView text)
         return text.toString();
     const qsizetype end = text[longest - 1].isHighSurrogate() ? longest - 1 : longest;
     return text.first(end).toString() + QChar(0x2026); // an ellipsis
-}
-
-// A count of cards. English has no translation file to give its plural
-// forms, so its singular is a text of its own; a translation gives its
-// language's forms in both.
-QString counted(qsizetype count, const char *one, const char *many)
-{
-    return QCoreApplication::translate("Decks", count == 1 ? one : many, nullptr, static_cast<int>(count));
 }
 
 // Why a deck is refused, in the translation's language: starting in lower
@@ -247,12 +241,12 @@ std::optional<DeckProblem> DeckReader::finish() const
         return DeckProblem{0, translated(QT_TRANSLATE_NOOP("Decks", "the file holds no cards"))};
     if (games > 0 && games < fewestGameCards)
         return DeckProblem{m_lastGameCardLine,
-                           tooFew(counted(games, QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
+                           tooFew(texts::counted("Decks", games, QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
                                           QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
                                   fewestGameCards)};
     if (suggestions > 0 && suggestions < fewestSuggestionCards)
         return DeckProblem{m_lastSuggestionLine,
-                           tooFew(counted(suggestions, QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
+                           tooFew(texts::counted("Decks", suggestions, QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
                                           QT_TRANSLATE_N_NOOP("Decks", "%n suggestion cards")),
                                   fewestSuggestionCards)};
     return std::nullopt;

@@ -34,6 +34,13 @@ inline QString aboutHeading()
     //: The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program's name.
     return QCoreApplication::translate("Mainfrm", "About          Velarine");
 }
+// A count in words in the translation's language, such as "3 game cards".
+// English has no translation file to give its plural forms, so its singular
+// is a text of its own; a translation gives its language's forms in both.
+inline QString counted(const char *context, qsizetype count, const char *one, const char *many)
+{
+    return QCoreApplication::translate(context, count == 1 ? one : many, nullptr, static_cast<int>(count));
+}
 // An internal marker, never shown: not translated.
 inline QString yes() { return QStringLiteral("yes"); }
 inline QString typeNameForPlayer1()

@@ -52,9 +52,7 @@ write_8hz_wav() {
 }
 nothing_heard_in() { [[ -z $("$LOUD_SPANS" 2 44100 <"$1") ]]; }
 
-# As on a desktop; else Qt mentions the missing folder at start-up.
-export XDG_RUNTIME_DIR=$scratch/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_runtime_folder
 
 # The sound server's monitor, kept flowing by a stream of silence.
 pacat --raw --rate=44100 --channels=2 --format=s16le /dev/zero &

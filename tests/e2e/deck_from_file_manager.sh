@@ -18,8 +18,8 @@ desktop_file=$prefix/share/applications/org.example.velarine.desktop
 
 # A desktop whose data folder is the prefix; xdg-utils asks GLib there.
 export XDG_DATA_HOME=$prefix/share XDG_CONFIG_HOME=$scratch/config XDG_CURRENT_DESKTOP=GNOME
-export XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME"
+use_runtime_folder
 export PATH=$prefix/bin:$PATH
 export QT_LOGGING_RULES="velarine.deck=true"
 

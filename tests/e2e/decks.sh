@@ -12,9 +12,7 @@ source "$(dirname "$0")/lib.sh"
 scratch=$VELARINE_DESKTOP
 log=$scratch/velarine.log
 
-# As on a desktop; else Qt mentions the missing folder at start-up.
-export XDG_RUNTIME_DIR=$scratch/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_runtime_folder
 export QT_LOGGING_RULES="velarine.deck=true"
 
 deck=$scratch/ours.velarine

@@ -22,6 +22,13 @@ start_velarine() {
   velarine_pid=$!
 }
 
+# As on a desktop, a private runtime folder; else Qt mentions the missing
+# one at start-up.
+use_runtime_folder() {
+  export XDG_RUNTIME_DIR=$VELARINE_DESKTOP/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
 now_us() { echo "${EPOCHREALTIME/./}"; }
 now_ms() { echo $(($(now_us) / 1000)); }
 

@@ -9,8 +9,7 @@ VELARINE=$(realpath "$1")
 GRAB=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 scratch=$VELARINE_DESKTOP
-export XDG_RUNTIME_DIR=$scratch/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_runtime_folder
 
 deck=$scratch/ours.velarine
 for n in $(seq 10); do echo "Our card $n {0:05}"; done >"$deck"

@@ -1,5 +1,6 @@
 #include "accessible_elements.h"
 
+#include "game/texts.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QCoreApplication>
@@ -45,16 +46,14 @@ Description descriptionOf(Element element)
     }
 }
 
-// The digits of a timer label as a count. English has no translation file to
-// give its plural forms, so its singular is a text of its own; a translation
-// gives its language's forms in both.
+// The digits of a timer label as a count in words.
 QString spokenCount(const QString &digits, const char *one, const char *many)
 {
     bool isNumber = false;
     const int count = digits.toInt(&isNumber);
     if (!isNumber)
         return {};
-    return QCoreApplication::translate(context, count == 1 ? one : many, nullptr, count);
+    return texts::counted(context, count, one, many);
 }
 
 } // namespace

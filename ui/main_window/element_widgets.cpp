@@ -120,8 +120,9 @@ QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
 // panel as the English one is; the English where there is none.
 QString helpText(const QString &file)
 {
-    const QString translated = QStringLiteral(":/help/%1/%2").arg(translationLanguage(), file);
-    if (!translationLanguage().isEmpty() && QFile::exists(translated))
+    const QString language = translationLanguage();
+    const QString translated = QStringLiteral(":/help/%1/%2").arg(language, file);
+    if (!language.isEmpty() && QFile::exists(translated))
         return translated;
     return QStringLiteral(":/help/") + file;
 }
