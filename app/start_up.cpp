@@ -3,9 +3,9 @@
 #include "font_warm_up.h"
 #include "window_registry.h"
 #include "ui/deck_file_reader.h"
-#include "ui/dialogs/frm_intro.h"
-#include "ui/dialogs/frm_player.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/player_names_dialog.h"
+#include "ui/main_window/main_window.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@ namespace velarine {
 
 namespace {
 
-void useStartDeck(Mainfrm &window, const QString &path)
+void useStartDeck(MainWindow &window, const QString &path)
 {
     const DeckReading reading = readDeckFile(path);
     if (!reading.deck)
@@ -25,15 +25,15 @@ void useStartDeck(Mainfrm &window, const QString &path)
 
 void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &deckPath)
 {
-    windows.define(WindowName::frmIntro, [&windows] {
-        auto *splash = new FrmIntro(windows);
+    windows.define(WindowName::splash, [&windows] {
+        auto *splash = new SplashWindow(windows);
         splash->load();
         return splash;
     });
     windows.define(
-        WindowName::Mainfrm,
+        WindowName::main,
         [&windows, &names, deckPath] {
-            auto *window = new Mainfrm(names, windows);
+            auto *window = new MainWindow(names, windows);
             window->load();
             if (!deckPath.isNull())
                 useStartDeck(*window, deckPath);
@@ -42,10 +42,10 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &d
         [](QWidget &window) { window.showMaximized(); });
     // The names dialog writes the main window's turn label. It is opened only
     // from that window's menu, so the window is there.
-    windows.define(WindowName::frmPlayer, [&windows, &names] {
-        auto *mainWindow = windows.find<Mainfrm>(WindowName::Mainfrm);
+    windows.define(WindowName::playerNames, [&windows, &names] {
+        auto *mainWindow = windows.find<MainWindow>(WindowName::main);
         Q_ASSERT(mainWindow);
-        auto *dialog = new FrmPlayer(names, mainWindow->turnDisplay(), windows);
+        auto *dialog = new PlayerNamesDialog(names, mainWindow->turnDisplay(), windows);
         dialog->load();
         return dialog;
     });
@@ -53,8 +53,8 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &d
 
 void openSplash(WindowRegistry &windows)
 {
-    windows.show(WindowName::frmIntro);
-    warmUpFontsAfterFirstPaint(*windows.find(WindowName::frmIntro));
+    windows.show(WindowName::splash);
+    warmUpFontsAfterFirstPaint(*windows.find(WindowName::splash));
 }
 
 } // namespace velarine

@@ -14,8 +14,8 @@
 // "ending-tick <ns>", "largest <ms>", "drift <ms>", "red <ms>", "navy <ms>";
 // every <ns> is CLOCK_MONOTONIC, the clock of first-paint and alarm-listener.
 #include "game/player_names.h"
-#include "tests/ui/mainfrm_access.h"
-#include "ui/main_window/mainfrm.h"
+#include "tests/ui/main_window_access.h"
+#include "ui/main_window/main_window.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace velarine;
-using velarine::testing::MainfrmAccess;
+using velarine::testing::MainWindowAccess;
 
 class NoOtherWindows final : public Windows {
 public:
@@ -71,15 +71,15 @@ private:
 };
 
 // Deals until the thirty-second card shows: "0" minutes on a shown panel.
-bool drawTheThirtySecondCard(Mainfrm &window)
+bool drawTheThirtySecondCard(MainWindow &window)
 {
     auto *minutes = window.findChild<QLabel *>(QStringLiteral("Label2"));
     auto *panel = window.findChild<QWidget *>(QStringLiteral("Frame1"));
     for (int deal = 0; deal < 20; ++deal) {
-        MainfrmAccess::handlers(window).onMnuNewGameClick();
-        MainfrmAccess::handlers(window).onCommand1Click();
+        MainWindowAccess::handlers(window).onNewGameChosen();
+        MainWindowAccess::handlers(window).onShuffleClick();
         for (int card = 0; card < 10; ++card) {
-            MainfrmAccess::handlers(window).onImgButton1Click();
+            MainWindowAccess::handlers(window).onGameHeartClick();
             if (!panel->isHidden() && minutes->text() == QLatin1String("0"))
                 return true;
         }
@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     int alarmsLeft = alarmOnly ? app.arguments().value(alarmsAt + 1).toInt() : 1;
     PlayerNames names;
     NoOtherWindows windows;
-    Mainfrm window(names, windows);
+    MainWindow window(names, windows);
     window.load();
     window.showMaximized();
     if (!drawTheThirtySecondCard(window)) {
@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         if (alarmOnly)
-            MainfrmAccess::state(window).Min = MainfrmAccess::state(window).sec = 0;
+            MainWindowAccess::state(window).Min = MainWindowAccess::state(window).sec = 0;
     };
     new TickClock(timer("Timer2"), [&](qint64 ns) { std::printf("red %.3f\n", ms(ns - endTickNs)); });
     new TickClock(timer("Timer3"), [&](qint64 ns) {

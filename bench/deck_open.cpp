@@ -1,6 +1,6 @@
 // How long opening an own deck takes: the file read and checked line by line,
 // then handed to the main window, as a drop or the command line does it
-// (Mainfrm::useDeck(readDeckFile(path))), and the first shuffle from it.
+// (MainWindow::useDeck(readDeckFile(path))), and the first shuffle from it.
 //
 //   deck-open FOLDER    writes its decks into FOLDER and opens each 50 times
 //
@@ -13,9 +13,9 @@
 #include "game/deck_format.h"
 #include "game/player_names.h"
 #include "tests/ui/fake_windows.h"
-#include "tests/ui/mainfrm_access.h"
+#include "tests/ui/main_window_access.h"
 #include "ui/deck_file_reader.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +28,7 @@
 namespace {
 
 using namespace velarine;
-using velarine::testing::MainfrmAccess;
+using velarine::testing::MainWindowAccess;
 
 constexpr int runs = 50;
 
@@ -65,11 +65,11 @@ double median(QList<double> values)
     return values[values.size() / 2];
 }
 
-bool bench(const QString &name, const QString &path, Mainfrm &window)
+bool bench(const QString &name, const QString &path, MainWindow &window)
 {
     QList<double> opens, deals;
     for (int run = 0; run < runs; ++run) {
-        MainfrmAccess::handlers(window).onMnuNewGameClick();
+        MainWindowAccess::handlers(window).onNewGameChosen();
         QElapsedTimer clock;
         clock.start();
         const DeckReading reading = readDeckFile(path);
@@ -80,7 +80,7 @@ bool bench(const QString &name, const QString &path, Mainfrm &window)
             return false;
         }
         clock.restart();
-        MainfrmAccess::handlers(window).onCommand1Click();
+        MainWindowAccess::handlers(window).onShuffleClick();
         deals << clock.nsecsElapsed() / 1e6;
     }
     std::printf("open %s %.3f %.3f\n", qPrintable(name), median(opens), *std::max_element(opens.begin(), opens.end()));
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     const QDir folder(app.arguments().at(1));
     PlayerNames names;
     velarine::testing::FakeWindows windows; // no other window opens
-    Mainfrm window(names, windows);
+    MainWindow window(names, windows);
     window.load();
 
     bool ok = true;

@@ -4,18 +4,18 @@
 
 namespace velarine {
 
-void Alarm::onTimer2Tick()
+void Alarm::onAlarmDelayTick()
 {
     m_elements.setTimerPanelColour(red);
-    m_elements.setTimerOn(Timer::Timer2, false);
-    m_elements.setTimerOn(Timer::Timer3, true);
+    m_elements.setTimerOn(Timer::alarmDelay, false);
+    m_elements.setTimerOn(Timer::alarmEnd, true);
     m_elements.playSound(Sound::timeUp);
 }
 
-void Alarm::onTimer3Tick()
+void Alarm::onAlarmEndTick()
 {
     m_elements.setTimerPanelColour(navy);
-    m_elements.setTimerOn(Timer::Timer3, false);
+    m_elements.setTimerOn(Timer::alarmEnd, false);
 }
 
 } // namespace velarine

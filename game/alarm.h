@@ -11,8 +11,8 @@ class Alarm {
 public:
     explicit Alarm(Elements &elements) : m_elements(elements) {}
 
-    void onTimer2Tick();
-    void onTimer3Tick();
+    void onAlarmDelayTick();
+    void onAlarmEndTick();
 
 private:
     Elements &m_elements;

@@ -32,12 +32,12 @@ public:
 
     explicit CardGame(const Parts &parts) : m(parts) {}
 
-    void onCommand1Click();   // "&Shuffle Cards"
-    void onImgButton1Click(); // the heart button
-    void onMnuNewGameClick(); // "&New Game"
+    void onShuffleClick();   // "&Shuffle Cards"
+    void onGameHeartClick(); // the heart button
+    void onNewGameChosen(); // "&New Game"
 
 private:
-    void DoShowCard(int k);
+    void revealCard(int k);
 
     Parts m;
 };

@@ -10,35 +10,35 @@ using E = Element;
 
 bool gameCardsShowing(const Elements &elements)
 {
-    return elements.isVisible(E::imgButton1) || elements.isVisible(E::imgButton2);
+    return elements.isVisible(E::gameHeart) || elements.isVisible(E::gameHeartPressed);
 }
 
 bool suggestionCardsShowing(const Elements &elements)
 {
-    return elements.isVisible(E::imgSuggest1) || elements.isVisible(E::imgSuggest2);
+    return elements.isVisible(E::suggestionHeart) || elements.isVisible(E::suggestionHeartPressed);
 }
 
 void showGameCardSet(Elements &elements, PressAnimation &pressAnimation)
 {
     elements.setCaption(texts::appTitle());
-    elements.hide(E::Image2);
-    elements.show(E::Image1);
-    elements.hide(E::imgHeartRead2);
-    elements.show(E::imgHeartBack);
-    elements.hide(E::lblSuggest);
-    pressAnimation.showAtRest(E::imgButton1);
+    elements.hide(E::suggestionBackground);
+    elements.show(E::gameBackground);
+    elements.hide(E::suggestionHeartWindow);
+    elements.show(E::gameHeartWindow);
+    elements.hide(E::heading);
+    pressAnimation.showAtRest(E::gameHeart);
 }
 
 void showSuggestionCardSet(Elements &elements, PressAnimation &pressAnimation)
 {
-    elements.show(E::Image2);
+    elements.show(E::suggestionBackground);
     elements.setCaption(texts::suggestionCardsCaption());
-    elements.hide(E::Image1);
-    elements.hide(E::imgHeartBack);
-    elements.show(E::imgHeartRead2);
-    elements.show(E::lblSuggest);
-    elements.setText(E::lblSuggest, texts::suggestionCardHeading());
-    pressAnimation.showAtRest(E::imgSuggest1);
+    elements.hide(E::gameBackground);
+    elements.hide(E::gameHeartWindow);
+    elements.show(E::suggestionHeartWindow);
+    elements.show(E::heading);
+    elements.setText(E::heading, texts::suggestionCardHeading());
+    pressAnimation.showAtRest(E::suggestionHeart);
 }
 
 } // namespace velarine

@@ -19,44 +19,44 @@ using E = Element;
 
 // During the heart's press animation its pressed picture stands in for it:
 // the game cards are showing all the same, and their card is remembered.
-void CardSets::onMnuCardSetOpen()
+void CardSets::onCardSetMenuOpen()
 {
     if (gameCardsShowing(m.elements))
-        m.state.strRememberCard = m.elements.text(E::txtLove);
+        m.state.strRememberCard = m.elements.text(E::cardPanel);
 }
 
 // The remembered card stays as the menu's opening left it.
-void CardSets::onMnuSuggestClick()
+void CardSets::onSuggestionCardsChosen()
 {
     Elements &e = m.elements;
     m.choosePlayer.setCardSetSwitch(false);
-    m.helpPanels.DoClearHelp();
+    m.helpPanels.closeHelpPanels();
     m.turnDisplay.onSuggestionCards();
-    e.setTimerOn(Timer::Timer1, false);
+    e.setTimerOn(Timer::countdownTick, false);
     showSuggestionCardSet(e, m.pressAnimation);
-    e.setText(E::txtLove, QString());
-    e.hide(E::txtLove);
+    e.setText(E::cardPanel, QString());
+    e.hide(E::cardPanel);
     hideTimerPanel(e);
 }
 
 // A timed card comes back with its full time, its countdown stopped until
 // "Start Timer" is pressed again.
-void CardSets::onMnuGameCardsClick()
+void CardSets::onGameCardsChosen()
 {
     Elements &e = m.elements;
     const GameState &s = m.state;
     m.choosePlayer.setCardSetSwitch(true);
     m.turnDisplay.onGameCards();
-    m.helpPanels.DoClearHelp();
-    e.setTimerOn(Timer::Timer1, false);
+    m.helpPanels.closeHelpPanels();
+    e.setTimerOn(Timer::countdownTick, false);
     showGameCardSet(e, m.pressAnimation);
-    e.setText(E::txtLove, s.strRememberCard);
+    e.setText(E::cardPanel, s.strRememberCard);
     if (timedCardWithText(s, s.strRememberCard)) {
-        m.countdown.DoCheckTimer();
-        m.countdown.DoRestoreTimer();
+        m.countdown.setTimerToCard();
+        m.countdown.showTimerPanelAgain();
         return;
     }
-    e.setVisible(E::txtLove, s.num != 0);
+    e.setVisible(E::cardPanel, s.num != 0);
     hideTimerPanel(e);
 }
 
@@ -64,22 +64,22 @@ void CardSets::onMnuGameCardsClick()
 // not the one on show, should the new deck hold it too.
 void CardSets::useSuggestionCards(const QStringList &texts)
 {
-    const QString onShow = suggestionCardsShowing(m.elements) ? m.elements.text(E::txtLove) : QString();
+    const QString onShow = suggestionCardsShowing(m.elements) ? m.elements.text(E::cardPanel) : QString();
     m.state.suggestions = texts;
     m.suggestionDeck.replace(static_cast<int>(texts.size()), static_cast<int>(texts.indexOf(onShow)));
 }
 
 // Shows the next suggestion card; the game and its remembered card stay untouched.
-void CardSets::onImgSuggest1Click()
+void CardSets::onSuggestionHeartClick()
 {
     Elements &e = m.elements;
     m.pressAnimation.start();
-    e.hide(E::txtInstruct);
-    e.hide(E::txtAbout);
+    e.hide(E::instructionsPanel);
+    e.hide(E::aboutPanel);
     hideTimerPanel(e);
-    e.setText(E::lblSuggest, texts::suggestionCardHeading());
-    e.setText(E::txtLove, m.state.suggestions[m.suggestionDeck.next()]);
-    e.show(E::txtLove);
+    e.setText(E::heading, texts::suggestionCardHeading());
+    e.setText(E::cardPanel, m.state.suggestions[m.suggestionDeck.next()]);
+    e.show(E::cardPanel);
 }
 
 } // namespace velarine

@@ -32,10 +32,10 @@ public:
 
     explicit CardSets(const Parts &parts) : m(parts) {}
 
-    void onMnuCardSetOpen();     // the Card Set menu drops down, by mouse or keyboard
-    void onMnuSuggestClick();    // "&Suggestion Cards"
-    void onMnuGameCardsClick();  // "&Game Cards"
-    void onImgSuggest1Click();   // the suggestion heart
+    void onCardSetMenuOpen();     // the Card Set menu drops down, by mouse or keyboard
+    void onSuggestionCardsChosen();    // "&Suggestion Cards"
+    void onGameCardsChosen();  // "&Game Cards"
+    void onSuggestionHeartClick();   // the suggestion heart
 
     // An own deck's suggestion cards, in use from the next click of the suggestion heart.
     void useSuggestionCards(const QStringList &texts);

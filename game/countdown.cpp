@@ -10,23 +10,23 @@ using E = Element;
 
 std::optional<CardTimer> Countdown::timedCardShown() const
 {
-    return timedCardWithText(m_state, m_elements.text(E::txtLove));
+    return timedCardWithText(m_state, m_elements.text(E::cardPanel));
 }
 
-void Countdown::DoCheckTimer()
+void Countdown::setTimerToCard()
 {
     const std::optional<CardTimer> timed = timedCardShown();
     if (!timed)
         return;
-    m_elements.setText(E::Label3, timed->secondsShown);
-    m_elements.setText(E::Label2, timed->minutesShown);
+    m_elements.setText(E::secondsLabel, timed->secondsShown);
+    m_elements.setText(E::minutesLabel, timed->minutesShown);
     m_state.Min = timed->startMin;
     m_state.sec = timed->startSec;
 }
 
-void Countdown::DoRestoreTimer()
+void Countdown::showTimerPanelAgain()
 {
-    for (E element : {E::txtLove, E::Label2, E::Label3, E::Command3, E::Frame1})
+    for (E element : {E::cardPanel, E::minutesLabel, E::secondsLabel, E::startTimerButton, E::timerPanel})
         m_elements.show(element);
 }
 
@@ -39,8 +39,8 @@ void Countdown::onStartPress()
         m_state.Min = timed->startMin;
         m_state.sec = timed->startSec;
     }
-    m_elements.setTimerOn(Timer::Timer1, false);
-    m_elements.setTimerOn(Timer::Timer1, true);
+    m_elements.setTimerOn(Timer::countdownTick, false);
+    m_elements.setTimerOn(Timer::countdownTick, true);
     showTime();
     --m_state.sec;
 }
@@ -56,20 +56,20 @@ void Countdown::onTick()
     // The tick after the one that showed 0:00: the run is over, and the
     // "-1" that showTime() just wrote never stays on screen.
     if (m_state.Min == -1 && m_state.sec == 58) {
-        m_elements.setTimerOn(Timer::Timer1, false);
-        m_elements.setText(E::Label3, QStringLiteral("00"));
-        m_elements.setText(E::Label2, QStringLiteral("0"));
-        m_elements.setTimerOn(Timer::Timer2, true);
+        m_elements.setTimerOn(Timer::countdownTick, false);
+        m_elements.setText(E::secondsLabel, QStringLiteral("00"));
+        m_elements.setText(E::minutesLabel, QStringLiteral("0"));
+        m_elements.setTimerOn(Timer::alarmDelay, true);
     }
 }
 
 // Minutes as they are; seconds always with two digits.
 void Countdown::showTime()
 {
-    m_elements.setText(E::Label3, QString::number(m_state.sec));
-    m_elements.setText(E::Label2, QString::number(m_state.Min));
+    m_elements.setText(E::secondsLabel, QString::number(m_state.sec));
+    m_elements.setText(E::minutesLabel, QString::number(m_state.Min));
     if (m_state.sec >= 0 && m_state.sec <= 9)
-        m_elements.setText(E::Label3, QStringLiteral("0%1").arg(m_state.sec));
+        m_elements.setText(E::secondsLabel, QStringLiteral("0%1").arg(m_state.sec));
 }
 
 } // namespace velarine

@@ -17,9 +17,9 @@ public:
 
     // Puts the full time of the timed card in txtLove on the digits and into
     // Min and sec; any other card changes nothing.
-    void DoCheckTimer();
+    void setTimerToCard();
     // Shows the card panel and the timer panel again, as they were left.
-    void DoRestoreTimer();
+    void showTimerPanelAgain();
 
     void onStartPress(); // "Start Timer"
     void onTick();       // Timer1

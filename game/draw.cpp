@@ -15,25 +15,25 @@ namespace velarine {
 
 using E = Element;
 
-void CardGame::onImgButton1Click()
+void CardGame::onGameHeartClick()
 {
     GameState &s = m.state;
     if (s.gameUnderWay())
         m.choosePlayer.setGameSwitch(false);
 
     if (s.shuffled()) {
-        m.elements.setTimerOn(Timer::Timer1, false);
+        m.elements.setTimerOn(Timer::countdownTick, false);
         m.pressAnimation.start();
-        m.helpPanels.DoClearHelp();
+        m.helpPanels.closeHelpPanels();
         hideTimerPanel(m.elements);
-        if (m.elements.isVisible(E::lblPlayerName))
-            m.turnDisplay.DoNameCheck();
+        if (m.elements.isVisible(E::turnLabel))
+            m.turnDisplay.nameWhoseTurn();
         if (s.num >= 2 && s.num <= cardCount) {
-            DoShowCard(s.num);
+            revealCard(s.num);
             return;
         }
         if (s.num != GameState::deckFinished) {
-            DoShowCard(1);
+            revealCard(1);
             return;
         }
     }
@@ -47,19 +47,19 @@ void CardGame::onImgButton1Click()
         m.elements.showMessage(texts::shuffleFirst());
 }
 
-void CardGame::DoShowCard(int k)
+void CardGame::revealCard(int k)
 {
     GameState &s = m.state;
-    m.elements.show(E::imgHeartBack);
-    m.elements.show(E::txtLove);
+    m.elements.show(E::gameHeartWindow);
+    m.elements.show(E::cardPanel);
     const int card = s.d[k];
-    m.elements.setText(E::txtLove, s.str[card]);
+    m.elements.setText(E::cardPanel, s.str[card]);
     if (isTimedCard(s, card))
         showTimerPanel(m.elements);
     s.num = static_cast<qint16>(k + 1);
     if (k == 1)
         m.choosePlayer.setGameSwitch(false);
-    m.countdown.DoCheckTimer();
+    m.countdown.setTimerToCard();
 }
 
 } // namespace velarine

@@ -4,57 +4,59 @@
 
 namespace velarine {
 
-// Every element of the main window that a handler shows, hides, fills or asks about.
+// Every element of the main window that the rules show, hide or fill, named
+// for its role. The described name beside each is its objectName, the name
+// under which tools, tests and the screen reader find it.
 enum class Element {
-    Command1,      // "&Shuffle Cards"
-    Frame1,        // the timer panel, captioned "Timer", that holds the next three
-    Label2,        // the timer's minutes
-    Label3,        // the timer's seconds, always two digits
-    Command3,      // "Start Timer"
-    lblPlayerName, // the turn label: whose card is on the table
-    lblSuggest,    // the heading over the heart window: "Suggestion Card" or a help panel's name
-    txtLove,       // the card panel, in the heart window
-    txtInstruct,   // the instructions panel, over the card panel
-    txtAbout,      // the about panel, over the card panel
-    imgButton1,    // the heart button of the game cards
-    imgButton2,    // its pressed picture, during the press animation
-    imgSuggest1,   // the heart button of the suggestion cards
-    imgSuggest2,   // its pressed picture
-    imgHeartBack,  // the heart window of the game cards
-    imgHeartRead2, // the heart window of the suggestion cards
-    Image1,        // the blue background of the game cards
-    Image2,        // the grey background of the suggestion cards
+    shuffleButton,          // "&Shuffle Cards"
+    timerPanel,             // captioned "Timer"; holds the next three
+    minutesLabel,           // the countdown's minutes
+    secondsLabel,           // the countdown's seconds, always two digits
+    startTimerButton,       // "Start Timer"
+    turnLabel,              // whose card is on the table
+    heading,                // over the heart window: "Suggestion Card" or a help panel's name
+    cardPanel,              // the card's text, in the heart window
+    instructionsPanel,      // over the card panel
+    aboutPanel,             // over the card panel
+    gameHeart,              // the heart button of the game cards
+    gameHeartPressed,       // its pressed picture, during the press animation
+    suggestionHeart,        // the heart button of the suggestion cards
+    suggestionHeartPressed, // its pressed picture
+    gameHeartWindow,        // the heart window of the game cards
+    suggestionHeartWindow,  // the heart window of the suggestion cards
+    gameBackground,         // blue
+    suggestionBackground,   // grey
 };
-inline constexpr int elementCount = static_cast<int>(Element::Image2) + 1;
+inline constexpr int elementCount = static_cast<int>(Element::suggestionBackground) + 1;
 
 enum class Timer {
-    timButton1, // the press animation's first step: the pressed picture after 80 ms
-    timButton2, // its second step: the heart at rest again 80 ms later
-    Timer1,     // the countdown's one-second tick
-    Timer2,     // the alarm's 100 ms delay: red panel and sound
-    Timer3,     // the end of the alarm's red second
+    pressStep,     // the press animation's first step: the pressed picture after 80 ms
+    releaseStep,   // its second step: the heart at rest again 80 ms later
+    countdownTick, // once a second while a countdown runs
+    alarmDelay,    // 100 ms from the countdown's end to the red panel and the sound
+    alarmEnd,      // the end of the alarm's red second
 };
-inline constexpr int timerCount = static_cast<int>(Timer::Timer3) + 1;
+inline constexpr int timerCount = static_cast<int>(Timer::alarmEnd) + 1;
 
 // The elements on show when the window opens; the timer panel's three
-// elements are shown inside their hidden Frame1.
+// elements are shown inside their hidden panel.
 constexpr bool shownAtStart(Element element)
 {
     switch (element) {
-    case Element::Command1:
-    case Element::Label2:
-    case Element::Label3:
-    case Element::Command3:
-    case Element::imgButton1:
-    case Element::imgHeartBack:
-    case Element::Image1:
+    case Element::shuffleButton:
+    case Element::minutesLabel:
+    case Element::secondsLabel:
+    case Element::startTimerButton:
+    case Element::gameHeart:
+    case Element::gameHeartWindow:
+    case Element::gameBackground:
         return true;
     default:
         return false;
     }
 }
 
-// The names under which tools, tests and accessibility find them.
+// The described names, in the order of the roles above.
 constexpr const char *elementName(Element element)
 {
     constexpr const char *names[elementCount] = {

@@ -7,25 +7,25 @@ namespace velarine {
 
 using E = Element;
 
-void HelpPanels::DoClearHelp()
+void HelpPanels::closeHelpPanels()
 {
-    m_elements.hide(E::lblSuggest);
-    m_elements.setText(E::lblSuggest, texts::suggestionCardHeading());
-    m_elements.hide(E::txtAbout);
-    m_elements.hide(E::txtInstruct);
+    m_elements.hide(E::heading);
+    m_elements.setText(E::heading, texts::suggestionCardHeading());
+    m_elements.hide(E::aboutPanel);
+    m_elements.hide(E::instructionsPanel);
 }
 
-void HelpPanels::onMnuInstructClick() { open(E::txtInstruct, texts::instructionsHeading()); }
-void HelpPanels::onMnuAboutClick() { open(E::txtAbout, texts::aboutHeading()); }
+void HelpPanels::onInstructionsChosen() { open(E::instructionsPanel, texts::instructionsHeading()); }
+void HelpPanels::onAboutChosen() { open(E::aboutPanel, texts::aboutHeading()); }
 
 // The panel only covers the card panel: the card, the timer panel and a
 // running countdown stay as they are beneath it.
 void HelpPanels::open(Element panel, const QString &heading)
 {
-    DoClearHelp();
+    closeHelpPanels();
     m_elements.show(panel);
-    m_elements.show(E::lblSuggest);
-    m_elements.setText(E::lblSuggest, heading);
+    m_elements.show(E::heading);
+    m_elements.setText(E::heading, heading);
 }
 
 } // namespace velarine

@@ -14,10 +14,10 @@ public:
     explicit HelpPanels(Elements &elements) : m_elements(elements) {}
 
     // Closes both panels and hides the heading, its caption back at rest.
-    void DoClearHelp();
+    void closeHelpPanels();
 
-    void onMnuInstructClick(); // "&Instructions"
-    void onMnuAboutClick();    // "&About"
+    void onInstructionsChosen(); // "&Instructions"
+    void onAboutChosen();    // "&About"
 
 private:
     void open(Element panel, const QString &heading);

@@ -26,11 +26,11 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
 void MainWindowHandlers::onLoad()
 {
     state.num = 0;
-    DoStrInit();
+    loadBuiltInCards();
     state.suggestions = builtInSuggestions();
 }
 
-void MainWindowHandlers::DoStrInit()
+void MainWindowHandlers::loadBuiltInCards()
 {
     state.str = CardPool(builtInGameCards());
 }
@@ -43,25 +43,25 @@ void MainWindowHandlers::useDeck(const DeckFile &deck)
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
 
-void MainWindowHandlers::onCommand1Click() { m_cardGame.onCommand1Click(); }
-void MainWindowHandlers::onImgButton1Click() { m_cardGame.onImgButton1Click(); }
-void MainWindowHandlers::onCommand3Click() { m_countdown.onStartPress(); }
-void MainWindowHandlers::onMnuNewGameClick() { m_cardGame.onMnuNewGameClick(); }
-void MainWindowHandlers::onMnuCardSetOpen() { m_cardSets.onMnuCardSetOpen(); }
-void MainWindowHandlers::onMnuSuggestClick() { m_cardSets.onMnuSuggestClick(); }
-void MainWindowHandlers::onMnuGameCardsClick() { m_cardSets.onMnuGameCardsClick(); }
-void MainWindowHandlers::onImgSuggest1Click() { m_cardSets.onImgSuggest1Click(); }
-void MainWindowHandlers::onMnuInstructClick() { m_helpPanels.onMnuInstructClick(); }
-void MainWindowHandlers::onMnuAboutClick() { m_helpPanels.onMnuAboutClick(); }
+void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
+void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }
+void MainWindowHandlers::onStartTimerClick() { m_countdown.onStartPress(); }
+void MainWindowHandlers::onNewGameChosen() { m_cardGame.onNewGameChosen(); }
+void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
+void MainWindowHandlers::onSuggestionCardsChosen() { m_cardSets.onSuggestionCardsChosen(); }
+void MainWindowHandlers::onGameCardsChosen() { m_cardSets.onGameCardsChosen(); }
+void MainWindowHandlers::onSuggestionHeartClick() { m_cardSets.onSuggestionHeartClick(); }
+void MainWindowHandlers::onInstructionsChosen() { m_helpPanels.onInstructionsChosen(); }
+void MainWindowHandlers::onAboutChosen() { m_helpPanels.onAboutChosen(); }
 
 void MainWindowHandlers::onTick(Timer timer)
 {
     switch (timer) {
-    case Timer::timButton1: m_pressAnimation.onTimButton1Tick(); break;
-    case Timer::timButton2: m_pressAnimation.onTimButton2Tick(); break;
-    case Timer::Timer1: m_countdown.onTick(); break;
-    case Timer::Timer2: m_alarm.onTimer2Tick(); break;
-    case Timer::Timer3: m_alarm.onTimer3Tick(); break;
+    case Timer::pressStep: m_pressAnimation.onPressStep(); break;
+    case Timer::releaseStep: m_pressAnimation.onReleaseStep(); break;
+    case Timer::countdownTick: m_countdown.onTick(); break;
+    case Timer::alarmDelay: m_alarm.onAlarmDelayTick(); break;
+    case Timer::alarmEnd: m_alarm.onAlarmEndTick(); break;
     }
 }
 

@@ -31,25 +31,25 @@ public:
 
     // The load step's share of the game: the draw counter and the card texts.
     void onLoad();
-    void DoStrInit();
+    void loadBuiltInCards();
 
     // An own deck. Its game cards are dealt from the next shuffle on, so that
     // a game under way keeps its cards; its suggestion cards are in use at
     // once. A deck without cards of a kind keeps those in use.
     void useDeck(const DeckFile &deck);
 
-    void onCommand1Click();   // "&Shuffle Cards"
-    void onImgButton1Click(); // the heart button
-    void onCommand3Click();   // "Start Timer"
-    void onMnuNewGameClick(); // "&New Game"
+    void onShuffleClick();   // "&Shuffle Cards"
+    void onGameHeartClick(); // the heart button
+    void onStartTimerClick();   // "Start Timer"
+    void onNewGameChosen(); // "&New Game"
     void onTick(Timer timer);
 
-    void onMnuCardSetOpen();    // the Card Set menu drops down
-    void onMnuSuggestClick();   // "&Suggestion Cards"
-    void onMnuGameCardsClick(); // "&Game Cards"
-    void onImgSuggest1Click();  // the suggestion heart
-    void onMnuInstructClick();  // "&Instructions"
-    void onMnuAboutClick();     // "&About"
+    void onCardSetMenuOpen();    // the Card Set menu drops down
+    void onSuggestionCardsChosen();   // "&Suggestion Cards"
+    void onGameCardsChosen(); // "&Game Cards"
+    void onSuggestionHeartClick();  // the suggestion heart
+    void onInstructionsChosen();  // "&Instructions"
+    void onAboutChosen();     // "&About"
 
     TurnDisplay &turnDisplay() { return m_turnDisplay; }
 

@@ -11,19 +11,19 @@ namespace velarine {
 
 // Both names are stored before anything is tested, so a refused click still
 // replaces them; each missing name gets its message and then the focus.
-void NameEntry::onCmdPlayerNameClick()
+void NameEntry::onOkClick()
 {
-    m_names.strPlayerName1 = m_dialog.text(NameBox::txtPlayer1);
-    m_names.strPlayerName2 = m_dialog.text(NameBox::txtPlayer2);
-    const bool first = !m_dialog.text(NameBox::txtPlayer1).isEmpty();
-    const bool second = !m_dialog.text(NameBox::txtPlayer2).isEmpty();
+    m_names.strPlayerName1 = m_dialog.text(NameBox::firstPlayer);
+    m_names.strPlayerName2 = m_dialog.text(NameBox::secondPlayer);
+    const bool first = !m_dialog.text(NameBox::firstPlayer).isEmpty();
+    const bool second = !m_dialog.text(NameBox::secondPlayer).isEmpty();
     if (!first) {
         m_dialog.showMessage(texts::typeNameForPlayer1());
-        m_dialog.putFocusIn(NameBox::txtPlayer1);
+        m_dialog.putFocusIn(NameBox::firstPlayer);
     }
     if (!second) {
         m_dialog.showMessage(texts::typeNameForPlayer2());
-        m_dialog.putFocusIn(NameBox::txtPlayer2);
+        m_dialog.putFocusIn(NameBox::secondPlayer);
     }
     if (first && second) {
         m_turnDisplay.onNamesEntered();

@@ -17,7 +17,7 @@ using E = Element;
 // Back to the game cards with an unshuffled deck and no names. A countdown
 // that runs goes on unseen, and its alarm still sounds; a press animation
 // runs on too, but the game heart is left at rest.
-void CardGame::onMnuNewGameClick()
+void CardGame::onNewGameChosen()
 {
     GameState &s = m.state;
     s.strNewGame = texts::yes();
@@ -28,9 +28,9 @@ void CardGame::onMnuNewGameClick()
     s.d[1] = 0; // the rest of the old order stays; d1 alone marks the deck unshuffled
     m.names = PlayerNames{};
     m.turnDisplay.onNewGame();
-    m.elements.setText(E::txtLove, QString());
-    m.elements.hide(E::txtLove);
-    m.helpPanels.DoClearHelp();
+    m.elements.setText(E::cardPanel, QString());
+    m.elements.hide(E::cardPanel);
+    m.helpPanels.closeHelpPanels();
     hideTimerPanel(m.elements);
 }
 

@@ -6,7 +6,7 @@ namespace velarine {
 
 void PressAnimation::start()
 {
-    m_elements.setTimerOn(Timer::timButton1, true);
+    m_elements.setTimerOn(Timer::pressStep, true);
 }
 
 // A change of card set or New Game can come between the two steps. Were the
@@ -15,7 +15,7 @@ void PressAnimation::start()
 // timers run on; their next tick finds this heart at rest and leaves it so.
 void PressAnimation::showAtRest(Element heart)
 {
-    for (Element picture : {Element::imgButton1, Element::imgButton2, Element::imgSuggest1, Element::imgSuggest2}) {
+    for (Element picture : {Element::gameHeart, Element::gameHeartPressed, Element::suggestionHeart, Element::suggestionHeartPressed}) {
         if (picture != heart)
             m_elements.hide(picture);
     }
@@ -24,31 +24,31 @@ void PressAnimation::showAtRest(Element heart)
 
 // A tick that finds no normal picture on show leaves its timer on, so it tries
 // again at the next interval.
-void PressAnimation::onTimButton1Tick()
+void PressAnimation::onPressStep()
 {
     const auto press = [this](Element normal, Element pressed) {
         if (!m_elements.isVisible(normal))
             return;
         m_elements.hide(normal);
         m_elements.show(pressed);
-        m_elements.setTimerOn(Timer::timButton1, false);
-        m_elements.setTimerOn(Timer::timButton2, true);
+        m_elements.setTimerOn(Timer::pressStep, false);
+        m_elements.setTimerOn(Timer::releaseStep, true);
     };
-    press(Element::imgButton1, Element::imgButton2);
-    press(Element::imgSuggest1, Element::imgSuggest2);
+    press(Element::gameHeart, Element::gameHeartPressed);
+    press(Element::suggestionHeart, Element::suggestionHeartPressed);
 }
 
-void PressAnimation::onTimButton2Tick()
+void PressAnimation::onReleaseStep()
 {
     const auto release = [this](Element normal, Element pressed) {
         if (!m_elements.isVisible(normal) && !m_elements.isVisible(pressed))
             return;
         m_elements.hide(pressed);
         m_elements.show(normal);
-        m_elements.setTimerOn(Timer::timButton2, false);
+        m_elements.setTimerOn(Timer::releaseStep, false);
     };
-    release(Element::imgButton1, Element::imgButton2);
-    release(Element::imgSuggest1, Element::imgSuggest2);
+    release(Element::gameHeart, Element::gameHeartPressed);
+    release(Element::suggestionHeart, Element::suggestionHeartPressed);
 }
 
 } // namespace velarine

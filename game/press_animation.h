@@ -16,8 +16,8 @@ public:
     // Puts this heart on show at rest, with the other set's heart and both
     // pressed pictures hidden, even in the middle of an animation.
     void showAtRest(Element heart);
-    void onTimButton1Tick();
-    void onTimButton2Tick();
+    void onPressStep();
+    void onReleaseStep();
 
 private:
     Elements &m_elements;

@@ -13,7 +13,7 @@ namespace velarine {
 
 // Refused while a game is under way with the game cards showing; players
 // finish the deck or choose New Game first.
-void CardGame::onCommand1Click()
+void CardGame::onShuffleClick()
 {
     GameState &s = m.state;
     const bool gameCards = gameCardsShowing(m.elements);
@@ -22,10 +22,10 @@ void CardGame::onCommand1Click()
         return;
     }
     // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
-    m.elements.hide(Element::txtLove);
+    m.elements.hide(Element::cardPanel);
     hideTimerPanel(m.elements);
     if (gameCards) {
-        m.elements.show(Element::imgHeartBack);
+        m.elements.show(Element::gameHeartWindow);
         if (s.num == GameState::deckFinished)
             s.num = 0;
         m.turnDisplay.onDeal();
@@ -39,7 +39,7 @@ void CardGame::onCommand1Click()
     // With the suggestion cards showing, only their deck is dealt anew; an
     // open help panel stays open.
     if (suggestionCardsShowing(m.elements)) {
-        m.elements.setText(Element::lblSuggest, texts::suggestionCardHeading());
+        m.elements.setText(Element::heading, texts::suggestionCardHeading());
         m.suggestionDeck.shuffle();
     }
 }

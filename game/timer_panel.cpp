@@ -6,13 +6,13 @@ namespace velarine {
 
 void showTimerPanel(Elements &elements)
 {
-    for (Element element : {Element::Frame1, Element::Label2, Element::Label3, Element::Command3})
+    for (Element element : {Element::timerPanel, Element::minutesLabel, Element::secondsLabel, Element::startTimerButton})
         elements.show(element);
 }
 
 void hideTimerPanel(Elements &elements)
 {
-    for (Element element : {Element::Label2, Element::Label3, Element::Command3, Element::Frame1})
+    for (Element element : {Element::minutesLabel, Element::secondsLabel, Element::startTimerButton, Element::timerPanel})
         elements.hide(element);
 }
 

@@ -18,7 +18,7 @@ public:
 
     // Odd deck positions are the first player's, even ones the second's. The
     // draw calls it with num still at the position about to be revealed.
-    void DoNameCheck();
+    void nameWhoseTurn();
 
     void onNamesEntered();  // "Ok" with both names given
     void onDeal();          // a shuffle that deals a new deck

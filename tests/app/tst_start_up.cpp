@@ -5,7 +5,7 @@
 #include "app/window_registry.h"
 #include "game/player_names.h"
 #include "tests/ui/fake_windows.h"
-#include "ui/dialogs/frm_intro.h"
+#include "ui/dialogs/splash_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -68,8 +68,8 @@ struct Program {
         openSplash(windows);
     }
 
-    QWidget *splash() const { return windows.find(WindowName::frmIntro); }
-    QMainWindow *mainWindow() const { return qobject_cast<QMainWindow *>(windows.find(WindowName::Mainfrm)); }
+    QWidget *splash() const { return windows.find(WindowName::splash); }
+    QMainWindow *mainWindow() const { return qobject_cast<QMainWindow *>(windows.find(WindowName::main)); }
     int mainWindowsEverBuilt() const
     {
         const QWidgetList windows = windowsLeft();
@@ -115,18 +115,18 @@ private slots:
         QVERIFY(timer2(splash)->isActive());
         QCOMPARE(program.mainWindowsEverBuilt(), 0);
         QCOMPARE(windowsLeft().size(), 1);
-        program.windows.close(WindowName::frmIntro);
+        program.windows.close(WindowName::splash);
     }
 
     void theTickShowsTheMainWindowBeforeTheSplashGoes()
     {
         FakeWindows windows;
-        FrmIntro splash(windows);
+        SplashWindow splash(windows);
         tick(&splash);
         using Call = FakeWindows::Call;
-        QCOMPARE(windows.calls, (QList<std::pair<Call, WindowName>>{{Call::show, WindowName::Mainfrm},
-                                                                    {Call::hide, WindowName::frmIntro},
-                                                                    {Call::close, WindowName::frmIntro}}));
+        QCOMPARE(windows.calls, (QList<std::pair<Call, WindowName>>{{Call::show, WindowName::main},
+                                                                    {Call::hide, WindowName::splash},
+                                                                    {Call::close, WindowName::splash}}));
     }
 
     void afterTheTickOnlyTheMaximisedMainWindowRemains()
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!program.splash());
         QTRY_VERIFY(splash.isNull());
         QCOMPARE(program.ended.size(), 0);
-        program.windows.close(WindowName::Mainfrm);
+        program.windows.close(WindowName::main);
     }
 
     void infoInItsThreeCases()
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!program.splash());
         QVERIFY(program.mainWindow()->isVisible());
         QCOMPARE(program.mainWindowsEverBuilt(), 1);
-        program.windows.close(WindowName::Mainfrm);
+        program.windows.close(WindowName::main);
     }
 
     // Run on a real desktop (tst_start_up_desktop): only the window manager
@@ -212,7 +212,7 @@ private slots:
         auto *file = mainWindow->findChild<QMenu *>(QStringLiteral("mnuFile"));
         QTRY_VERIFY_WITH_TIMEOUT(file->isVisible(), 1000);
         file->close();
-        program.windows.close(WindowName::Mainfrm);
+        program.windows.close(WindowName::main);
     }
 
     void shutdownClosesEveryWindowAndEndsTheProgram_data()

@@ -12,7 +12,7 @@ namespace {
 struct Registry {
     Registry()
     {
-        for (WindowName name : {WindowName::frmIntro, WindowName::Mainfrm}) {
+        for (WindowName name : {WindowName::splash, WindowName::main}) {
             registry.define(name, [this, name] {
                 ++created[name];
                 auto *window = new QWidget;
@@ -40,28 +40,28 @@ private slots:
     void askingAboutOrClosingAClosedWindowCreatesNothing()
     {
         Registry r;
-        QVERIFY(!r.registry.isVisible(WindowName::Mainfrm));
-        r.registry.close(WindowName::Mainfrm);
-        r.registry.hide(WindowName::Mainfrm);
-        QCOMPARE(r.created.value(WindowName::Mainfrm), 0);
-        QVERIFY(!r.open(WindowName::Mainfrm));
+        QVERIFY(!r.registry.isVisible(WindowName::main));
+        r.registry.close(WindowName::main);
+        r.registry.hide(WindowName::main);
+        QCOMPARE(r.created.value(WindowName::main), 0);
+        QVERIFY(!r.open(WindowName::main));
         QCOMPARE(r.allClosed.size(), 0);
     }
 
     void showingAnOpenWindowRunsNoLoadStepAgain()
     {
         Registry r;
-        r.registry.show(WindowName::frmIntro);
-        QWidget *first = r.open(WindowName::frmIntro);
+        r.registry.show(WindowName::splash);
+        QWidget *first = r.open(WindowName::splash);
         QVERIFY(first && first->isVisible());
-        r.registry.show(WindowName::frmIntro);
-        r.registry.hide(WindowName::frmIntro);
-        QVERIFY(!r.registry.isVisible(WindowName::frmIntro));
+        r.registry.show(WindowName::splash);
+        r.registry.hide(WindowName::splash);
+        QVERIFY(!r.registry.isVisible(WindowName::splash));
         QVERIFY(Registry::timerOf(first)->isActive()); // hidden, still open
-        r.registry.show(WindowName::frmIntro);
-        QCOMPARE(r.open(WindowName::frmIntro), first);
+        r.registry.show(WindowName::splash);
+        QCOMPARE(r.open(WindowName::splash), first);
         QVERIFY(first->isVisible());
-        QCOMPARE(r.created.value(WindowName::frmIntro), 1);
+        QCOMPARE(r.created.value(WindowName::splash), 1);
     }
 
     void closingDestroysTheWindowWithItsTimers_data()
@@ -75,46 +75,46 @@ private slots:
     {
         QFETCH(bool, byTheWindowItself);
         Registry r;
-        r.registry.show(WindowName::frmIntro);
-        QPointer<QWidget> window = r.open(WindowName::frmIntro);
+        r.registry.show(WindowName::splash);
+        QPointer<QWidget> window = r.open(WindowName::splash);
         QTimer *timer = Registry::timerOf(window);
         if (byTheWindowItself)
             window->close();
         else
-            r.registry.close(WindowName::frmIntro);
+            r.registry.close(WindowName::splash);
 
         QVERIFY(!timer->isActive()); // at once, before the window is deleted
-        QVERIFY(!r.open(WindowName::frmIntro));
-        QVERIFY(!r.registry.isVisible(WindowName::frmIntro));
+        QVERIFY(!r.open(WindowName::splash));
+        QVERIFY(!r.registry.isVisible(WindowName::splash));
         QTRY_VERIFY(window.isNull());
 
-        r.registry.show(WindowName::frmIntro); // a new window, loaded afresh
-        QCOMPARE(r.created.value(WindowName::frmIntro), 2);
-        r.registry.close(WindowName::frmIntro);
-        r.registry.close(WindowName::frmIntro);
-        QCOMPARE(r.created.value(WindowName::frmIntro), 2);
+        r.registry.show(WindowName::splash); // a new window, loaded afresh
+        QCOMPARE(r.created.value(WindowName::splash), 2);
+        r.registry.close(WindowName::splash);
+        r.registry.close(WindowName::splash);
+        QCOMPARE(r.created.value(WindowName::splash), 2);
     }
 
     void theLastWindowToCloseEndsTheProgramEvenAfterHiding()
     {
         Registry r;
-        r.registry.show(WindowName::frmIntro);
-        r.registry.show(WindowName::Mainfrm);
-        r.registry.hide(WindowName::frmIntro);
-        r.registry.close(WindowName::Mainfrm);
+        r.registry.show(WindowName::splash);
+        r.registry.show(WindowName::main);
+        r.registry.hide(WindowName::splash);
+        r.registry.close(WindowName::main);
         QCOMPARE(r.allClosed.size(), 0); // the hidden window is still open
-        r.registry.close(WindowName::frmIntro);
+        r.registry.close(WindowName::splash);
         QCOMPARE(r.allClosed.size(), 1);
-        r.registry.close(WindowName::frmIntro);
+        r.registry.close(WindowName::splash);
         QCOMPARE(r.allClosed.size(), 1);
     }
 
     void aWindowThatIsNotDefinedIsNeverShown()
     {
         Registry r;
-        r.registry.show(WindowName::frmPlayer);
-        QVERIFY(!r.open(WindowName::frmPlayer));
-        QVERIFY(!r.registry.isVisible(WindowName::frmPlayer));
+        r.registry.show(WindowName::playerNames);
+        QVERIFY(!r.open(WindowName::playerNames));
+        QVERIFY(!r.registry.isVisible(WindowName::playerNames));
     }
 };
 

@@ -102,7 +102,7 @@ private:
         return holds;
     }
 
-    QWidget *mainWindow() const { return m_windows.find(WindowName::Mainfrm); }
+    QWidget *mainWindow() const { return m_windows.find(WindowName::main); }
     QWidget *element(const char *name) const { return mainWindow()->findChild<QWidget *>(QLatin1String(name)); }
     QAction *action(const char *name) const { return mainWindow()->findChild<QAction *>(QLatin1String(name)); }
     QTimer *timer(const char *name) const
@@ -119,14 +119,14 @@ private:
     // The splash's six seconds pass at once; its tick opens the main window.
     void startUp()
     {
-        if (!expect(QTest::qWaitFor([&] { return m_windows.isVisible(WindowName::frmIntro); }, waitMs),
+        if (!expect(QTest::qWaitFor([&] { return m_windows.isVisible(WindowName::splash); }, waitMs),
                     QStringLiteral("the splash shows")))
             return;
-        QTimer *splashTick = m_windows.find(WindowName::frmIntro)->findChild<QTimer *>(QStringLiteral("Timer2"));
+        QTimer *splashTick = m_windows.find(WindowName::splash)->findChild<QTimer *>(QStringLiteral("Timer2"));
         QMetaObject::invokeMethod(splashTick, "timeout");
-        expect(QTest::qWaitFor([&] { return m_windows.isVisible(WindowName::Mainfrm); }, waitMs),
+        expect(QTest::qWaitFor([&] { return m_windows.isVisible(WindowName::main); }, waitMs),
                QStringLiteral("the main window opens"));
-        expect(!m_windows.find(WindowName::frmIntro), QStringLiteral("the splash closes"));
+        expect(!m_windows.find(WindowName::splash), QStringLiteral("the splash closes"));
     }
 
     void openTheHelp()
@@ -159,7 +159,7 @@ private:
     void enterNamesOnce(const TypedNames &typed)
     {
         action("mnuChoosePlayer")->trigger();
-        QWidget *dialog = m_windows.find(WindowName::frmPlayer);
+        QWidget *dialog = m_windows.find(WindowName::playerNames);
         if (!expect(dialog && dialog->isVisible(), QStringLiteral("the names dialog opens")))
             return;
         auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("txtPlayer1"));
@@ -176,11 +176,11 @@ private:
             ++m_namesRefused;
             const int asked = int(typed.first.isEmpty()) + int(typed.second.isEmpty());
             expect(m_messages.answered - messagesBefore == asked, QStringLiteral("a message for each missing name"));
-            expect(m_windows.find(WindowName::frmPlayer) == dialog, QStringLiteral("a refused Ok keeps the dialog"));
+            expect(m_windows.find(WindowName::playerNames) == dialog, QStringLiteral("a refused Ok keeps the dialog"));
             dialog->close();
         }
         QTest::qWait(1); // the closed dialog is deleted
-        expect(!m_windows.find(WindowName::frmPlayer), QStringLiteral("the dialog closes"));
+        expect(!m_windows.find(WindowName::playerNames), QStringLiteral("the dialog closes"));
         if (typed.first.isEmpty() || typed.second.isEmpty())
             return;
         auto *label = static_cast<QLabel *>(element("lblPlayerName"));
@@ -269,7 +269,7 @@ private:
     void exitWithTheSplashOnShow()
     {
         action("mnuinfo")->trigger();
-        expect(m_windows.isVisible(WindowName::frmIntro), QStringLiteral("In&fo shows the splash"));
+        expect(m_windows.isVisible(WindowName::splash), QStringLiteral("In&fo shows the splash"));
         action("mnuExit")->trigger();
     }
 

@@ -12,11 +12,11 @@ FakeElements::FakeElements()
 {
     for (int i = 0; i < elementCount; ++i)
         m_visible[static_cast<std::size_t>(i)] = shownAtStart(static_cast<Element>(i));
-    m_text[index(Element::Command1)] = QStringLiteral("&Shuffle Cards");
+    m_text[index(Element::shuffleButton)] = QStringLiteral("&Shuffle Cards");
     caption = texts::appTitle();
-    m_text[index(Element::Frame1)] = QStringLiteral("Timer");
-    m_text[index(Element::Command3)] = QStringLiteral("Start Timer");
-    m_text[index(Element::lblSuggest)] = QStringLiteral("Suggestion Card");
+    m_text[index(Element::timerPanel)] = QStringLiteral("Timer");
+    m_text[index(Element::startTimerButton)] = QStringLiteral("Start Timer");
+    m_text[index(Element::heading)] = QStringLiteral("Suggestion Card");
 
     for (std::size_t i = 0; i < m_timers.size(); ++i)
         m_timers[i].interval = timerInterval(static_cast<Timer>(i));
@@ -85,8 +85,8 @@ QList<Element> FakeElements::visibleElements() const
 
 QString FakeElements::timerPanel() const
 {
-    const bool frame = isVisible(Element::Frame1);
-    for (Element inside : {Element::Label2, Element::Label3, Element::Command3}) {
+    const bool frame = isVisible(Element::timerPanel);
+    for (Element inside : {Element::minutesLabel, Element::secondsLabel, Element::startTimerButton}) {
         if (isVisible(inside) != frame)
             return QStringLiteral("split");
     }

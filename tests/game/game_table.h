@@ -87,8 +87,8 @@ inline void dealAndDraw(GameTable &table, const QList<int> &firstCards)
             order << card;
     }
     table.random.script = scriptForDeck(order);
-    table.handlers.onCommand1Click();
-    table.handlers.onImgButton1Click();
+    table.handlers.onShuffleClick();
+    table.handlers.onGameHeartClick();
 }
 
 } // namespace velarine::testing

@@ -11,14 +11,14 @@ inline const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
 inline void shuffle(GameTable &table, const QList<int> &order = someOrder)
 {
     table.random.script = scriptForDeck(order);
-    table.handlers.onCommand1Click();
+    table.handlers.onShuffleClick();
 }
 
 // Clicks on the heart, each press animation running to its end before the next.
 inline void drawCards(GameTable &table, int count)
 {
     for (int i = 0; i < count; ++i) {
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         table.elements.advance(200);
     }
 }
@@ -26,14 +26,14 @@ inline void drawCards(GameTable &table, int count)
 // The Card Set menu drops down before either of its items can be chosen.
 inline void chooseSuggestionCards(GameTable &table)
 {
-    table.handlers.onMnuCardSetOpen();
-    table.handlers.onMnuSuggestClick();
+    table.handlers.onCardSetMenuOpen();
+    table.handlers.onSuggestionCardsChosen();
 }
 
 inline void chooseGameCards(GameTable &table)
 {
-    table.handlers.onMnuCardSetOpen();
-    table.handlers.onMnuGameCardsClick();
+    table.handlers.onCardSetMenuOpen();
+    table.handlers.onGameCardsChosen();
 }
 
 } // namespace velarine::testing

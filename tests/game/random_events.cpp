@@ -347,10 +347,10 @@ bool centred(const Table &table)
     const QSizeF change = table.windowSize() - table.loadedSize();
     for (const Placement &design : designLayout) {
         QPointF expected(design.left, design.top);
-        const bool fixed = design.element == E::Image1 || design.element == E::Image2 || insideFrame1(design.element);
+        const bool fixed = design.element == E::gameBackground || design.element == E::suggestionBackground || insideFrame1(design.element);
         if (!fixed)
             expected.ry() += change.height() / 2;
-        if (!fixed && design.element != E::Command1)
+        if (!fixed && design.element != E::shuffleButton)
             expected.rx() += change.width() / 2;
         const QPointF actual = table.place(design.element);
         if (std::abs(actual.x() - expected.x()) > 1e-6 || std::abs(actual.y() - expected.y()) > 1e-6)
@@ -384,10 +384,10 @@ void Rules::count(const Event &event, const Table &table)
 {
     const qint16 num = table.state().num;
     const bool ranOut = table.state().Min == -1;
-    const bool gameCards = table.shown(E::imgButton1) || table.shown(E::imgButton2);
+    const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
     reached.decksFinished += num == cardCount + 1 && m_lastNum == cardCount;
     reached.countdownsRunOut += ranOut && !m_ranOut;
-    reached.namesShown += event.move == Move::names && table.shown(E::lblPlayerName);
+    reached.namesShown += event.move == Move::names && table.shown(E::turnLabel);
     reached.suggestionVisits += !gameCards && m_wasGameCards;
     reached.newGames += event.move == Move::newGame;
     m_lastNum = num;
@@ -408,10 +408,10 @@ Rules::Reached &Rules::Reached::operator+=(const Reached &other)
 QString Rules::brokenRule(const Event &event, const Table &table)
 {
     const GameState &s = table.state();
-    const bool gameCards = anyOf(table, {E::imgButton1, E::imgButton2});
-    const bool helpOpen = anyOf(table, {E::txtInstruct, E::txtAbout});
+    const bool gameCards = anyOf(table, {E::gameHeart, E::gameHeartPressed});
+    const bool helpOpen = anyOf(table, {E::instructionsPanel, E::aboutPanel});
     // The three parts inside Frame1 show with it; hidden, it hides them all.
-    const bool panelShown = table.shown(E::Frame1);
+    const bool panelShown = table.shown(E::timerPanel);
 
     // Each rule is checked only while the ones before it hold.
     QString broken;
@@ -424,38 +424,38 @@ QString Rules::brokenRule(const Event &event, const Table &table)
     holds(s.num == 0 || (s.num >= 2 && s.num <= cardCount + 1), "num is 0 or 2 to 11") &&
         holds(s.d[1] == 0 ? s.num == 0 : deckHoldsEachCardOnce(s),
               "a dealt deck holds the cards 1 to 10 once each, and no card is drawn from an undealt one") &&
-        holds(!panelShown || (table.shown(E::Label2) && table.shown(E::Label3) && table.shown(E::Command3)),
+        holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(!gameCards || s.num < 2 || (table.shown(E::txtLove) && !table.text(E::txtLove).isEmpty()),
+        holds(!gameCards || s.num < 2 || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
               "with the game cards showing, the last card revealed stays on show until the next deal") &&
-        holds(!panelShown || (table.shown(E::txtLove) && timedCardWithText(s, table.text(E::txtLove))),
+        holds(!panelShown || (table.shown(E::cardPanel) && timedCardWithText(s, table.text(E::cardPanel))),
               "the timer panel shows only with a timed card's text on show in txtLove") &&
-        holds(showsATime(table.text(E::Label2), table.text(E::Label3)),
+        holds(showsATime(table.text(E::minutesLabel), table.text(E::secondsLabel)),
               "the timer displays show a time: no negative number, no 60") &&
-        holds(countShown(table, {E::Image1, E::Image2}) == 1 &&
-                  countShown(table, {E::imgHeartBack, E::imgHeartRead2}) == 1 &&
-                  countShown(table, {E::imgButton1, E::imgButton2, E::imgSuggest1, E::imgSuggest2}) == 1 &&
-                  countShown(table, {E::txtInstruct, E::txtAbout}) <= 1,
+        holds(countShown(table, {E::gameBackground, E::suggestionBackground}) == 1 &&
+                  countShown(table, {E::gameHeartWindow, E::suggestionHeartWindow}) == 1 &&
+                  countShown(table, {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed}) == 1 &&
+                  countShown(table, {E::instructionsPanel, E::aboutPanel}) <= 1,
               "of each group of alternatives (backgrounds, heart windows, heart buttons with their pressed "
               "pictures, help panels) at most one shows") &&
         holds(table.caption() == (gameCards ? texts::appTitle() : texts::suggestionCardsCaption()) &&
-                  table.shown(E::Image1) == gameCards && table.shown(E::imgHeartBack) == gameCards,
+                  table.shown(E::gameBackground) == gameCards && table.shown(E::gameHeartWindow) == gameCards,
               "caption, background, heart window and heart button agree on one card set") &&
         holds(!table.choosePlayerAvailable() || (gameCards && (s.num == 0 || s.num == cardCount + 1)),
               "\"&Choose Player Names\" is available only while both its switches are on") &&
-        holds(table.shown(E::lblSuggest) == (!gameCards || helpOpen) &&
-                  (helpOpen || table.text(E::lblSuggest) == texts::suggestionCardHeading()),
+        holds(table.shown(E::heading) == (!gameCards || helpOpen) &&
+                  (helpOpen || table.text(E::heading) == texts::suggestionCardHeading()),
               "the heading shows with the suggestion cards or a help panel, and rests unless a help panel is open") &&
-        holds((table.timerPanelColour() == red) == table.timerOn(Timer::Timer3),
+        holds((table.timerPanelColour() == red) == table.timerOn(Timer::alarmEnd),
               "the timer panel is red exactly while the flash lasts") &&
         holds(m_storedNamesFit,
               "a stored name is one line of at most 20 characters") &&
-        holds(!table.shown(E::lblPlayerName) || m_namesSinceNewGame.contains(table.text(E::lblPlayerName)),
+        holds(!table.shown(E::turnLabel) || m_namesSinceNewGame.contains(table.text(E::turnLabel)),
               "the turn label shows only names stored since the last New Game") &&
         holds(event.move != Move::newGame ||
                   (gameCards && s.num == 0 && s.d[1] == 0 && table.names().strPlayerName1.isEmpty() &&
-                   table.names().strPlayerName2.isEmpty() && !table.shown(E::lblPlayerName) &&
-                   !table.shown(E::txtLove) && table.text(E::txtLove).isEmpty() && !helpOpen && !panelShown &&
+                   table.names().strPlayerName2.isEmpty() && !table.shown(E::turnLabel) &&
+                   !table.shown(E::cardPanel) && table.text(E::cardPanel).isEmpty() && !helpOpen && !panelShown &&
                    table.choosePlayerAvailable()),
               "New Game leaves an unshuffled deck on the game cards, no names, no panels, the names item available") &&
         holds(centred(table), "the design area stays centred in the window");

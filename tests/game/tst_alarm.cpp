@@ -14,15 +14,15 @@ const QList<Sound> oneAlarm{Sound::timeUp};
 void runToTheEnd(GameTable &table)
 {
     dealAndDraw(table, {thirtySeconds, threeMinutes});
-    table.handlers.onCommand3Click();
+    table.handlers.onStartTimerClick();
     table.elements.advance(31'000);
-    QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
+    QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
 }
 
 bool timersOff(const FakeElements &elements)
 {
-    return !elements.isTimerOn(Timer::Timer1) && !elements.isTimerOn(Timer::Timer2)
-        && !elements.isTimerOn(Timer::Timer3);
+    return !elements.isTimerOn(Timer::countdownTick) && !elements.isTimerOn(Timer::alarmDelay)
+        && !elements.isTimerOn(Timer::alarmEnd);
 }
 
 } // namespace
@@ -43,15 +43,15 @@ private slots:
         elements.advance(1);
         QCOMPARE(elements.timerPanelColour, red);
         QCOMPARE(elements.sounds, oneAlarm);
-        QVERIFY(!elements.isTimerOn(Timer::Timer2) && elements.isTimerOn(Timer::Timer3));
+        QVERIFY(!elements.isTimerOn(Timer::alarmDelay) && elements.isTimerOn(Timer::alarmEnd));
 
         elements.advance(999);
         QCOMPARE(elements.timerPanelColour, red);
         elements.advance(1);
         QCOMPARE(elements.timerPanelColour, navy);
         QVERIFY(timersOff(elements));
-        QCOMPARE(elements.text(E::Label2), QStringLiteral("0"));
-        QCOMPARE(elements.text(E::Label3), QStringLiteral("00"));
+        QCOMPARE(elements.text(E::minutesLabel), QStringLiteral("0"));
+        QCOMPARE(elements.text(E::secondsLabel), QStringLiteral("00"));
 
         elements.advance(60'000);
         QCOMPARE(elements.sounds, oneAlarm);
@@ -85,11 +85,11 @@ private slots:
         elements.advance(msAfterTheEnd);
 
         if (event == QLatin1String("draw"))
-            table.handlers.onImgButton1Click(); // the next card is timed too: its panel shows
+            table.handlers.onGameHeartClick(); // the next card is timed too: its panel shows
         else if (event == QLatin1String("new game"))
-            table.handlers.onMnuNewGameClick();
+            table.handlers.onNewGameChosen();
         else
-            table.handlers.onCommand3Click();
+            table.handlers.onStartTimerClick();
         QTEST(elements.timerPanel(), "panel");
 
         elements.advance(1099 - msAfterTheEnd); // the red second's last millisecond
@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(elements.timerPanelColour, red);
         elements.advance(1);
         QCOMPARE(elements.timerPanelColour, navy);
-        QVERIFY(!elements.isTimerOn(Timer::Timer2) && !elements.isTimerOn(Timer::Timer3));
-        QCOMPARE(elements.isTimerOn(Timer::Timer1), running);
+        QVERIFY(!elements.isTimerOn(Timer::alarmDelay) && !elements.isTimerOn(Timer::alarmEnd));
+        QCOMPARE(elements.isTimerOn(Timer::countdownTick), running);
     }
 };
 

@@ -55,11 +55,11 @@ private slots:
         shuffle(table, someOrder);
         QList<int> stored{table.state.num};
         for (int position = 1; position <= cardCount; ++position) {
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
             stored << table.state.num;
             const int card = someOrder[position - 1];
-            QCOMPARE(table.elements.text(E::txtLove), table.state.str[card]);
-            QVERIFY(table.elements.isVisible(E::txtLove));
+            QCOMPARE(table.elements.text(E::cardPanel), table.state.str[card]);
+            QVERIFY(table.elements.isVisible(E::cardPanel));
             QCOMPARE(table.elements.timerPanel(), panel(isTimedCard(table.state, card)));
         }
         QCOMPARE(stored, (QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
@@ -72,18 +72,18 @@ private slots:
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); // the tenth card is timed
         drawCards(table, cardCount);
         QCOMPARE(table.elements.timerPanel(), "shown");
-        table.handlers.onCommand3Click(); // the last card's countdown runs
+        table.handlers.onStartTimerClick(); // the last card's countdown runs
 
         for (int click = 1; click <= 3; ++click) {
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
             QCOMPARE(table.elements.messages.size(), click);
             QVERIFY(table.elements.messages.last().endsWith(closingLines));
             QVERIFY(!table.elements.messages.last().startsWith(QLatin1Char('\r')));
             QCOMPARE(table.state.num, 11);
             QCOMPARE(table.elements.timerPanel(), "hidden");
-            QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
-            QCOMPARE(table.elements.text(E::txtLove), table.state.str[10]);
-            QVERIFY(table.elements.isVisible(E::txtLove));
+            QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
+            QCOMPARE(table.elements.text(E::cardPanel), table.state.str[10]);
+            QVERIFY(table.elements.isVisible(E::cardPanel));
         }
     }
 
@@ -91,20 +91,20 @@ private slots:
     {
         GameTable table;
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-        table.handlers.onImgButton1Click(); // the thirty-second card
-        table.handlers.onCommand3Click();
+        table.handlers.onGameHeartClick(); // the thirty-second card
+        table.handlers.onStartTimerClick();
         const Deck deck = table.state.d;
 
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages, QStringList{gameInProgress});
         QCOMPARE(table.state.d, deck);
         QCOMPARE(table.state.num, 2);
-        QCOMPARE(table.elements.text(E::txtLove), table.state.str[7]);
-        QVERIFY(table.elements.isVisible(E::txtLove));
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
+        QVERIFY(table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "shown");
-        QCOMPARE(table.elements.text(E::Label2), QStringLiteral("0"));
-        QCOMPARE(table.elements.text(E::Label3), QStringLiteral("30"));
-        QVERIFY(table.elements.isTimerOn(Timer::Timer1));
+        QCOMPARE(table.elements.text(E::minutesLabel), QStringLiteral("0"));
+        QCOMPARE(table.elements.text(E::secondsLabel), QStringLiteral("30"));
+        QVERIFY(table.elements.isTimerOn(Timer::countdownTick));
         QCOMPARE(table.random.reseeds, 1);
     }
 
@@ -126,19 +126,19 @@ private slots:
         GameTable table;
         shuffle(table);
         drawCards(table, draws - 1);
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         table.elements.advance(100);
-        QVERIFY(table.elements.isVisible(E::imgButton2) && !table.elements.isVisible(E::imgButton1));
-        const QString card = table.elements.text(E::txtLove);
+        QVERIFY(table.elements.isVisible(E::gameHeartPressed) && !table.elements.isVisible(E::gameHeart));
+        const QString card = table.elements.text(E::cardPanel);
 
         shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
         QCOMPARE(table.elements.messages, refused ? QStringList{gameInProgress} : QStringList{});
-        QCOMPARE(table.elements.isVisible(E::txtLove), refused);
-        QCOMPARE(table.elements.text(E::txtLove), card);
+        QCOMPARE(table.elements.isVisible(E::cardPanel), refused);
+        QCOMPARE(table.elements.text(E::cardPanel), card);
         QCOMPARE(int(table.state.num), refused ? draws + 1 : 0);
         QCOMPARE(table.random.reseeds, refused ? 1 : 2);
         table.elements.advance(100);
-        QVERIFY(table.elements.isVisible(E::imgButton1) && !table.elements.isVisible(E::imgButton2));
+        QVERIFY(table.elements.isVisible(E::gameHeart) && !table.elements.isVisible(E::gameHeartPressed));
     }
 
     void shufflingBeforeTheFirstCardDealsAgainWithoutAMessage()
@@ -150,9 +150,9 @@ private slots:
         QCOMPARE(table.state.num, 0);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 2); // reseeded at every shuffle
-        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
-        QVERIFY(table.elements.isVisible(E::imgHeartBack));
+        QVERIFY(table.elements.isVisible(E::gameHeartWindow));
     }
 
     void shuffleAfterTheEndDealsAFreshDeck()
@@ -160,18 +160,18 @@ private slots:
         GameTable table;
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         drawCards(table, cardCount);
-        table.handlers.onCommand3Click(); // the tenth card is timed
+        table.handlers.onStartTimerClick(); // the tenth card is timed
 
         shuffle(table, someOrder);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.state.num, 0);
         QCOMPARE(table.state.d, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
-        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
-        QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
+        QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "a running countdown goes on unseen");
 
-        table.handlers.onImgButton1Click();
-        QCOMPARE(table.elements.text(E::txtLove), table.state.str[3]);
+        table.handlers.onGameHeartClick();
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[3]);
         QCOMPARE(table.state.num, 2);
     }
 
@@ -189,17 +189,17 @@ private slots:
         if (afterAGame) {
             shuffle(table, someOrder);
             drawCards(table, 4);
-            table.handlers.onMnuNewGameClick();
+            table.handlers.onNewGameChosen();
         }
-        table.handlers.onMnuInstructClick(); // an open help panel stays open
+        table.handlers.onInstructionsChosen(); // an open help panel stays open
         const QList<Element> shown = table.elements.visibleElements();
 
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         QCOMPARE(table.elements.messages, QStringList{shuffleFirst});
         QCOMPARE(table.elements.visibleElements(), shown);
-        QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Instructions"));
+        QCOMPARE(table.elements.text(E::heading), QStringLiteral("Instructions"));
         QCOMPARE(table.state.num, 0);
-        QVERIFY2(!table.elements.isTimerOn(Timer::timButton1), "no press animation");
+        QVERIFY2(!table.elements.isTimerOn(Timer::pressStep), "no press animation");
     }
 
     void theDrawClosesTheHelpPanelsAndStopsTheCountdown()
@@ -207,15 +207,15 @@ private slots:
         GameTable table;
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
         drawCards(table, 1);
-        table.handlers.onCommand3Click();
-        table.handlers.onMnuAboutClick();
+        table.handlers.onStartTimerClick();
+        table.handlers.onAboutChosen();
 
-        table.handlers.onImgButton1Click();
-        QVERIFY(!table.elements.isVisible(E::txtAbout));
-        QVERIFY(!table.elements.isVisible(E::lblSuggest));
-        QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
-        QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
-        QVERIFY(table.elements.isTimerOn(Timer::timButton1));
+        table.handlers.onGameHeartClick();
+        QVERIFY(!table.elements.isVisible(E::aboutPanel));
+        QVERIFY(!table.elements.isVisible(E::heading));
+        QCOMPARE(table.elements.text(E::heading), QStringLiteral("Suggestion Card"));
+        QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
+        QVERIFY(table.elements.isTimerOn(Timer::pressStep));
     }
 
     void timedCardsSetTheirFullTime_data()
@@ -243,14 +243,14 @@ private slots:
                 order << other;
         }
         shuffle(table, order);
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
 
         QCOMPARE(table.elements.timerPanel(), panel(timed));
-        QTEST(table.elements.text(E::Label2), "minutes");
-        QTEST(table.elements.text(E::Label3), "seconds");
+        QTEST(table.elements.text(E::minutesLabel), "minutes");
+        QTEST(table.elements.text(E::secondsLabel), "seconds");
         QTEST(int(table.state.Min), "min");
         QTEST(int(table.state.sec), "sec");
-        QVERIFY2(!table.elements.isTimerOn(Timer::Timer1), "the countdown waits for Start Timer");
+        QVERIFY2(!table.elements.isTimerOn(Timer::countdownTick), "the countdown waits for Start Timer");
     }
 
     void shuffleNamesTheFirstPlayer_data()
@@ -267,8 +267,8 @@ private slots:
         GameTable table;
         table.names = {firstName, QStringLiteral("Ben")};
         shuffle(table, someOrder);
-        QCOMPARE(table.elements.text(E::lblPlayerName), firstName);
-        QTEST(table.elements.isVisible(E::lblPlayerName), "labelShown");
+        QCOMPARE(table.elements.text(E::turnLabel), firstName);
+        QTEST(table.elements.isVisible(E::turnLabel), "labelShown");
     }
 
     void shuffleWithTheSuggestionCardsShowingLeavesTheGameAlone()
@@ -278,14 +278,14 @@ private slots:
         drawCards(table, 3);
         const Deck deck = table.state.d;
         chooseSuggestionCards(table);
-        table.handlers.onImgSuggest1Click();
-        QVERIFY(table.elements.isVisible(E::txtLove));
+        table.handlers.onSuggestionHeartClick();
+        QVERIFY(table.elements.isVisible(E::cardPanel));
 
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.state.d, deck);
         QCOMPARE(table.state.num, 4);
-        QVERIFY(!table.elements.isVisible(E::txtLove));
+        QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QCOMPARE(table.random.reseeds, 1);
     }
@@ -296,10 +296,10 @@ private slots:
         shuffle(table, someOrder);
         QVERIFY(table.elements.choosePlayerAvailable);
         for (int position = 1; position <= cardCount; ++position) {
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
             QVERIFY(!table.elements.choosePlayerAvailable);
         }
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         QVERIFY(table.elements.choosePlayerAvailable);
     }
 
@@ -311,7 +311,7 @@ private slots:
         shuffle(table, someOrder);
         drawCards(table, cardCount);
         QVERIFY(!table.elements.choosePlayerAvailable);
-        table.handlers.onMnuNewGameClick();
+        table.handlers.onNewGameChosen();
         QVERIFY(table.elements.choosePlayerAvailable);
     }
 
@@ -322,19 +322,19 @@ private slots:
         shuffle(table, someOrder);
         drawCards(table, 2); // card 7, timed
         chooseSuggestionCards(table);
-        table.handlers.onMnuInstructClick();
+        table.handlers.onInstructionsChosen();
 
         for (int choice = 0; choice < 2; ++choice) { // twice in a row is the same as once
-            table.handlers.onMnuNewGameClick();
+            table.handlers.onNewGameChosen();
             QCOMPARE(table.elements.caption, QStringLiteral("Velarine Version 3.0"));
             QCOMPARE(table.elements.visibleElements(),
-                     (QList<Element>{E::Command1, E::imgButton1, E::imgHeartBack, E::Image1}));
+                     (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
             QCOMPARE(table.state.num, 0);
             QCOMPARE(table.state.d[1], 0);
             QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
             QVERIFY(table.names.strPlayerName1.isEmpty() && table.names.strPlayerName2.isEmpty());
-            QVERIFY(table.elements.text(E::txtLove).isEmpty());
-            QCOMPARE(table.elements.text(E::lblSuggest), QStringLiteral("Suggestion Card"));
+            QVERIFY(table.elements.text(E::cardPanel).isEmpty());
+            QCOMPARE(table.elements.text(E::heading), QStringLiteral("Suggestion Card"));
             QVERIFY(table.elements.choosePlayerAvailable);
         }
     }
@@ -344,21 +344,21 @@ private slots:
         GameTable table;
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-        table.handlers.onImgButton1Click();
-        table.handlers.onCommand3Click();
-        table.handlers.onMnuCardSetOpen(); // the card on show is remembered; the menu closes again
+        table.handlers.onGameHeartClick();
+        table.handlers.onStartTimerClick();
+        table.handlers.onCardSetMenuOpen(); // the card on show is remembered; the menu closes again
 
-        table.handlers.onMnuNewGameClick();
+        table.handlers.onNewGameChosen();
         QCOMPARE(table.state.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
         QCOMPARE(table.state.Min, 0);
         QCOMPARE(table.state.sec, 29); // the first second went at the press
         QCOMPARE(table.state.strRememberCard, table.state.str[7]);
-        QVERIFY2(table.elements.text(E::lblPlayerName).isEmpty(), "the turn label forgets the names too");
-        QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "a running countdown goes on unseen");
+        QVERIFY2(table.elements.text(E::turnLabel).isEmpty(), "the turn label forgets the names too");
+        QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "a running countdown goes on unseen");
 
         shuffle(table, someOrder); // the names are gone, so the turn label stays hidden
-        QVERIFY(table.elements.text(E::lblPlayerName).isEmpty());
-        QVERIFY(!table.elements.isVisible(E::lblPlayerName));
+        QVERIFY(table.elements.text(E::turnLabel).isEmpty());
+        QVERIFY(!table.elements.isVisible(E::turnLabel));
         QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
     }
 };

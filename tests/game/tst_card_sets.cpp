@@ -26,7 +26,7 @@ const QList<int> untimedLast{10, 2, 3, 4, 5, 6, 7, 8, 9, 1};
 
 void clickSuggestionHeart(GameTable &table)
 {
-    table.handlers.onImgSuggest1Click();
+    table.handlers.onSuggestionHeartClick();
     table.elements.advance(200);
 }
 
@@ -37,7 +37,7 @@ void playTheThreeMinuteCardWithNames(GameTable &table)
     table.handlers.turnDisplay().onNamesEntered();
     shuffle(table, threeMinutesFirst);
     drawCards(table, 1);
-    table.handlers.onCommand3Click();
+    table.handlers.onStartTimerClick();
 }
 
 bool isSuggestion(const QString &text)
@@ -54,17 +54,17 @@ bool isSuggestion(const QString &text)
 struct Board {
     explicit Board(const GameTable &table)
         : visible(table.elements.visibleElements()),
-          timerPanel(table.elements.isVisible(E::Frame1) ? table.elements.timerPanel() : QStringLiteral("hidden")),
-          card(table.elements.text(E::txtLove)),
-          minutes(table.elements.text(E::Label2)),
-          seconds(table.elements.text(E::Label3)),
-          turn(table.elements.text(E::lblPlayerName)),
+          timerPanel(table.elements.isVisible(E::timerPanel) ? table.elements.timerPanel() : QStringLiteral("hidden")),
+          card(table.elements.text(E::cardPanel)),
+          minutes(table.elements.text(E::minutesLabel)),
+          seconds(table.elements.text(E::secondsLabel)),
+          turn(table.elements.text(E::turnLabel)),
           caption(table.elements.caption),
           choosePlayer(table.elements.choosePlayerAvailable),
           num(table.state.num),
           deck(table.state.d)
     {
-        visible.removeIf([](Element e) { return e == E::Frame1 || e == E::Label2 || e == E::Label3 || e == E::Command3; });
+        visible.removeIf([](Element e) { return e == E::timerPanel || e == E::minutesLabel || e == E::secondsLabel || e == E::startTimerButton; });
     }
     bool operator==(const Board &) const = default;
 
@@ -99,17 +99,17 @@ private slots:
         GameTable table;
         playTheThreeMinuteCardWithNames(table);
         table.elements.advance(3000);
-        table.handlers.onMnuInstructClick();
+        table.handlers.onInstructionsChosen();
         const GameState before = table.state;
 
         chooseSuggestionCards(table);
         QCOMPARE(table.elements.caption, suggestionCaption);
         QCOMPARE(table.elements.visibleElements(),
-                 (QList<Element>{E::Command1, E::lblSuggest, E::imgSuggest1, E::imgHeartRead2, E::Image2}));
-        QCOMPARE(table.elements.text(E::lblSuggest), suggestionHeading);
-        QVERIFY(table.elements.text(E::txtLove).isEmpty());
+                 (QList<Element>{E::shuffleButton, E::heading, E::suggestionHeart, E::suggestionHeartWindow, E::suggestionBackground}));
+        QCOMPARE(table.elements.text(E::heading), suggestionHeading);
+        QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY(!table.elements.choosePlayerAvailable);
-        QVERIFY2(!table.elements.isTimerOn(Timer::Timer1), "the countdown stops");
+        QVERIFY2(!table.elements.isTimerOn(Timer::countdownTick), "the countdown stops");
         table.elements.advance(200'000);
         QVERIFY2(table.elements.sounds.isEmpty(), "no alarm from a stopped countdown");
 
@@ -169,7 +169,7 @@ private slots:
             shuffle(table, order);
         drawCards(table, draws);
         if (countdownSeconds >= 0) {
-            table.handlers.onCommand3Click();
+            table.handlers.onStartTimerClick();
             table.elements.advance(countdownSeconds * 1000);
         }
         if (reshuffle)
@@ -180,26 +180,26 @@ private slots:
         chooseSuggestionCards(table);
         for (int i = 0; i < 3; ++i)
             clickSuggestionHeart(table);
-        table.handlers.onCommand1Click(); // deals the suggestion cards
+        table.handlers.onShuffleClick(); // deals the suggestion cards
         clickSuggestionHeart(table);
         chooseGameCards(table);
 
         const bool timed = !minutes.isEmpty();
-        QCOMPARE(table.elements.text(E::txtLove), cardKept ? table.state.str[cardKept] : QString());
-        QCOMPARE(table.elements.isVisible(E::txtLove), cardShown);
+        QCOMPARE(table.elements.text(E::cardPanel), cardKept ? table.state.str[cardKept] : QString());
+        QCOMPARE(table.elements.isVisible(E::cardPanel), cardShown);
         QCOMPARE(table.elements.timerPanel(), timed ? "shown" : "hidden");
-        QVERIFY2(!table.elements.isTimerOn(Timer::Timer1), "the countdown waits for Start Timer");
+        QVERIFY2(!table.elements.isTimerOn(Timer::countdownTick), "the countdown waits for Start Timer");
         if (timed) {
-            QTEST(table.elements.text(E::Label2), "minutes");
-            QTEST(table.elements.text(E::Label3), "seconds");
+            QTEST(table.elements.text(E::minutesLabel), "minutes");
+            QTEST(table.elements.text(E::secondsLabel), "seconds");
         }
         Board expected = before;
         if (timed) { // the panel shows the full time again, and with it the card
             expected.minutes = minutes;
-            expected.seconds = table.elements.text(E::Label3);
+            expected.seconds = table.elements.text(E::secondsLabel);
             expected.timerPanel = QStringLiteral("shown");
-            if (!expected.visible.contains(E::txtLove)) {
-                expected.visible << E::txtLove;
+            if (!expected.visible.contains(E::cardPanel)) {
+                expected.visible << E::cardPanel;
                 std::sort(expected.visible.begin(), expected.visible.end());
             }
         }
@@ -208,7 +208,7 @@ private slots:
         table.elements.advance(200'000);
         QCOMPARE(table.elements.sounds.size(), soundsBefore);
         if (timed) { // and "Start Timer" runs the card's whole time once more
-            table.handlers.onCommand3Click();
+            table.handlers.onStartTimerClick();
             table.elements.advance(minutes == QLatin1String("3") ? 180'000 : 31'000);
             QCOMPARE(table.elements.sounds.size(), soundsBefore);
             table.elements.advance(100);
@@ -221,20 +221,20 @@ private slots:
         GameTable table;
         shuffle(table, thirtySecondsFirst);
         drawCards(table, 1);
-        table.handlers.onCommand3Click();
+        table.handlers.onStartTimerClick();
         table.elements.advance(10'000);
-        QCOMPARE(table.elements.text(E::Label3), QStringLiteral("20"));
+        QCOMPARE(table.elements.text(E::secondsLabel), QStringLiteral("20"));
         const QList<Element> shown = table.elements.visibleElements();
 
         chooseGameCards(table);
         QCOMPARE(table.state.strRememberCard, table.state.str[7]);
-        QCOMPARE(table.elements.text(E::txtLove), table.state.str[7]);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
         QCOMPARE(table.elements.visibleElements(), shown);
-        QCOMPARE(table.elements.text(E::Label2), QStringLiteral("0"));
-        QCOMPARE(table.elements.text(E::Label3), QStringLiteral("30"));
+        QCOMPARE(table.elements.text(E::minutesLabel), QStringLiteral("0"));
+        QCOMPARE(table.elements.text(E::secondsLabel), QStringLiteral("30"));
         QCOMPARE(table.state.Min, 0);
         QCOMPARE(table.state.sec, 30);
-        QVERIFY(!table.elements.isTimerOn(Timer::Timer1));
+        QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
         QCOMPARE(table.elements.caption, gameCaption);
     }
 
@@ -245,16 +245,16 @@ private slots:
         drawCards(table, 2);
         chooseSuggestionCards(table);
         clickSuggestionHeart(table);
-        const QString suggestion = table.elements.text(E::txtLove);
+        const QString suggestion = table.elements.text(E::cardPanel);
 
         chooseSuggestionCards(table); // the menu opens in suggestion mode this time
         QCOMPARE(table.state.strRememberCard, table.state.str[7]);
-        QVERIFY(table.elements.text(E::txtLove).isEmpty());
+        QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY(isSuggestion(suggestion));
 
         chooseGameCards(table);
-        QCOMPARE(table.elements.text(E::txtLove), table.state.str[7]);
-        QVERIFY(table.elements.isVisible(E::txtLove));
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
+        QVERIFY(table.elements.isVisible(E::cardPanel));
     }
 
     void theGameGoesOnWithTheNextCardAfterAVisit()
@@ -265,16 +265,16 @@ private slots:
         const auto reveal = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 drawCards(table, 1);
-                revealed << table.state.str.cardWithText(table.elements.text(E::txtLove));
+                revealed << table.state.str.cardWithText(table.elements.text(E::cardPanel));
             }
         };
         reveal(4);
         chooseSuggestionCards(table);
         for (int i = 0; i < 5; ++i)
             clickSuggestionHeart(table);
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         clickSuggestionHeart(table);
-        table.handlers.onMnuAboutClick();
+        table.handlers.onAboutChosen();
         chooseGameCards(table);
         QCOMPARE(table.state.num, 5);
         reveal(6);
@@ -315,16 +315,16 @@ private slots:
             } else if (step == QLatin1String("all")) {
                 drawCards(table, cardCount + 1);
             } else if (step == QLatin1String("newgame")) {
-                table.handlers.onMnuNewGameClick();
+                table.handlers.onNewGameChosen();
             }
         }
-        const QString turn = table.elements.text(E::lblPlayerName);
+        const QString turn = table.elements.text(E::turnLabel);
 
         chooseSuggestionCards(table);
-        QVERIFY(!table.elements.isVisible(E::lblPlayerName));
+        QVERIFY(!table.elements.isVisible(E::turnLabel));
         chooseGameCards(table);
-        QTEST(table.elements.isVisible(E::lblPlayerName), "labelShown");
-        QCOMPARE(table.elements.text(E::lblPlayerName), turn);
+        QTEST(table.elements.isVisible(E::turnLabel), "labelShown");
+        QCOMPARE(table.elements.text(E::turnLabel), turn);
     }
 
     void aNameStoredEmptyKeepsTheLabelAway()
@@ -333,10 +333,10 @@ private slots:
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
         table.handlers.turnDisplay().onNamesEntered(); // "Ok" with both names
         table.names = {QString(), QStringLiteral("Bob")}; // a later "Ok" refused, the names stored all the same
-        QVERIFY(table.elements.isVisible(E::lblPlayerName));
+        QVERIFY(table.elements.isVisible(E::turnLabel));
         chooseSuggestionCards(table);
         chooseGameCards(table);
-        QVERIFY(!table.elements.isVisible(E::lblPlayerName));
+        QVERIFY(!table.elements.isVisible(E::turnLabel));
     }
 
     void choosePlayerNamesWaitsForBothSwitches()
@@ -362,23 +362,23 @@ private slots:
         playTheThreeMinuteCardWithNames(table);
         chooseSuggestionCards(table);
         clickSuggestionHeart(table);
-        table.handlers.onMnuInstructClick();
+        table.handlers.onInstructionsChosen();
 
-        table.handlers.onMnuNewGameClick();
+        table.handlers.onNewGameChosen();
         QCOMPARE(table.elements.caption, gameCaption);
-        QCOMPARE(table.elements.visibleElements(), (QList<Element>{E::Command1, E::imgButton1, E::imgHeartBack, E::Image1}));
-        QCOMPARE(table.elements.text(E::lblSuggest), suggestionHeading);
-        QVERIFY(table.elements.text(E::txtLove).isEmpty());
+        QCOMPARE(table.elements.visibleElements(), (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
+        QCOMPARE(table.elements.text(E::heading), suggestionHeading);
+        QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY2(table.elements.choosePlayerAvailable, "both switches are on again");
         QCOMPARE(table.state.num, 0);
         QCOMPARE(table.state.d[1], 0);
 
-        table.handlers.onImgButton1Click(); // the game cards answer the heart again
+        table.handlers.onGameHeartClick(); // the game cards answer the heart again
         QCOMPARE(table.elements.messages.size(), 1);
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         drawCards(table, 1);
-        QVERIFY(table.elements.isVisible(E::txtLove));
-        QVERIFY(!isSuggestion(table.elements.text(E::txtLove)));
+        QVERIFY(table.elements.isVisible(E::cardPanel));
+        QVERIFY(!isSuggestion(table.elements.text(E::cardPanel)));
     }
 
     void theSuggestionHeartShowsTheNextCard()
@@ -387,27 +387,27 @@ private slots:
         shuffle(table, threeMinutesFirst);
         drawCards(table, 1);
         chooseSuggestionCards(table);
-        table.handlers.onMnuAboutClick();
+        table.handlers.onAboutChosen();
         const GameState before = table.state;
 
-        table.handlers.onImgSuggest1Click(); // never shuffled: the first click works all the same
-        QVERIFY(isSuggestion(table.elements.text(E::txtLove)));
-        QVERIFY(table.elements.isVisible(E::txtLove));
-        QVERIFY(!table.elements.isVisible(E::txtAbout));
-        QVERIFY2(table.elements.isVisible(E::lblSuggest), "the heading stays");
-        QCOMPARE(table.elements.text(E::lblSuggest), suggestionHeading);
+        table.handlers.onSuggestionHeartClick(); // never shuffled: the first click works all the same
+        QVERIFY(isSuggestion(table.elements.text(E::cardPanel)));
+        QVERIFY(table.elements.isVisible(E::cardPanel));
+        QVERIFY(!table.elements.isVisible(E::aboutPanel));
+        QVERIFY2(table.elements.isVisible(E::heading), "the heading stays");
+        QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QCOMPARE(table.elements.timerPanel(), "hidden");
 
         table.elements.advance(80);
-        QVERIFY(table.elements.isVisible(E::imgSuggest2) && !table.elements.isVisible(E::imgSuggest1));
+        QVERIFY(table.elements.isVisible(E::suggestionHeartPressed) && !table.elements.isVisible(E::suggestionHeart));
         table.elements.advance(80);
-        QVERIFY(table.elements.isVisible(E::imgSuggest1) && !table.elements.isVisible(E::imgSuggest2));
-        QVERIFY(!table.elements.isVisible(E::imgButton1) && !table.elements.isVisible(E::imgButton2));
+        QVERIFY(table.elements.isVisible(E::suggestionHeart) && !table.elements.isVisible(E::suggestionHeartPressed));
+        QVERIFY(!table.elements.isVisible(E::gameHeart) && !table.elements.isVisible(E::gameHeartPressed));
 
-        QSet<QString> seen{table.elements.text(E::txtLove)};
+        QSet<QString> seen{table.elements.text(E::cardPanel)};
         for (int click = 1; click < suggestionCount; ++click) {
             clickSuggestionHeart(table);
-            seen.insert(table.elements.text(E::txtLove));
+            seen.insert(table.elements.text(E::cardPanel));
         }
         QCOMPARE(seen.size(), suggestionCount);
         QCOMPARE(table.state.num, before.num);
@@ -438,18 +438,18 @@ private slots:
         for (int i = 0; i < 5; ++i)
             clickSuggestionHeart(table);
         if (pressedIn) {
-            table.handlers.onImgSuggest1Click();
+            table.handlers.onSuggestionHeartClick();
             table.elements.advance(100);
-            QVERIFY(table.elements.isVisible(E::imgSuggest2) && !table.elements.isVisible(E::imgSuggest1));
-            table.handlers.onMnuInstructClick();
+            QVERIFY(table.elements.isVisible(E::suggestionHeartPressed) && !table.elements.isVisible(E::suggestionHeart));
+            table.handlers.onInstructionsChosen();
         }
-        const QString lastShown = table.elements.text(E::txtLove);
+        const QString lastShown = table.elements.text(E::cardPanel);
         const int drawsBefore = table.random.draws;
 
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         QVERIFY2(table.elements.messages.isEmpty(), "never refused in suggestion mode");
-        QVERIFY(!table.elements.isVisible(E::txtLove));
-        QCOMPARE(table.elements.text(E::lblSuggest), suggestionHeading);
+        QVERIFY(!table.elements.isVisible(E::cardPanel));
+        QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.random.draws > drawsBefore);
         QCOMPARE(table.random.reseeds, 1);
         QCOMPARE(table.state.num, 4);
@@ -458,8 +458,8 @@ private slots:
         for (int click = 0; click < suggestionCount; ++click) {
             clickSuggestionHeart(table);
             if (click == 0)
-                QVERIFY2(table.elements.text(E::txtLove) != lastShown, "no card twice running");
-            round.insert(table.elements.text(E::txtLove));
+                QVERIFY2(table.elements.text(E::cardPanel) != lastShown, "no card twice running");
+            round.insert(table.elements.text(E::cardPanel));
         }
         QCOMPARE(round.size(), suggestionCount);
     }
@@ -479,13 +479,13 @@ private slots:
         shuffle(table, untimedFirst);
         drawCards(table, 1);
         if (toSuggestions) {
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
         } else {
             chooseSuggestionCards(table);
-            table.handlers.onImgSuggest1Click();
+            table.handlers.onSuggestionHeartClick();
         }
         table.elements.advance(100); // the pressed picture is on show
-        const QString card = table.elements.text(E::txtLove);
+        const QString card = table.elements.text(E::cardPanel);
 
         if (toSuggestions)
             chooseSuggestionCards(table);
@@ -493,13 +493,13 @@ private slots:
             chooseGameCards(table);
         table.elements.advance(200);
 
-        const QList<Element> hearts{E::imgButton1, E::imgButton2, E::imgSuggest1, E::imgSuggest2};
+        const QList<Element> hearts{E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed};
         QList<Element> shown;
         for (Element heart : hearts) {
             if (table.elements.isVisible(heart))
                 shown << heart;
         }
-        QCOMPARE(shown, QList<Element>{toSuggestions ? E::imgSuggest1 : E::imgButton1});
+        QCOMPARE(shown, QList<Element>{toSuggestions ? E::suggestionHeart : E::gameHeart});
         if (toSuggestions) // the card revealed under the pressed heart was remembered
             QCOMPARE(table.state.strRememberCard, card);
     }

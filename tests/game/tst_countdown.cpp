@@ -12,7 +12,7 @@ namespace {
 
 QString shown(const FakeElements &elements)
 {
-    return elements.text(E::Label2) + QLatin1Char(':') + elements.text(E::Label3);
+    return elements.text(E::minutesLabel) + QLatin1Char(':') + elements.text(E::secondsLabel);
 }
 
 // How the displays write a number of seconds still to run.
@@ -21,7 +21,7 @@ QString clock(int seconds)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void pressStart(GameTable &table) { table.handlers.onCommand3Click(); }
+void pressStart(GameTable &table) { table.handlers.onStartTimerClick(); }
 
 } // namespace
 
@@ -67,14 +67,14 @@ private slots:
         for (int tick = 1; tick <= lastTickAtZero; ++tick) {
             elements.advance(1000);
             QCOMPARE(shown(elements), clock(secondsAtPress - tick));
-            QVERIFY(elements.isTimerOn(Timer::Timer1));
-            QVERIFY(!elements.isTimerOn(Timer::Timer2));
+            QVERIFY(elements.isTimerOn(Timer::countdownTick));
+            QVERIFY(!elements.isTimerOn(Timer::alarmDelay));
         }
 
         elements.advance(1000); // 0:00 has lasted one whole tick: the run ends
         QCOMPARE(shown(elements), QStringLiteral("0:00"));
-        QVERIFY(!elements.isTimerOn(Timer::Timer1));
-        QVERIFY2(elements.isTimerOn(Timer::Timer2), "the alarm is under way");
+        QVERIFY(!elements.isTimerOn(Timer::countdownTick));
+        QVERIFY2(elements.isTimerOn(Timer::alarmDelay), "the alarm is under way");
         QCOMPARE(table.state.Min, -1);
         QCOMPARE(table.state.sec, 58);
         QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
@@ -106,8 +106,8 @@ private slots:
         dealAndDraw(table, {card});
         pressStart(table);
         table.elements.advance(ticks * 1000);
-        QTEST(table.elements.text(E::Label2), "minutes");
-        QTEST(table.elements.text(E::Label3), "seconds");
+        QTEST(table.elements.text(E::minutesLabel), "minutes");
+        QTEST(table.elements.text(E::secondsLabel), "seconds");
     }
 
     void noDisplayEverRestsOnANegativeNumberOrOnSixty()
@@ -118,8 +118,8 @@ private slots:
         pressStart(table);
         for (int tick = 0; tick < 200; ++tick) { // past the end of the run
             elements.advance(1000);
-            const int minutes = elements.text(E::Label2).toInt();
-            const int seconds = elements.text(E::Label3).toInt();
+            const int minutes = elements.text(E::minutesLabel).toInt();
+            const int seconds = elements.text(E::secondsLabel).toInt();
             QVERIFY2(minutes >= 0 && seconds >= 0 && seconds <= 59, qPrintable(shown(elements)));
         }
     }
@@ -151,7 +151,7 @@ private slots:
 
         pressStart(table);
         QCOMPARE(shown(elements), atPress);
-        QVERIFY(elements.isTimerOn(Timer::Timer1));
+        QVERIFY(elements.isTimerOn(Timer::countdownTick));
         elements.advance(999);
         QCOMPARE(shown(elements), atPress);
         elements.advance(1);
@@ -176,15 +176,15 @@ private slots:
         pressStart(table);
         elements.advance(10'000);
 
-        table.handlers.onImgButton1Click();
-        QVERIFY(!elements.isTimerOn(Timer::Timer1));
+        table.handlers.onGameHeartClick();
+        QVERIFY(!elements.isTimerOn(Timer::countdownTick));
         QTEST(elements.timerPanel(), "panel");
         if (elements.timerPanel() == QLatin1String("shown"))
             QTEST(shown(elements), "nextShows");
         elements.advance(60'000);
         QVERIFY(elements.sounds.isEmpty());
         QCOMPARE(elements.timerPanelColour, navy);
-        QVERIFY2(!elements.isTimerOn(Timer::Timer1), "the next timed card waits for its own press");
+        QVERIFY2(!elements.isTimerOn(Timer::countdownTick), "the next timed card waits for its own press");
     }
 
     // New Game and a shuffle hide the panel; the run goes on unseen and its alarm sounds.
@@ -202,22 +202,22 @@ private slots:
         FakeElements &elements = table.elements;
         dealAndDraw(table, {1, 2, 3, 4, 5, 6, 8, 9, 10, thirtySeconds});
         for (int card = 2; card <= cardCount; ++card)
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
         pressStart(table);
         elements.advance(10'000);
 
         if (newGame)
-            table.handlers.onMnuNewGameClick();
+            table.handlers.onNewGameChosen();
         else
-            table.handlers.onCommand1Click();
+            table.handlers.onShuffleClick();
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
-        QVERIFY(elements.isTimerOn(Timer::Timer1));
+        QVERIFY(elements.isTimerOn(Timer::countdownTick));
         elements.advance(21'000 + 100); // the run ends, and the alarm starts 100 ms later
         QCOMPARE(elements.sounds, QList{Sound::timeUp});
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
     }
 
-    // Three seconds into a run of the card first dealt, DoCheckTimer finds
+    // Three seconds into a run of the card first dealt, setTimerToCard finds
     // the card now on show: a timed one gets its full time back, any other
     // leaves the time and the displays as they were.
     void checkTimerSetsTheFullTimeOfATimedCardOnly_data()
@@ -243,16 +243,16 @@ private slots:
         pressStart(table);
         elements.advance(3000);
         if (draws == 2)
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
         const QList<Element> visible = elements.visibleElements();
-        const bool running = elements.isTimerOn(Timer::Timer1);
+        const bool running = elements.isTimerOn(Timer::countdownTick);
 
-        Countdown(elements, table.state).DoCheckTimer();
+        Countdown(elements, table.state).setTimerToCard();
         QTEST(shown(elements), "shows");
         QTEST(int(table.state.Min), "min");
         QTEST(int(table.state.sec), "sec");
         QCOMPARE(elements.visibleElements(), visible);
-        QCOMPARE(elements.isTimerOn(Timer::Timer1), running);
+        QCOMPARE(elements.isTimerOn(Timer::countdownTick), running);
     }
 
     // After the tenth card a shuffle hides the card and its panel; its run
@@ -263,19 +263,19 @@ private slots:
         FakeElements &elements = table.elements;
         dealAndDraw(table, {1, 2, 3, 4, 5, 7, 8, 9, 10, threeMinutes});
         for (int card = 2; card <= cardCount; ++card)
-            table.handlers.onImgButton1Click();
+            table.handlers.onGameHeartClick();
         pressStart(table);
         elements.advance(3000);
-        table.handlers.onCommand1Click();
-        QVERIFY(!elements.isVisible(E::txtLove));
+        table.handlers.onShuffleClick();
+        QVERIFY(!elements.isVisible(E::cardPanel));
         QCOMPARE(elements.timerPanel(), QStringLiteral("hidden"));
 
-        Countdown(elements, table.state).DoRestoreTimer();
-        QVERIFY(elements.isVisible(E::txtLove));
-        QCOMPARE(elements.text(E::txtLove), table.state.str[threeMinutes]);
+        Countdown(elements, table.state).showTimerPanelAgain();
+        QVERIFY(elements.isVisible(E::cardPanel));
+        QCOMPARE(elements.text(E::cardPanel), table.state.str[threeMinutes]);
         QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
         QCOMPARE(shown(elements), QStringLiteral("2:56"));
-        QVERIFY2(elements.isTimerOn(Timer::Timer1), "the run goes on");
+        QVERIFY2(elements.isTimerOn(Timer::countdownTick), "the run goes on");
     }
 };
 

@@ -49,10 +49,10 @@ const QList<Rule> rules{
 
 void open(GameTable &table, Element panel)
 {
-    if (panel == E::txtInstruct)
-        table.handlers.onMnuInstructClick();
+    if (panel == E::instructionsPanel)
+        table.handlers.onInstructionsChosen();
     else
-        table.handlers.onMnuAboutClick();
+        table.handlers.onAboutChosen();
 }
 
 // Brings the table to where the action makes sense.
@@ -71,7 +71,7 @@ void prepare(GameTable &table, Action action)
         shuffle(table);
         drawCards(table, 2);
         chooseSuggestionCards(table);
-        table.handlers.onImgSuggest1Click();
+        table.handlers.onSuggestionHeartClick();
         table.elements.advance(200);
         break;
     case Action::startTimer:
@@ -90,14 +90,14 @@ void act(GameTable &table, Action action)
     switch (action) {
     case Action::gameHeartOnShuffledDeck:
     case Action::gameHeartAfterTheLastCard:
-    case Action::gameHeartBeforeShuffling: table.handlers.onImgButton1Click(); break;
+    case Action::gameHeartBeforeShuffling: table.handlers.onGameHeartClick(); break;
     case Action::shuffleGameCards:
-    case Action::shuffleSuggestionCards: table.handlers.onCommand1Click(); break;
-    case Action::suggestionHeart: table.handlers.onImgSuggest1Click(); break;
-    case Action::startTimer: table.handlers.onCommand3Click(); break;
+    case Action::shuffleSuggestionCards: table.handlers.onShuffleClick(); break;
+    case Action::suggestionHeart: table.handlers.onSuggestionHeartClick(); break;
+    case Action::startTimer: table.handlers.onStartTimerClick(); break;
     case Action::chooseSuggestionCards: chooseSuggestionCards(table); break;
     case Action::chooseGameCards: chooseGameCards(table); break;
-    case Action::newGame: table.handlers.onMnuNewGameClick(); break;
+    case Action::newGame: table.handlers.onNewGameChosen(); break;
     }
 }
 
@@ -114,8 +114,8 @@ struct Panel {
     Element other;
     QString heading;
 };
-const QList<Panel> panels{{"instructions", E::txtInstruct, E::txtAbout, instructionsHeading},
-                          {"about", E::txtAbout, E::txtInstruct, aboutHeading}};
+const QList<Panel> panels{{"instructions", E::instructionsPanel, E::aboutPanel, instructionsHeading},
+                          {"about", E::aboutPanel, E::instructionsPanel, aboutHeading}};
 
 } // namespace
 
@@ -129,9 +129,9 @@ private slots:
     void startClosed()
     {
         GameTable table;
-        QVERIFY(!table.elements.isVisible(E::txtInstruct));
-        QVERIFY(!table.elements.isVisible(E::txtAbout));
-        QVERIFY(!table.elements.isVisible(E::lblSuggest));
+        QVERIFY(!table.elements.isVisible(E::instructionsPanel));
+        QVERIFY(!table.elements.isVisible(E::aboutPanel));
+        QVERIFY(!table.elements.isVisible(E::heading));
     }
 
     void aPanelCoversTheCardAndChangesNothingElse_data()
@@ -148,17 +148,17 @@ private slots:
         GameTable table;
         shuffle(table);
         drawCards(table, 4); // card 10, timed
-        table.handlers.onCommand3Click();
+        table.handlers.onStartTimerClick();
         table.elements.advance(5000);
         const GameState game = table.state;
-        QList<Element> expected = table.elements.visibleElements() << panel << E::lblSuggest;
+        QList<Element> expected = table.elements.visibleElements() << panel << E::heading;
         std::sort(expected.begin(), expected.end());
 
         open(table, panel);
         QCOMPARE(table.elements.visibleElements(), expected);
-        QCOMPARE(table.elements.text(E::lblSuggest), heading);
-        QCOMPARE(table.elements.text(E::txtLove), table.state.str[10]);
-        QVERIFY2(table.elements.isTimerOn(Timer::Timer1), "the countdown runs on beneath");
+        QCOMPARE(table.elements.text(E::heading), heading);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[10]);
+        QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "the countdown runs on beneath");
         QCOMPARE(table.state.Min, game.Min);
         QCOMPARE(table.state.sec, game.sec);
         QCOMPARE(table.state.num, game.num);
@@ -185,13 +185,13 @@ private slots:
             open(table, panel);
             QVERIFY(table.elements.isVisible(panel));
             QVERIFY(!table.elements.isVisible(otherPanel));
-            QVERIFY(table.elements.isVisible(E::lblSuggest));
-            QCOMPARE(table.elements.text(E::lblSuggest), heading);
+            QVERIFY(table.elements.isVisible(E::heading));
+            QCOMPARE(table.elements.text(E::heading), heading);
 
             open(table, panel); // a second time: still open
             QVERIFY(table.elements.isVisible(panel));
-            QVERIFY(table.elements.isVisible(E::lblSuggest));
-            QCOMPARE(table.elements.text(E::lblSuggest), heading);
+            QVERIFY(table.elements.isVisible(E::heading));
+            QCOMPARE(table.elements.text(E::heading), heading);
         }
     }
 
@@ -225,8 +225,8 @@ private slots:
         act(table, action);
         QTEST(table.elements.isVisible(panel), "panelStaysOpen");
         QVERIFY(!table.elements.isVisible(otherPanel));
-        QTEST(table.elements.isVisible(E::lblSuggest), "headingShown");
-        QCOMPARE(table.elements.text(E::lblSuggest), headingRests ? suggestionHeading : heading);
+        QTEST(table.elements.isVisible(E::heading), "headingShown");
+        QCOMPARE(table.elements.text(E::heading), headingRests ? suggestionHeading : heading);
     }
 
     void gameCardsUncoversTheSameCard()
@@ -234,12 +234,12 @@ private slots:
         GameTable table;
         shuffle(table);
         drawCards(table, 3);
-        const QString card = table.elements.text(E::txtLove);
-        table.handlers.onMnuInstructClick();
+        const QString card = table.elements.text(E::cardPanel);
+        table.handlers.onInstructionsChosen();
         chooseGameCards(table); // the card beneath the panel is the one remembered
-        QCOMPARE(table.elements.text(E::txtLove), card);
-        QVERIFY(table.elements.isVisible(E::txtLove));
-        QVERIFY(!table.elements.isVisible(E::txtInstruct));
+        QCOMPARE(table.elements.text(E::cardPanel), card);
+        QVERIFY(table.elements.isVisible(E::cardPanel));
+        QVERIFY(!table.elements.isVisible(E::instructionsPanel));
     }
 };
 

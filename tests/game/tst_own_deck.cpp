@@ -18,7 +18,7 @@ QStringList drawTheDeck(GameTable &table)
     QStringList texts;
     for (int position = 1; position <= cardCount; ++position) {
         drawCards(table, 1);
-        texts << table.elements.text(E::txtLove);
+        texts << table.elements.text(E::cardPanel);
     }
     return texts;
 }
@@ -43,7 +43,7 @@ bool allOwnAndDifferent(const QStringList &texts, const DeckFile &deck)
 
 void clickSuggestionHeart(GameTable &table)
 {
-    table.handlers.onImgSuggest1Click();
+    table.handlers.onSuggestionHeartClick();
     table.elements.advance(200);
 }
 
@@ -74,7 +74,7 @@ private slots:
             drawCards(table, drawnBefore);
         }
         const GameState before = table.state;
-        const QString onShow = table.elements.text(E::txtLove);
+        const QString onShow = table.elements.text(E::cardPanel);
         const QList<Element> visible = table.elements.visibleElements();
         const DeckFile deck = deckFile(ownCards(25));
 
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(table.state.num, before.num);
         QCOMPARE(table.state.d, before.d);
         QCOMPARE(table.state.str, before.str);
-        QCOMPARE(table.elements.text(E::txtLove), onShow);
+        QCOMPARE(table.elements.text(E::cardPanel), onShow);
         QCOMPARE(table.elements.visibleElements(), visible);
         QVERIFY(table.elements.messages.isEmpty());
 
@@ -90,13 +90,13 @@ private slots:
             QStringList rest;
             for (int position = drawnBefore + 1; position <= cardCount; ++position) {
                 drawCards(table, 1);
-                rest << table.elements.text(E::txtLove);
+                rest << table.elements.text(E::cardPanel);
             }
             QCOMPARE(rest, builtInTexts(someOrder.mid(drawnBefore)));
-            table.handlers.onImgButton1Click(); // the closing message
+            table.handlers.onGameHeartClick(); // the closing message
         }
         table.random.script.clear();
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         QCOMPARE(table.state.str.size(), 25);
         QVERIFY(!table.state.nextPool);
         const QStringList dealt = drawTheDeck(table);
@@ -111,7 +111,7 @@ private slots:
         shuffle(table);
         drawCards(table, 2);
         table.handlers.useDeck(deckFile(ownCards(12)));
-        table.handlers.onCommand1Click();
+        table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages.size(), 1);
         QCOMPARE(table.state.str.size(), cardCount);
         QVERIFY(table.state.nextPool);
@@ -150,7 +150,7 @@ private slots:
         dealAndDraw(table, {1});
         QTEST(table.elements.timerPanel(), "panel");
         if (table.elements.timerPanel() == QLatin1String("shown")) {
-            const QString digits = table.elements.text(E::Label2) + ':' + table.elements.text(E::Label3);
+            const QString digits = table.elements.text(E::minutesLabel) + ':' + table.elements.text(E::secondsLabel);
             QTEST(digits, "digits");
         }
     }
@@ -162,12 +162,12 @@ private slots:
         GameTable table;
         table.handlers.useDeck(deckFile("Massage {2:30}\n" + ownCards(9)));
         dealAndDraw(table, {1});
-        table.handlers.onCommand3Click();
+        table.handlers.onStartTimerClick();
         table.elements.advance(5000);
         chooseSuggestionCards(table);
         chooseGameCards(table);
         QCOMPARE(table.elements.timerPanel(), QStringLiteral("shown"));
-        QCOMPARE(table.elements.text(E::Label2) + ':' + table.elements.text(E::Label3), QStringLiteral("2:30"));
+        QCOMPARE(table.elements.text(E::minutesLabel) + ':' + table.elements.text(E::secondsLabel), QStringLiteral("2:30"));
         QCOMPARE(int(table.state.Min), 2);
         QCOMPARE(int(table.state.sec), 30);
     }
@@ -179,14 +179,14 @@ private slots:
         GameTable table;
         chooseSuggestionCards(table);
         clickSuggestionHeart(table);
-        const QString builtInCard = table.elements.text(E::txtLove);
+        const QString builtInCard = table.elements.text(E::cardPanel);
 
         table.handlers.useDeck(deckFile("[suggestion cards]\nDance\nSing\n"));
-        QCOMPARE(table.elements.text(E::txtLove), builtInCard);
+        QCOMPARE(table.elements.text(E::cardPanel), builtInCard);
         QStringList shown;
         for (int click = 0; click < 8; ++click) {
             clickSuggestionHeart(table);
-            shown << table.elements.text(E::txtLove);
+            shown << table.elements.text(E::cardPanel);
         }
         for (int click = 1; click < shown.size(); ++click)
             QVERIFY2(shown[click] != shown[click - 1], qPrintable(shown.join(QLatin1Char('|'))));
@@ -194,7 +194,7 @@ private slots:
 
         table.handlers.useDeck(deckFile("[suggestion cards]\nHum\nDance\nSing\n"));
         clickSuggestionHeart(table);
-        QVERIFY2(table.elements.text(E::txtLove) != shown.last(), "the card on show does not come again at once");
+        QVERIFY2(table.elements.text(E::cardPanel) != shown.last(), "the card on show does not come again at once");
     }
 
     void aDeckOfOneKindKeepsTheOther()
@@ -207,9 +207,9 @@ private slots:
         table.handlers.useDeck(deckFile(ownCards(10)));
         chooseSuggestionCards(table);
         clickSuggestionHeart(table);
-        QVERIFY(table.elements.text(E::txtLove) == QLatin1String("Dance")
-                || table.elements.text(E::txtLove) == QLatin1String("Sing"));
-        QVERIFY(!builtInSuggestions().contains(table.elements.text(E::txtLove)));
+        QVERIFY(table.elements.text(E::cardPanel) == QLatin1String("Dance")
+                || table.elements.text(E::cardPanel) == QLatin1String("Sing"));
+        QVERIFY(!builtInSuggestions().contains(table.elements.text(E::cardPanel)));
     }
 };
 

@@ -27,10 +27,10 @@ public:
     {
     }
 
-    QString text(NameBox box) const override { return box == NameBox::txtPlayer1 ? m_first : m_second; }
+    QString text(NameBox box) const override { return box == NameBox::firstPlayer ? m_first : m_second; }
     void putFocusIn(NameBox box) override
     {
-        record(box == NameBox::txtPlayer1 ? focus1 : focus2);
+        record(box == NameBox::firstPlayer ? focus1 : focus2);
     }
     void showMessage(const QString &text) override { record(QStringLiteral("message: ") + text); }
     void closeDialog() override { record(closed); }
@@ -54,14 +54,14 @@ private:
 QStringList pressOk(GameTable &table, const QString &first, const QString &second)
 {
     FakeNameDialog dialog(table.names, first, second);
-    NameEntry(dialog, table.names, table.handlers.turnDisplay()).onCmdPlayerNameClick();
+    NameEntry(dialog, table.names, table.handlers.turnDisplay()).onOkClick();
     return dialog.events;
 }
 
 // The turn label as the players see it: its text, or "-" while it is hidden.
 QString turnLabel(const GameTable &table)
 {
-    return table.elements.isVisible(E::lblPlayerName) ? table.elements.text(E::lblPlayerName) : QStringLiteral("-");
+    return table.elements.isVisible(E::turnLabel) ? table.elements.text(E::turnLabel) : QStringLiteral("-");
 }
 
 // The label after the shuffle and after each of the next `draws` clicks on the heart.
@@ -70,7 +70,7 @@ QStringList labelsThroughTheDeck(GameTable &table, int draws)
     shuffle(table);
     QStringList seen{turnLabel(table)};
     for (int i = 0; i < draws; ++i) {
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         seen << turnLabel(table);
     }
     return seen;
@@ -107,7 +107,7 @@ private slots:
         pressOk(table, QStringLiteral("Ann"), QStringLiteral("Ben"));
 
         FakeNameDialog dialog(table.names, first, second);
-        NameEntry(dialog, table.names, table.handlers.turnDisplay()).onCmdPlayerNameClick();
+        NameEntry(dialog, table.names, table.handlers.turnDisplay()).onOkClick();
         QTEST(dialog.events, "events");
         QCOMPARE(dialog.storedAtFirstEvent.strPlayerName1, first);
         QCOMPARE(dialog.storedAtFirstEvent.strPlayerName2, second);
@@ -141,7 +141,7 @@ private slots:
         GameTable table;
         QCOMPARE(labelsThroughTheDeck(table, cardCount + 1), QStringList(cardCount + 2, QStringLiteral("-")));
         QCOMPARE(labelsThroughTheDeck(table, 1), split("- -"));
-        QVERIFY(table.elements.text(E::lblPlayerName).isEmpty());
+        QVERIFY(table.elements.text(E::turnLabel).isEmpty());
     }
 
     void anEmptyStoredNameIsShownAsAnEmptyLabel_data()
@@ -170,12 +170,12 @@ private slots:
         GameTable table;
         pressOk(table, QStringLiteral("Ann"), QStringLiteral("Ben"));
         labelsThroughTheDeck(table, 3);
-        table.handlers.onMnuNewGameClick();
+        table.handlers.onNewGameChosen();
         QCOMPARE(turnLabel(table), "-");
-        QVERIFY2(table.elements.text(E::lblPlayerName).isEmpty(), "the forgotten name goes with the players");
+        QVERIFY2(table.elements.text(E::turnLabel).isEmpty(), "the forgotten name goes with the players");
         QCOMPARE(labelsThroughTheDeck(table, 2), split("- - -"));
 
-        table.handlers.onMnuNewGameClick();
+        table.handlers.onNewGameChosen();
         pressOk(table, QStringLiteral("Cleo"), QStringLiteral("Dan"));
         QCOMPARE(labelsThroughTheDeck(table, 2), split("Cleo Cleo Dan"));
     }
@@ -207,9 +207,9 @@ private slots:
             if (step == QLatin1String("shuffle"))
                 shuffle(table);
             else if (step == QLatin1String("draw"))
-                table.handlers.onImgButton1Click();
+                table.handlers.onGameHeartClick();
             else
-                table.handlers.onMnuNewGameClick();
+                table.handlers.onNewGameChosen();
             available += table.elements.choosePlayerAvailable ? QLatin1Char('+') : QLatin1Char('-');
         }
         QTEST(available, "available");
@@ -257,9 +257,9 @@ private slots:
             else if (step == QLatin1String("shuffle"))
                 shuffle(table);
             else if (step == QLatin1String("draw"))
-                table.handlers.onImgButton1Click();
+                table.handlers.onGameHeartClick();
             else
-                table.handlers.onMnuNewGameClick();
+                table.handlers.onNewGameChosen();
         }
         TurnDisplay &turn = table.handlers.turnDisplay();
         turn.onSuggestionCards();

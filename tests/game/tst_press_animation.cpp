@@ -15,46 +15,46 @@ private slots:
         GameTable table;
         FakeElements &elements = table.elements;
         table.random.script = scriptForDeck({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        table.handlers.onCommand1Click();
-        table.handlers.onImgButton1Click();
-        QVERIFY2(elements.isVisible(E::txtLove), "the card does not wait for the animation");
+        table.handlers.onShuffleClick();
+        table.handlers.onGameHeartClick();
+        QVERIFY2(elements.isVisible(E::cardPanel), "the card does not wait for the animation");
 
         elements.advance(79);
-        QVERIFY(elements.isVisible(E::imgButton1) && !elements.isVisible(E::imgButton2));
+        QVERIFY(elements.isVisible(E::gameHeart) && !elements.isVisible(E::gameHeartPressed));
         elements.advance(1);
-        QVERIFY(!elements.isVisible(E::imgButton1) && elements.isVisible(E::imgButton2));
-        QVERIFY(!elements.isTimerOn(Timer::timButton1) && elements.isTimerOn(Timer::timButton2));
+        QVERIFY(!elements.isVisible(E::gameHeart) && elements.isVisible(E::gameHeartPressed));
+        QVERIFY(!elements.isTimerOn(Timer::pressStep) && elements.isTimerOn(Timer::releaseStep));
         elements.advance(79);
-        QVERIFY(elements.isVisible(E::imgButton2));
+        QVERIFY(elements.isVisible(E::gameHeartPressed));
         elements.advance(1);
-        QVERIFY(elements.isVisible(E::imgButton1) && !elements.isVisible(E::imgButton2));
-        QVERIFY(!elements.isTimerOn(Timer::timButton1) && !elements.isTimerOn(Timer::timButton2));
-        QVERIFY(!elements.isVisible(E::imgSuggest1) && !elements.isVisible(E::imgSuggest2));
+        QVERIFY(elements.isVisible(E::gameHeart) && !elements.isVisible(E::gameHeartPressed));
+        QVERIFY(!elements.isTimerOn(Timer::pressStep) && !elements.isTimerOn(Timer::releaseStep));
+        QVERIFY(!elements.isVisible(E::suggestionHeart) && !elements.isVisible(E::suggestionHeartPressed));
     }
 
     void noAnimationBeforeTheDeckIsShuffled()
     {
         GameTable table;
-        table.handlers.onImgButton1Click();
+        table.handlers.onGameHeartClick();
         table.elements.advance(1000);
-        QVERIFY(table.elements.isVisible(E::imgButton1) && !table.elements.isVisible(E::imgButton2));
-        QVERIFY(!table.elements.isTimerOn(Timer::timButton1));
+        QVERIFY(table.elements.isVisible(E::gameHeart) && !table.elements.isVisible(E::gameHeartPressed));
+        QVERIFY(!table.elements.isTimerOn(Timer::pressStep));
     }
 
     void theSuggestionHeartGoesThroughTheSameSteps()
     {
         GameTable table;
         FakeElements &elements = table.elements;
-        table.handlers.onMnuCardSetOpen();
-        table.handlers.onMnuSuggestClick();
-        table.handlers.onImgSuggest1Click();
+        table.handlers.onCardSetMenuOpen();
+        table.handlers.onSuggestionCardsChosen();
+        table.handlers.onSuggestionHeartClick();
 
         elements.advance(80);
-        QVERIFY(!elements.isVisible(E::imgSuggest1) && elements.isVisible(E::imgSuggest2));
+        QVERIFY(!elements.isVisible(E::suggestionHeart) && elements.isVisible(E::suggestionHeartPressed));
         elements.advance(80);
-        QVERIFY(elements.isVisible(E::imgSuggest1) && !elements.isVisible(E::imgSuggest2));
-        QVERIFY(!elements.isVisible(E::imgButton1) && !elements.isVisible(E::imgButton2));
-        QVERIFY(!elements.isTimerOn(Timer::timButton1) && !elements.isTimerOn(Timer::timButton2));
+        QVERIFY(elements.isVisible(E::suggestionHeart) && !elements.isVisible(E::suggestionHeartPressed));
+        QVERIFY(!elements.isVisible(E::gameHeart) && !elements.isVisible(E::gameHeartPressed));
+        QVERIFY(!elements.isTimerOn(Timer::pressStep) && !elements.isTimerOn(Timer::releaseStep));
     }
 
     // Play no longer reaches this state, since a change of card set puts its
@@ -63,16 +63,16 @@ private slots:
     {
         GameTable table;
         FakeElements &elements = table.elements;
-        elements.hide(E::imgButton1);
-        elements.setTimerOn(Timer::timButton1, true);
+        elements.hide(E::gameHeart);
+        elements.setTimerOn(Timer::pressStep, true);
         elements.advance(240);
-        QVERIFY(elements.isTimerOn(Timer::timButton1));
-        QVERIFY(!elements.isVisible(E::imgButton2));
+        QVERIFY(elements.isTimerOn(Timer::pressStep));
+        QVERIFY(!elements.isVisible(E::gameHeartPressed));
 
-        elements.show(E::imgButton1);
+        elements.show(E::gameHeart);
         elements.advance(80);
-        QVERIFY(elements.isVisible(E::imgButton2));
-        QVERIFY(!elements.isTimerOn(Timer::timButton1));
+        QVERIFY(elements.isVisible(E::gameHeartPressed));
+        QVERIFY(!elements.isTimerOn(Timer::pressStep));
     }
 };
 

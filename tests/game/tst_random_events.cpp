@@ -17,7 +17,7 @@ namespace {
 // The names dialog as its "Ok" sees it: two boxes, empty at each opening.
 class NameBoxes final : public NameDialog {
 public:
-    QString text(NameBox box) const override { return box == NameBox::txtPlayer1 ? first : second; }
+    QString text(NameBox box) const override { return box == NameBox::firstPlayer ? first : second; }
     void putFocusIn(NameBox) override {}
     void showMessage(const QString &) override { whileMessageShows(); }
     void closeDialog() override { open = false; }
@@ -50,28 +50,28 @@ public:
         m_messageMs = event.messageMs;
         switch (event.move) {
         case Move::heart:
-            if (elements.isVisible(E::imgButton1))
-                handlers.onImgButton1Click();
+            if (elements.isVisible(E::gameHeart))
+                handlers.onGameHeartClick();
             break;
         case Move::suggestionHeart:
-            if (elements.isVisible(E::imgSuggest1))
-                handlers.onImgSuggest1Click();
+            if (elements.isVisible(E::suggestionHeart))
+                handlers.onSuggestionHeartClick();
             break;
-        case Move::shuffle: handlers.onCommand1Click(); break;
+        case Move::shuffle: handlers.onShuffleClick(); break;
         case Move::startTimer:
-            if (elements.isVisible(E::Frame1) && elements.isVisible(E::Command3))
-                handlers.onCommand3Click();
+            if (elements.isVisible(E::timerPanel) && elements.isVisible(E::startTimerButton))
+                handlers.onStartTimerClick();
             break;
-        case Move::newGame: handlers.onMnuNewGameClick(); break;
+        case Move::newGame: handlers.onNewGameChosen(); break;
         case Move::info: break; // the splash window: nothing of the main window changes
-        case Move::instructions: handlers.onMnuInstructClick(); break;
-        case Move::about: handlers.onMnuAboutClick(); break;
+        case Move::instructions: handlers.onInstructionsChosen(); break;
+        case Move::about: handlers.onAboutChosen(); break;
         case Move::cardSetMenu:
-            handlers.onMnuCardSetOpen();
+            handlers.onCardSetMenuOpen();
             if (event.item == CardSetItem::suggestionCards)
-                handlers.onMnuSuggestClick();
+                handlers.onSuggestionCardsChosen();
             else if (event.item == CardSetItem::gameCards)
-                handlers.onMnuGameCardsClick();
+                handlers.onGameCardsChosen();
             break;
         case Move::names:
             if (elements.choosePlayerAvailable)
@@ -79,7 +79,7 @@ public:
             break;
         case Move::resize:
             m_window = QSizeF(toTwips(event.size.width()), toTwips(event.size.height()));
-            m_layout.DoSize(m_window.width(), m_window.height());
+            m_layout.centreElements(m_window.width(), m_window.height());
             break;
         case Move::wait: elements.advance(event.ms); break;
         }
@@ -119,7 +119,7 @@ private:
         for (const TypedNames &typed : okClicks) {
             m_boxes.first = fitName(typed.first, int(typed.first.size())).text;
             m_boxes.second = fitName(typed.second, int(typed.second.size())).text;
-            m_nameEntry.onCmdPlayerNameClick();
+            m_nameEntry.onOkClick();
             if (!m_boxes.open)
                 break;
         }
@@ -209,8 +209,8 @@ private slots:
             auto table = std::make_unique<GameOnTable>();
             table->fault = [](GameTable &game) {
                 if (game.state.num == 4) { // the third card: the panel shows without its seconds
-                    game.elements.show(E::Frame1);
-                    game.elements.hide(E::Label3);
+                    game.elements.show(E::timerPanel);
+                    game.elements.hide(E::secondsLabel);
                 }
             };
             return std::unique_ptr<Table>(std::move(table));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fake_windows.h"
-#include "mainfrm_access.h"
+#include "main_window_access.h"
 
 #include "game/player_names.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/main_window/main_window.h"
 
 #include <QTest>
 
@@ -33,12 +33,12 @@ struct Window {
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
 
-    MainWindowHandlers &handlers() { return MainfrmAccess::handlers(window); }
-    const GameState &state() const { return MainfrmAccess::state(window); }
+    MainWindowHandlers &handlers() { return MainWindowAccess::handlers(window); }
+    const GameState &state() const { return MainWindowAccess::state(window); }
 
     PlayerNames names;
     FakeWindows windows;
-    Mainfrm window{names, windows};
+    MainWindow window{names, windows};
 };
 
 } // namespace velarine::testing

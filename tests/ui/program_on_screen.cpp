@@ -1,10 +1,10 @@
 #include "program_on_screen.h"
 
-#include "mainfrm_access.h"
+#include "main_window_access.h"
 
 #include "app/start_up.h"
 #include "ui/main_window/design_layout.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QAbstractButton>
@@ -58,14 +58,14 @@ bool MessageAnswerer::eventFilter(QObject *watched, QEvent *event)
 ProgramOnScreen::ProgramOnScreen()
 {
     defineWindows(m_windows, m_names);
-    m_windows.define(WindowName::Mainfrm, [this] {
-        auto *window = new Mainfrm(m_names, m_windows);
+    m_windows.define(WindowName::main, [this] {
+        auto *window = new MainWindow(m_names, m_windows);
         window->load();
         m_loaded = window->size();
         return window;
     });
-    m_windows.show(WindowName::Mainfrm);
-    m_window = m_windows.find<Mainfrm>(WindowName::Mainfrm);
+    m_windows.show(WindowName::main);
+    m_window = m_windows.find<MainWindow>(WindowName::main);
     for (int i = 0; i < elementCount; ++i)
         m_widgets[std::size_t(i)] = m_window->findChild<QWidget *>(QString::fromLatin1(elementName(Element(i))));
     m_clock = std::make_unique<VirtualClock>(*m_window);
@@ -76,27 +76,27 @@ ProgramOnScreen::ProgramOnScreen()
 ProgramOnScreen::~ProgramOnScreen()
 {
     qApp->removeEventFilter(&m_answerer);
-    m_windows.close(WindowName::frmPlayer);
-    m_windows.close(WindowName::frmIntro);
-    m_windows.close(WindowName::Mainfrm);
+    m_windows.close(WindowName::playerNames);
+    m_windows.close(WindowName::splash);
+    m_windows.close(WindowName::main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ProgramOnScreen::closeSplash() { m_windows.close(WindowName::frmIntro); }
+void ProgramOnScreen::closeSplash() { m_windows.close(WindowName::splash); }
 
 void ProgramOnScreen::play(const Event &event)
 {
     m_messageMs = event.messageMs;
     switch (event.move) {
     case Move::heart:
-        if (!clickIfShown(E::imgButton1))
-            clickIfShown(E::imgButton2); // the pressed picture takes the click and does nothing
+        if (!clickIfShown(E::gameHeart))
+            clickIfShown(E::gameHeartPressed); // the pressed picture takes the click and does nothing
         break;
-    case Move::suggestionHeart: clickIfShown(E::imgSuggest1); break;
-    case Move::shuffle: clickIfShown(E::Command1); break;
+    case Move::suggestionHeart: clickIfShown(E::suggestionHeart); break;
+    case Move::shuffle: clickIfShown(E::shuffleButton); break;
     case Move::startTimer:
-        if (clickIfShown(E::Command3))
-            m_clock->restarted(Timer::Timer1);
+        if (clickIfShown(E::startTimerButton))
+            m_clock->restarted(Timer::countdownTick);
         break;
     case Move::newGame: action("mnuNewGame")->trigger(); break;
     case Move::info: action("mnuinfo")->trigger(); break;
@@ -120,16 +120,16 @@ bool ProgramOnScreen::choosePlayerAvailable() const { return action("mnuChoosePl
 
 Rgb ProgramOnScreen::timerPanelColour() const
 {
-    const QColor colour = static_cast<GroupPanel *>(widget(E::Frame1))->background();
+    const QColor colour = static_cast<GroupPanel *>(widget(E::timerPanel))->background();
     return {colour.red(), colour.green(), colour.blue()};
 }
 
 bool ProgramOnScreen::timerOn(Timer timer) const { return m_clock->isOn(timer); }
-const GameState &ProgramOnScreen::state() const { return MainfrmAccess::state(*m_window); }
+const GameState &ProgramOnScreen::state() const { return MainWindowAccess::state(*m_window); }
 
 QPointF ProgramOnScreen::place(Element element) const
 {
-    const ElementPlace place = MainfrmAccess::layout(*m_window).place(element);
+    const ElementPlace place = MainWindowAccess::layout(*m_window).place(element);
     return {place.left, place.top};
 }
 
@@ -140,7 +140,7 @@ QSizeF ProgramOnScreen::loadedSize() const { return {toTwips(m_loaded.width()), 
 QString ProgramOnScreen::ownRuleBroken() const
 {
     for (const Placement &design : designLayout) {
-        if (design.element == E::lblPlayerName)
+        if (design.element == E::turnLabel)
             continue;
         const QPointF twips = insideFrame1(design.element) ? QPointF(design.left, design.top) : place(design.element);
         if (widget(design.element)->pos() != QPoint(toPixels(twips.x()), toPixels(twips.y())))
@@ -181,7 +181,7 @@ void ProgramOnScreen::enterNames(const QList<TypedNames> &okClicks)
 {
     action("mnuChoosePlayer")->trigger();
     for (const TypedNames &typed : okClicks) {
-        QWidget *dialog = m_windows.find(WindowName::frmPlayer);
+        QWidget *dialog = m_windows.find(WindowName::playerNames);
         if (!dialog)
             break;
         for (const auto &[name, text] : {std::pair{"txtPlayer1", typed.first}, std::pair{"txtPlayer2", typed.second}}) {
@@ -191,7 +191,7 @@ void ProgramOnScreen::enterNames(const QList<TypedNames> &okClicks)
         }
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("cmdPlayerName")), Qt::LeftButton);
     }
-    if (QWidget *dialog = m_windows.find(WindowName::frmPlayer))
+    if (QWidget *dialog = m_windows.find(WindowName::playerNames))
         dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -16,7 +16,7 @@
 class QAction;
 
 namespace velarine {
-class Mainfrm;
+class MainWindow;
 }
 
 namespace velarine::testing {
@@ -70,7 +70,7 @@ private:
 
     PlayerNames m_names;
     WindowRegistry m_windows;
-    Mainfrm *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     QSize m_loaded;
     std::array<QWidget *, elementCount> m_widgets{};
     std::unique_ptr<VirtualClock> m_clock;

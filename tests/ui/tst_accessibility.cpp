@@ -3,8 +3,8 @@
 
 #include "app/application.h"
 #include "game/texts.h"
-#include "ui/dialogs/frm_intro.h"
-#include "ui/dialogs/frm_player.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/player_names_dialog.h"
 #include "ui/main_window/accessible_elements.h"
 
 #include <QAccessible>
@@ -180,7 +180,7 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         if (suggestions)
-            w.handlers().onMnuSuggestClick();
+            w.handlers().onSuggestionCardsChosen();
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.element(heart));
         QAccessibleInterface *control = accessible(w.element(heart));
@@ -196,7 +196,7 @@ private slots:
     void thePressReachesNoHeartAClickCannotReach()
     {
         Window w;
-        w.handlers().onCommand1Click();
+        w.handlers().onShuffleClick();
         press(accessible(w, "imgSuggest1"));
         QTest::qWait(20);
         QVERIFY(w.element("txtLove")->isHidden());
@@ -239,9 +239,9 @@ private slots:
     {
         Window w;
         MainWindowHandlers &game = w.handlers();
-        game.onCommand1Click();
+        game.onShuffleClick();
         while (w.element("Frame1")->isHidden() && w.state().num != 11)
-            game.onImgButton1Click();
+            game.onGameHeartClick();
         QVERIFY2(!w.element("Frame1")->isHidden(), "every deck has timed cards");
 
         const auto time = [&] {
@@ -250,15 +250,15 @@ private slots:
         };
         const bool threeMinutes = w.state().Min == 2;
         QCOMPARE(time(), threeMinutes ? "3 minutes 0 seconds" : "0 minutes 30 seconds");
-        game.onCommand3Click();
+        game.onStartTimerClick();
         QCOMPARE(time(), threeMinutes ? "2 minutes 59 seconds" : "0 minutes 30 seconds");
 
         QAccessibleInterface *panel = accessible(w, "Frame1");
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Timer"));
         QCOMPARE(panel->text(QAccessible::Description), QString());
-        game.onTick(Timer::Timer2); // the red flash
+        game.onTick(Timer::alarmDelay); // the red flash
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Time is up"));
-        game.onTick(Timer::Timer3); // navy again
+        game.onTick(Timer::alarmEnd); // navy again
         QCOMPARE(panel->text(QAccessible::Description), QString());
     }
 
@@ -273,11 +273,11 @@ private slots:
         QCOMPARE(turn->text(QAccessible::Name), QStringLiteral("Turn: Ann"));
         QVERIFY(!turn->state().invisible);
 
-        game.onCommand1Click();
-        game.onImgButton1Click();
-        game.onImgButton1Click();
+        game.onShuffleClick();
+        game.onGameHeartClick();
+        game.onGameHeartClick();
         QCOMPARE(turn->text(QAccessible::Name), QStringLiteral("Turn: <b>Ben</b>"));
-        game.onImgButton1Click();
+        game.onGameHeartClick();
         QCOMPARE(turn->text(QAccessible::Name), QStringLiteral("Turn: Ann"));
     }
 
@@ -297,7 +297,7 @@ private slots:
     {
         QFETCH(QString, control);
         Window w;
-        FrmPlayer dialog(w.names, w.handlers().turnDisplay(), w.windows);
+        PlayerNamesDialog dialog(w.names, w.handlers().turnDisplay(), w.windows);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QAccessibleInterface *window = accessible(&dialog);
@@ -311,7 +311,7 @@ private slots:
     void theSplashIsNamedAndPressedAsItIsClicked()
     {
         FakeWindows windows;
-        FrmIntro splash(windows);
+        SplashWindow splash(windows);
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QCOMPARE(accessible(&splash)->text(QAccessible::Name), QStringLiteral("Intro"));
@@ -323,10 +323,10 @@ private slots:
         press(picture); // ignored while the main window is not yet on show
         QTest::qWait(20);
         QVERIFY(windows.calls.isEmpty());
-        windows.visible << WindowName::Mainfrm;
+        windows.visible << WindowName::main;
         press(picture);
         QTRY_COMPARE(windows.calls.size(), 1);
-        QCOMPARE(windows.calls[0], (std::pair{FakeWindows::Call::hide, WindowName::frmIntro}));
+        QCOMPARE(windows.calls[0], (std::pair{FakeWindows::Call::hide, WindowName::splash}));
     }
 };
 

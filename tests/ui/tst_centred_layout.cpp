@@ -46,7 +46,7 @@ private slots:
         CentredLayout layout = loadedAtDesignSize();
         const CentredLayout design = layout;
 
-        layout.DoSize(designWidth + widthChange, designHeight + heightChange);
+        layout.centreElements(designWidth + widthChange, designHeight + heightChange);
 
         for (std::size_t i = 0; i < layout.places.size(); ++i) {
             const ElementPlace before = design.places[i];
@@ -74,19 +74,19 @@ private slots:
     void halfOfEachChangeMovesTheGameElements()
     {
         CentredLayout layout = loadedAtDesignSize();
-        layout.DoSize(designWidth + 300, designHeight + 150);
-        QCOMPARE(layout.place(Element::imgButton1), (ElementPlace{645 + 150, 3720 + 75}));
-        QCOMPARE(layout.place(Element::Command1), (ElementPlace{135, 5865 + 75}));
-        QCOMPARE(layout.place(Element::Image1), (ElementPlace{0, 0}));
-        QCOMPARE(layout.place(Element::Label2), (ElementPlace{255, 225})); // moves with Frame1
-        QCOMPARE(layout.place(Element::Frame1), (ElementPlace{2265 + 150, 5625 + 75}));
+        layout.centreElements(designWidth + 300, designHeight + 150);
+        QCOMPARE(layout.place(Element::gameHeart), (ElementPlace{645 + 150, 3720 + 75}));
+        QCOMPARE(layout.place(Element::shuffleButton), (ElementPlace{135, 5865 + 75}));
+        QCOMPARE(layout.place(Element::gameBackground), (ElementPlace{0, 0}));
+        QCOMPARE(layout.place(Element::minutesLabel), (ElementPlace{255, 225})); // moves with Frame1
+        QCOMPARE(layout.place(Element::timerPanel), (ElementPlace{2265 + 150, 5625 + 75}));
 
-        layout.DoSize(designWidth + 300, designHeight + 165);
-        QCOMPARE(layout.place(Element::txtLove), (ElementPlace{4410 + 150, 2085 + 82.5}));
+        layout.centreElements(designWidth + 300, designHeight + 165);
+        QCOMPARE(layout.place(Element::cardPanel), (ElementPlace{4410 + 150, 2085 + 82.5}));
 
         // Smaller than the design area: negative places, applied as they are.
-        layout.DoSize(designWidth - 9000, designHeight - 9000);
-        QCOMPARE(layout.place(Element::imgButton1), (ElementPlace{645 - 4500, 3720 - 4500}));
+        layout.centreElements(designWidth - 9000, designHeight - 9000);
+        QCOMPARE(layout.place(Element::gameHeart), (ElementPlace{645 - 4500, 3720 - 4500}));
     }
 
     void whicheverWayTheWindowWentItsLoadSizeBringsEveryElementHome()
@@ -96,10 +96,10 @@ private slots:
         std::mt19937 random(20261213);
         std::uniform_int_distribution<int> pixels(1, 8000);
         for (int pass = 0; pass < 10000; ++pass)
-            layout.DoSize(pixels(random) * 15.0, pixels(random) * 15.0);
+            layout.centreElements(pixels(random) * 15.0, pixels(random) * 15.0);
         QVERIFY(layout.places != design.places);
 
-        layout.DoSize(designWidth, designHeight);
+        layout.centreElements(designWidth, designHeight);
         QVERIFY(layout.places == design.places); // exactly: no drift
     }
 };

@@ -45,7 +45,7 @@ private:
 class OnWidgets final : public Subject {
 public:
     OnWidgets() { m_clock.start(); }
-    Elements &elements() override { return MainfrmAccess::elements(m_window.window); }
+    Elements &elements() override { return MainWindowAccess::elements(m_window.window); }
     QString caption() const override { return m_window.window.windowTitle(); }
     void wait(int ms) override { QTest::qWait(ms); }
     qint64 now() const override { return m_clock.elapsed(); }
@@ -91,7 +91,7 @@ private slots:
             const auto element = Element(i);
             const char *name = elementName(element);
             QVERIFY2(memory.elements().isVisible(element) == widgets.elements().isVisible(element), name);
-            if (element != E::txtInstruct && element != E::txtAbout)
+            if (element != E::instructionsPanel && element != E::aboutPanel)
                 QVERIFY2(memory.elements().text(element) == widgets.elements().text(element), name);
         }
         for (int i = 0; i < timerCount; ++i)
@@ -105,15 +105,15 @@ private slots:
         QFETCH(QString, implementation);
         const std::unique_ptr<Subject> subject = make(implementation);
         Elements &e = subject->elements();
-        e.hide(E::Frame1);
-        e.hide(E::Label3);
-        e.show(E::Command3);
-        QVERIFY(!e.isVisible(E::Frame1));
-        QVERIFY2(e.isVisible(E::Label2), "shown at start inside the hidden panel");
-        QVERIFY(!e.isVisible(E::Label3));
-        QVERIFY(e.isVisible(E::Command3));
-        e.show(E::Frame1);
-        QVERIFY(e.isVisible(E::Label2) && !e.isVisible(E::Label3) && e.isVisible(E::Command3));
+        e.hide(E::timerPanel);
+        e.hide(E::secondsLabel);
+        e.show(E::startTimerButton);
+        QVERIFY(!e.isVisible(E::timerPanel));
+        QVERIFY2(e.isVisible(E::minutesLabel), "shown at start inside the hidden panel");
+        QVERIFY(!e.isVisible(E::secondsLabel));
+        QVERIFY(e.isVisible(E::startTimerButton));
+        e.show(E::timerPanel);
+        QVERIFY(e.isVisible(E::minutesLabel) && !e.isVisible(E::secondsLabel) && e.isVisible(E::startTimerButton));
     }
 
     void textsAndCaptionsReadBackAsWritten_data()
@@ -138,7 +138,7 @@ private slots:
         QFETCH(QString, text);
         const std::unique_ptr<Subject> subject = make(implementation);
         Elements &e = subject->elements();
-        for (Element element : {E::txtLove, E::lblPlayerName, E::lblSuggest, E::Label2, E::Label3}) {
+        for (Element element : {E::cardPanel, E::turnLabel, E::heading, E::minutesLabel, E::secondsLabel}) {
             e.setText(element, text);
             QVERIFY2(e.text(element) == text, elementName(element));
         }
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(QString, implementation);
         const std::unique_ptr<Subject> subject = make(implementation);
-        for (Timer timer : {Timer::Timer1, Timer::Timer3}) {
+        for (Timer timer : {Timer::countdownTick, Timer::alarmEnd}) {
             const int interval = timerInterval(timer);
             const qint64 started = subject->now();
             subject->elements().setTimerOn(timer, true);

@@ -38,7 +38,7 @@ QString helpResource(const QString &language, const char *file)
 
 // Every menu title, menu item and button caption of the window, as the
 // player reads it (without the access-key marks).
-QSet<QString> namesInTheWindow(const Mainfrm &window)
+QSet<QString> namesInTheWindow(const MainWindow &window)
 {
     QSet<QString> names;
     const auto add = [&](QString caption) { names.insert(caption.remove(QLatin1Char('&'))); };

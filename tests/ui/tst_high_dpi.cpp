@@ -3,8 +3,8 @@
 #include "app/application.h"
 #include "game/player_names.h"
 #include "tests/ui/fake_windows.h"
-#include "ui/dialogs/frm_intro.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/picture_box.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ private slots:
     {
         PlayerNames names;
         FakeWindows windows;
-        Mainfrm window(names, windows);
+        MainWindow window(names, windows);
         window.load();
         window.show();
         QCOMPARE(window.centralWidget()->size(), QSize(620, 423));
@@ -45,7 +45,7 @@ private slots:
     void splashPictureFillsItsWindowSharply()
     {
         FakeWindows windows;
-        FrmIntro splash(windows);
+        SplashWindow splash(windows);
         splash.show();
         auto *picture = splash.findChild<PictureBox *>("Image1");
         QCOMPARE(splash.size(), QSize(400, 320));

@@ -73,14 +73,14 @@ bool quiet(const Window &w)
 void drawUntil(Window &w, const std::function<bool()> &found)
 {
     for (int card = 0; card < 10 && !found(); ++card)
-        w.handlers().onImgButton1Click();
+        w.handlers().onGameHeartClick();
 }
 
 void reach(Window &w, Board board)
 {
     MainWindowHandlers &play = w.handlers();
     if (board != Board::unshuffled && board != Board::suggestions && board != Board::suggestionCard)
-        play.onCommand1Click();
+        play.onShuffleClick();
     switch (board) {
     case Board::unshuffled:
     case Board::shuffled: break;
@@ -88,15 +88,15 @@ void reach(Window &w, Board board)
     case Board::timedCard: drawUntil(w, [&] { return isShown(w, "Frame1"); }); break;
     case Board::helpOverCard:
         drawUntil(w, [&] { return w.state().num > 1 && !isShown(w, "Frame1"); });
-        play.onMnuInstructClick();
+        play.onInstructionsChosen();
         break;
     case Board::finished: drawUntil(w, [] { return false; }); break;
     case Board::suggestionCard:
-        play.onMnuSuggestClick();
-        play.onCommand1Click();
-        play.onImgSuggest1Click();
+        play.onSuggestionCardsChosen();
+        play.onShuffleClick();
+        play.onSuggestionHeartClick();
         break;
-    case Board::suggestions: play.onMnuSuggestClick(); break;
+    case Board::suggestions: play.onSuggestionCardsChosen(); break;
     }
     QTRY_VERIFY(quiet(w));
 }
@@ -426,7 +426,7 @@ private slots:
         reach(w, board);
         auto *text = qobject_cast<QPlainTextEdit *>(w.element(panel));
         if (panel == QLatin1String("txtLove"))
-            MainfrmAccess::elements(w.window).setText(Element::txtLove, QStringLiteral("a long card\n").repeated(40));
+            MainWindowAccess::elements(w.window).setText(Element::cardPanel, QStringLiteral("a long card\n").repeated(40));
         const QString shown = text->toPlainText();
         focusOn(w, QStringLiteral("Command1"));
         for (int tab = 0; tab < 4 && focused() != panel; ++tab)

@@ -122,14 +122,14 @@ private slots:
         QTRY_COMPARE(w.element("imgButton1")->geometry(), design["imgButton1"]);
         for (const QString &name : elementNames)
             QCOMPARE(w.element(name)->geometry(), design[name]);
-        QCOMPARE(MainfrmAccess::layout(w.window).oldwidth, loadSize.width() * 15.0);
+        QCOMPARE(MainWindowAccess::layout(w.window).oldwidth, loadSize.width() * 15.0);
     }
 
     void exitAndEveryCloseCloseTheOtherWindowsFirst()
     {
         using Call = FakeWindows::Call;
         const QList<std::pair<Call, WindowName>> cleanUp{
-            {Call::close, WindowName::frmIntro}, {Call::close, WindowName::frmPlayer}, {Call::close, WindowName::Mainfrm}};
+            {Call::close, WindowName::splash}, {Call::close, WindowName::playerNames}, {Call::close, WindowName::main}};
         Window w;
         w.window.findChild<QAction *>("mnuExit")->trigger();
         QCOMPARE(w.windows.calls, cleanUp);

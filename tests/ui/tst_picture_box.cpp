@@ -66,7 +66,7 @@ private slots:
             QCOMPARE(picture(w, hidden)->size(), size); // sized all the same
         }
 
-        w.handlers().onMnuSuggestClick();
+        w.handlers().onSuggestionCardsChosen();
         for (const Picture &p : ofTheSuggestionCards) {
             QVERIFY2(picture(w, p.element)->isVisible(), p.element);
             QVERIFY2(showsItsPicture(w, p), p.element);

@@ -3,8 +3,8 @@
 #include "app/application.h"
 #include "app/window_registry.h"
 #include "game/player_names.h"
-#include "ui/dialogs/frm_player.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/dialogs/player_names_dialog.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/turn_label.h"
 
 #include <QAction>
@@ -27,37 +27,37 @@ const QString askForPlayer2 = QStringLiteral("Please type a name for player2");
 struct Program {
     Program()
     {
-        windows.define(WindowName::Mainfrm, [this] {
-            auto *window = new Mainfrm(names, windows);
+        windows.define(WindowName::main, [this] {
+            auto *window = new MainWindow(names, windows);
             window->load();
             return window;
         });
-        windows.define(WindowName::frmPlayer, [this] {
-            auto *dialog = new FrmPlayer(names, mainWindow()->turnDisplay(), windows);
+        windows.define(WindowName::playerNames, [this] {
+            auto *dialog = new PlayerNamesDialog(names, mainWindow()->turnDisplay(), windows);
             dialog->load();
             return dialog;
         });
-        windows.show(WindowName::Mainfrm);
+        windows.show(WindowName::main);
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
     ~Program()
     {
-        windows.close(WindowName::frmPlayer);
-        windows.close(WindowName::Mainfrm);
+        windows.close(WindowName::playerNames);
+        windows.close(WindowName::main);
         destroyClosedWindows();
     }
 
     static void destroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    Mainfrm *mainWindow() const { return windows.find<Mainfrm>(WindowName::Mainfrm); }
-    FrmPlayer *dialog() const { return windows.find<FrmPlayer>(WindowName::frmPlayer); }
+    MainWindow *mainWindow() const { return windows.find<MainWindow>(WindowName::main); }
+    PlayerNamesDialog *dialog() const { return windows.find<PlayerNamesDialog>(WindowName::playerNames); }
 
     // "&Choose Player Names", as the menu chooses it.
-    FrmPlayer *openDialog()
+    PlayerNamesDialog *openDialog()
     {
         mainWindow()->findChild<QAction *>("mnuChoosePlayer")->trigger();
-        FrmPlayer *opened = dialog();
+        PlayerNamesDialog *opened = dialog();
         if (opened && !QTest::qWaitForWindowActive(opened))
             qWarning("the names dialog did not become active");
         return opened;
@@ -91,7 +91,7 @@ void type(QWidget *target, const QString &text)
     typeKeys(target, keys);
 }
 
-void enterNames(FrmPlayer *dialog, const QString &first, const QString &second)
+void enterNames(PlayerNamesDialog *dialog, const QString &first, const QString &second)
 {
     box(dialog, "txtPlayer1")->setText(first);
     box(dialog, "txtPlayer2")->setText(second);
@@ -109,7 +109,7 @@ private slots:
     void looksAsDesigned()
     {
         Program program;
-        FrmPlayer *dialog = program.openDialog();
+        PlayerNamesDialog *dialog = program.openDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("frmPlayer"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose Players Names"));
@@ -147,7 +147,7 @@ private slots:
     void opensInTheMiddleOfTheScreen()
     {
         Program program;
-        FrmPlayer *dialog = program.openDialog();
+        PlayerNamesDialog *dialog = program.openDialog();
         const QRect screen = dialog->screen()->geometry();
         const QRect outer = dialog->frameGeometry();
         QVERIFY2(outer.size() != dialog->size(), "the offscreen screen frames windows too");
@@ -158,7 +158,7 @@ private slots:
     void focusStartsInTheFirstBoxAndTabMovesOn()
     {
         Program program;
-        FrmPlayer *dialog = program.openDialog();
+        PlayerNamesDialog *dialog = program.openDialog();
         QCOMPARE(QApplication::focusWidget(), box(dialog, "txtPlayer1"));
         for (QWidget *next : {static_cast<QWidget *>(box(dialog, "txtPlayer2")), static_cast<QWidget *>(okButton(dialog)),
                               static_cast<QWidget *>(box(dialog, "txtPlayer1"))}) {
@@ -178,7 +178,7 @@ private slots:
     {
         QFETCH(QString, focused);
         Program program;
-        QPointer<FrmPlayer> dialog = program.openDialog();
+        QPointer<PlayerNamesDialog> dialog = program.openDialog();
         box(dialog, "txtPlayer1")->setText(QStringLiteral("Ann"));
         box(dialog, "txtPlayer2")->setText(QStringLiteral("Ben"));
         auto *target = dialog->findChild<QWidget *>(focused);
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         Program program;
-        FrmPlayer *dialog = program.openDialog();
+        PlayerNamesDialog *dialog = program.openDialog();
         MessageCatcher messages;
         enterNames(dialog, first, second); // the click puts the focus on the button
         QStringList asked;
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, pasted);
         Program program;
-        FrmPlayer *dialog = program.openDialog();
+        PlayerNamesDialog *dialog = program.openDialog();
         QLineEdit *first = box(dialog, "txtPlayer1");
         typeKeys(first, keys);
         if (!pasted.isEmpty()) {
@@ -286,8 +286,8 @@ private slots:
     {
         QFETCH(QString, name);
         Program program;
-        FrmPlayer *dialog = program.openDialog();
-        QPointer<FrmPlayer> guard(dialog);
+        PlayerNamesDialog *dialog = program.openDialog();
+        QPointer<PlayerNamesDialog> guard(dialog);
         type(box(dialog, "txtPlayer1"), name);
         type(box(dialog, "txtPlayer2"), QStringLiteral("Ben"));
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
@@ -322,8 +322,8 @@ private slots:
     {
         Program program;
         enterNames(program.openDialog(), QStringLiteral("Ann"), QStringLiteral("Ben"));
-        FrmPlayer *dialog = program.openDialog();
-        QPointer<FrmPlayer> guard(dialog);
+        PlayerNamesDialog *dialog = program.openDialog();
+        QPointer<PlayerNamesDialog> guard(dialog);
         box(dialog, "txtPlayer1")->setText(QStringLiteral("Cleo"));
         box(dialog, "txtPlayer2")->setText(QStringLiteral("Dan"));
 
@@ -340,14 +340,14 @@ private slots:
     void everyOpeningBuildsAFreshDialog()
     {
         Program program;
-        FrmPlayer *first = program.openDialog();
-        QPointer<FrmPlayer> guard(first);
+        PlayerNamesDialog *first = program.openDialog();
+        QPointer<PlayerNamesDialog> guard(first);
         box(first, "txtPlayer1")->setText(QStringLiteral("Ann"));
         enterNames(first, QStringLiteral("Ann"), QStringLiteral("Ben"));
         Program::destroyClosedWindows();
         QVERIFY(guard.isNull());
 
-        FrmPlayer *second = program.openDialog();
+        PlayerNamesDialog *second = program.openDialog();
         QVERIFY(second);
         QVERIFY(box(second, "txtPlayer1")->text().isEmpty());
         QVERIFY(box(second, "txtPlayer2")->text().isEmpty());
@@ -366,15 +366,15 @@ private slots:
         QFETCH(bool, hidden);
         Program program;
         enterNames(program.openDialog(), QStringLiteral("Ann"), QStringLiteral("Ben"));
-        QPointer<FrmPlayer> dialog(program.openDialog());
+        QPointer<PlayerNamesDialog> dialog(program.openDialog());
         if (hidden)
-            program.windows.hide(WindowName::frmPlayer);
+            program.windows.hide(WindowName::playerNames);
 
-        program.windows.close(WindowName::frmPlayer);
-        program.windows.close(WindowName::frmPlayer); // a second request does nothing
+        program.windows.close(WindowName::playerNames);
+        program.windows.close(WindowName::playerNames); // a second request does nothing
         Program::destroyClosedWindows();
         QVERIFY(dialog.isNull());
-        QVERIFY(!program.windows.isVisible(WindowName::frmPlayer));
+        QVERIFY(!program.windows.isVisible(WindowName::playerNames));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(program.names.strPlayerName1, QStringLiteral("Ann"));
     }

@@ -5,8 +5,8 @@
 #include "app/application.h"
 #include "game/player_names.h"
 #include "ui/deck_file_reader.h"
-#include "ui/dialogs/frm_intro.h"
-#include "ui/dialogs/frm_player.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/dialogs/player_names_dialog.h"
 #include "ui/translation.h"
 #include "ui/widgets/group_panel.h"
 
@@ -145,7 +145,7 @@ private slots:
         Window w;
         MessageCatcher messages;
         PlayerNames names;
-        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         dialog.show();
         walk(dialog);
         auto *ok = dialog.findChild<QAbstractButton *>("cmdPlayerName");
@@ -161,7 +161,7 @@ private slots:
     void theSplash()
     {
         FakeWindows windows;
-        FrmIntro splash(windows);
+        SplashWindow splash(windows);
         walk(splash);
     }
 

@@ -1,8 +1,8 @@
 #include "fake_windows.h"
-#include "mainfrm_access.h"
+#include "main_window_access.h"
 
 #include "game/player_names.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/main_window/main_window.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -70,13 +70,13 @@ private slots:
         QFETCH(QString, stop);
         PlayerNames names;
         FakeWindows windows;
-        auto window = std::make_unique<Mainfrm>(names, windows);
+        auto window = std::make_unique<MainWindow>(names, windows);
         window->load();
-        MainWindowHandlers &handlers = MainfrmAccess::handlers(*window);
-        handlers.onCommand1Click();
+        MainWindowHandlers &handlers = MainWindowAccess::handlers(*window);
+        handlers.onShuffleClick();
         auto *start = window->findChild<QPushButton *>(QStringLiteral("Command3"));
-        while (start->isHidden() && MainfrmAccess::state(*window).num != 11)
-            handlers.onImgButton1Click();
+        while (start->isHidden() && MainWindowAccess::state(*window).num != 11)
+            handlers.onGameHeartClick();
         QVERIFY2(!start->isHidden(), "the deck holds three timed cards");
 
         QTest::mouseClick(start, Qt::LeftButton);
@@ -84,9 +84,9 @@ private slots:
         if (stop == QLatin1String("end")) {
             auto *countdown = window->findChild<QTimer *>(QStringLiteral("Timer1"));
             while (countdown->isActive())
-                handlers.onTick(Timer::Timer1);
+                handlers.onTick(Timer::countdownTick);
         } else if (stop == QLatin1String("draw")) {
-            handlers.onImgButton1Click();
+            handlers.onGameHeartClick();
         } else {
             window.reset();
         }

@@ -42,9 +42,9 @@ private slots:
         QVERIFY2(!soundOutputLoaded(), "loaded at start-up");
 
         MainWindowHandlers &handlers = window.handlers();
-        handlers.onCommand1Click();
+        handlers.onShuffleClick();
         for (int card = 0; card < 10 && window.element(QStringLiteral("Frame1"))->isHidden(); ++card) {
-            handlers.onImgButton1Click();
+            handlers.onGameHeartClick();
             QVERIFY2(!soundOutputLoaded(), "loaded by the handler itself");
             QTest::qWait(20);
         }

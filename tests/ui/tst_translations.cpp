@@ -6,7 +6,7 @@
 #include "game/card_texts.h"
 #include "game/player_names.h"
 #include "game/texts.h"
-#include "ui/dialogs/frm_player.h"
+#include "ui/dialogs/player_names_dialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -133,7 +133,7 @@ private slots:
         InLanguage translated(language);
         Window w;
         PlayerNames names;
-        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(!dialog.windowTitle().isEmpty());
         for (const char *name : {"Label2", "lblPlayer1", "lblPlayer2"}) {
             auto *label = dialog.findChild<QLabel *>(name);
@@ -199,7 +199,7 @@ private slots:
         QTEST(QCoreApplication::translate("GameCards", "(at least %n minutes)", nullptr, count), "leastTime");
         Window w;
         auto *minutes = qobject_cast<QLabel *>(w.element("Label2"));
-        MainfrmAccess::elements(w.window).setText(Element::Label2, QString::number(count));
+        MainWindowAccess::elements(w.window).setText(Element::minutesLabel, QString::number(count));
         QCOMPARE(minutes->accessibleName(), spokenMinutes);
     }
 
@@ -245,7 +245,7 @@ private slots:
         QVERIFY2(qAbs(first.right() - last.right()) < 2 && last.left() > first.left() + 20,
                  qPrintable(QStringLiteral("%1..%2, %3..%4").arg(first.left()).arg(first.right()).arg(last.left()).arg(last.right())));
         PlayerNames names;
-        FrmPlayer dialog(names, w.window.turnDisplay(), w.windows);
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(dialog.isRightToLeft());
     }
 

@@ -1,10 +1,10 @@
 #include "fake_windows.h"
-#include "mainfrm_access.h"
+#include "main_window_access.h"
 
 #include "app/application.h"
 #include "game/player_names.h"
 #include "ui/fonts.h"
-#include "ui/main_window/mainfrm.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/turn_label.h"
 
 #include <QTest>
@@ -59,7 +59,7 @@ private slots:
         QFETCH(bool, doubleClick);
         PlayerNames names;
         FakeWindows windows;
-        Mainfrm window(names, windows);
+        MainWindow window(names, windows);
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -73,7 +73,7 @@ private slots:
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
         }
-        QTEST(MainfrmAccess::state(window).num - 1, "cardsRevealed");
+        QTEST(MainWindowAccess::state(window).num - 1, "cardsRevealed");
     }
 
     void aLongNameWidensTheLabelAroundItsCentre()

@@ -24,23 +24,23 @@ constexpr char context[] = "Accessibility";
 Description descriptionOf(Element element)
 {
     switch (element) {
-    case E::Command1: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Deals the cards in a new order")};
-    case E::Command3: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Starts the countdown for this card")};
-    case E::Label2: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Minutes left")};
-    case E::Label3: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Seconds left")};
-    case E::lblPlayerName: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Whose turn it is")};
+    case E::shuffleButton: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Deals the cards in a new order")};
+    case E::startTimerButton: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Starts the countdown for this card")};
+    case E::minutesLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Minutes left")};
+    case E::secondsLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Seconds left")};
+    case E::turnLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Whose turn it is")};
     //: The name of the panel that shows the revealed card.
-    case E::txtLove: return {QT_TRANSLATE_NOOP("Accessibility", "Card"),
+    case E::cardPanel: return {QT_TRANSLATE_NOOP("Accessibility", "Card"),
                              QT_TRANSLATE_NOOP("Accessibility", "The card on the table")};
     //: The name of the instructions panel.
-    case E::txtInstruct: return {QT_TRANSLATE_NOOP("Accessibility", "Instructions"),
+    case E::instructionsPanel: return {QT_TRANSLATE_NOOP("Accessibility", "Instructions"),
                                  QT_TRANSLATE_NOOP("Accessibility", "How to play")};
     //: The name of the panel about the program.
-    case E::txtAbout: return {QT_TRANSLATE_NOOP("Accessibility", "About"),
+    case E::aboutPanel: return {QT_TRANSLATE_NOOP("Accessibility", "About"),
                               QT_TRANSLATE_NOOP("Accessibility", "About this program")};
-    case E::imgButton1: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next card"),
+    case E::gameHeart: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next card"),
                                 QT_TRANSLATE_NOOP("Accessibility", "The heart button of the game cards")};
-    case E::imgSuggest1: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next suggestion card"),
+    case E::suggestionHeart: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next suggestion card"),
                                  QT_TRANSLATE_NOOP("Accessibility", "The heart button of the suggestion cards")};
     default: return {nullptr, nullptr}; // the backgrounds, heart windows and pressed pictures only decorate
     }
@@ -70,10 +70,10 @@ void describeElement(Element element, QWidget &widget)
 void describeText(Element element, QWidget &widget, const QString &text)
 {
     switch (element) {
-    case E::Label2: widget.setAccessibleName(spokenMinutes(text)); break;
-    case E::Label3: widget.setAccessibleName(spokenSeconds(text)); break;
+    case E::minutesLabel: widget.setAccessibleName(spokenMinutes(text)); break;
+    case E::secondsLabel: widget.setAccessibleName(spokenSeconds(text)); break;
     //: Spoken before the name of the player whose turn it is.
-    case E::lblPlayerName: widget.setAccessibleName(QCoreApplication::translate("Accessibility", "Turn: ") + text); break;
+    case E::turnLabel: widget.setAccessibleName(QCoreApplication::translate("Accessibility", "Turn: ") + text); break;
     default: break; // a label or panel is read by its text
     }
 }

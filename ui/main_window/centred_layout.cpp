@@ -7,9 +7,9 @@ namespace velarine {
 Shift shiftOf(Element element)
 {
     switch (element) {
-    case Element::Command1: return Shift::topOnly;
-    case Element::Image1:
-    case Element::Image2: return Shift::none;
+    case Element::shuffleButton: return Shift::topOnly;
+    case Element::gameBackground:
+    case Element::suggestionBackground: return Shift::none;
     default: return insideFrame1(element) ? Shift::none : Shift::leftAndTop; // those move with Frame1
     }
 }
@@ -26,7 +26,7 @@ void CentredLayout::record(double width, double height)
     oldheight = height;
 }
 
-void CentredLayout::DoSize(double width, double height)
+void CentredLayout::centreElements(double width, double height)
 {
     // Real halves: a change of one pixel (15 twips) moves by 7.5 twips.
     const double halfWidthChange = (width - oldwidth) / 2;

@@ -33,7 +33,7 @@ struct CentredLayout {
     // the change of the window's size (in twips) since the size recorded,
     // then records the new size. Image1 and Image2 stay at the top-left
     // corner; Command1 moves only up and down.
-    void DoSize(double width, double height);
+    void centreElements(double width, double height);
 
     ElementPlace place(Element element) const { return places[static_cast<std::size_t>(element)]; }
 

@@ -23,29 +23,29 @@ struct Placement {
 
 // Listed from the bottom of the stack to the top: later elements cover earlier ones.
 inline constexpr std::array<Placement, elementCount> designLayout{{
-    {Element::Image2, 0, 0, 15360, 11520},
-    {Element::Image1, 0, 0, 15360, 11520},
-    {Element::imgHeartBack, 3315, 315, 5790, 5850},
-    {Element::imgHeartRead2, 3315, 315, 5790, 5850},
-    {Element::imgButton1, 645, 3720, 1500, 1500},
-    {Element::imgButton2, 645, 3720, 1500, 1500},
-    {Element::imgSuggest1, 645, 3720, 1500, 1500},
-    {Element::imgSuggest2, 645, 3720, 1500, 1500},
-    {Element::lblSuggest, 3675, 1395, 2250, 600},
-    {Element::lblPlayerName, 450, 2895, 1845, 345},
-    {Element::Frame1, 2265, 5625, 2565, 660},
-    {Element::Label2, 255, 225, 330, 300},
-    {Element::Label3, 630, 225, 435, 300},
-    {Element::Command3, 1320, 240, 960, 300},
-    {Element::Command1, 135, 5865, 1140, 375},
-    {Element::txtLove, 4410, 2085, 3750, 1095},
-    {Element::txtInstruct, 4410, 2085, 3750, 1095},
-    {Element::txtAbout, 4410, 2085, 3750, 1095},
+    {Element::suggestionBackground, 0, 0, 15360, 11520},
+    {Element::gameBackground, 0, 0, 15360, 11520},
+    {Element::gameHeartWindow, 3315, 315, 5790, 5850},
+    {Element::suggestionHeartWindow, 3315, 315, 5790, 5850},
+    {Element::gameHeart, 645, 3720, 1500, 1500},
+    {Element::gameHeartPressed, 645, 3720, 1500, 1500},
+    {Element::suggestionHeart, 645, 3720, 1500, 1500},
+    {Element::suggestionHeartPressed, 645, 3720, 1500, 1500},
+    {Element::heading, 3675, 1395, 2250, 600},
+    {Element::turnLabel, 450, 2895, 1845, 345},
+    {Element::timerPanel, 2265, 5625, 2565, 660},
+    {Element::minutesLabel, 255, 225, 330, 300},
+    {Element::secondsLabel, 630, 225, 435, 300},
+    {Element::startTimerButton, 1320, 240, 960, 300},
+    {Element::shuffleButton, 135, 5865, 1140, 375},
+    {Element::cardPanel, 4410, 2085, 3750, 1095},
+    {Element::instructionsPanel, 4410, 2085, 3750, 1095},
+    {Element::aboutPanel, 4410, 2085, 3750, 1095},
 }};
 
 constexpr bool insideFrame1(Element element)
 {
-    return element == Element::Label2 || element == Element::Label3 || element == Element::Command3;
+    return element == Element::minutesLabel || element == Element::secondsLabel || element == Element::startTimerButton;
 }
 
 } // namespace velarine

@@ -31,14 +31,14 @@ const QColor white(255, 255, 255);
 QString pictureOf(Element element)
 {
     switch (element) {
-    case E::Image1: return QStringLiteral(":/pictures/background_blue.jpg");
-    case E::Image2: return QStringLiteral(":/pictures/background_grey.jpg");
-    case E::imgHeartBack: return QStringLiteral(":/pictures/heart_window_blue.jpg");
-    case E::imgHeartRead2: return QStringLiteral(":/pictures/heart_window_grey.jpg");
-    case E::imgButton1: return QStringLiteral(":/pictures/heart_button_blue.jpg");
-    case E::imgButton2: return QStringLiteral(":/pictures/heart_button_blue_pressed.jpg");
-    case E::imgSuggest1: return QStringLiteral(":/pictures/heart_button_grey.jpg");
-    case E::imgSuggest2: return QStringLiteral(":/pictures/heart_button_grey_pressed.jpg");
+    case E::gameBackground: return QStringLiteral(":/pictures/background_blue.jpg");
+    case E::suggestionBackground: return QStringLiteral(":/pictures/background_grey.jpg");
+    case E::gameHeartWindow: return QStringLiteral(":/pictures/heart_window_blue.jpg");
+    case E::suggestionHeartWindow: return QStringLiteral(":/pictures/heart_window_grey.jpg");
+    case E::gameHeart: return QStringLiteral(":/pictures/heart_button_blue.jpg");
+    case E::gameHeartPressed: return QStringLiteral(":/pictures/heart_button_blue_pressed.jpg");
+    case E::suggestionHeart: return QStringLiteral(":/pictures/heart_button_grey.jpg");
+    case E::suggestionHeartPressed: return QStringLiteral(":/pictures/heart_button_grey_pressed.jpg");
     default: return {};
     }
 }
@@ -142,18 +142,18 @@ QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
     //: Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.
-    case E::Command1: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
+    case E::shuffleButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
     //: Button, 64 x 20 px at 8 pt, without an access key: starts the card's countdown.
-    case E::Command3: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
+    case E::startTimerButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
     //: The caption of the panel that holds the countdown (noun).
-    case E::Frame1: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
-    case E::Label2:
-    case E::Label3: return digitLabel(parent);
-    case E::lblPlayerName: return turnLabel(parent);
-    case E::lblSuggest: return headingLabel(parent);
-    case E::txtLove: return textPanel(fonts::msSansSerif(9.75, true), parent);
-    case E::txtInstruct: return helpPanel(helpText(QStringLiteral("instructions.txt")), parent);
-    case E::txtAbout: return helpPanel(helpText(QStringLiteral("about.txt")), parent);
+    case E::timerPanel: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
+    case E::minutesLabel:
+    case E::secondsLabel: return digitLabel(parent);
+    case E::turnLabel: return turnLabel(parent);
+    case E::heading: return headingLabel(parent);
+    case E::cardPanel: return textPanel(fonts::msSansSerif(9.75, true), parent);
+    case E::instructionsPanel: return helpPanel(helpText(QStringLiteral("instructions.txt")), parent);
+    case E::aboutPanel: return helpPanel(helpText(QStringLiteral("about.txt")), parent);
     default: return new PictureBox(pictureOf(element), parent);
     }
 }
@@ -168,13 +168,13 @@ const QRectF heartButtonRound(9, 8, 80, 80);
 void makeHeartsKeyboardButtons(const ElementWidgets &created)
 {
     QList<PictureBox *> spot;
-    for (Element heart : {E::imgButton1, E::imgButton2, E::imgSuggest1, E::imgSuggest2}) {
+    for (Element heart : {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed}) {
         PictureBox *picture = created.picture(heart);
         picture->setFocusRing(heartButtonRound);
         spot << picture;
     }
-    created.picture(E::imgButton1)->setFocusPolicy(Qt::TabFocus);
-    created.picture(E::imgSuggest1)->setFocusPolicy(Qt::TabFocus);
+    created.picture(E::gameHeart)->setFocusPolicy(Qt::TabFocus);
+    created.picture(E::suggestionHeart)->setFocusPolicy(Qt::TabFocus);
     PictureBox::shareSpot(spot);
 }
 
@@ -185,9 +185,9 @@ QRect pixels(const Placement &place)
 
 } // namespace
 
-GroupPanel *ElementWidgets::frame1() const
+GroupPanel *ElementWidgets::timerPanel() const
 {
-    return qobject_cast<GroupPanel *>((*this)[Element::Frame1]);
+    return qobject_cast<GroupPanel *>((*this)[Element::timerPanel]);
 }
 
 PictureBox *ElementWidgets::picture(Element element) const
@@ -204,7 +204,7 @@ ElementWidgets createElements(QWidget *clientArea)
 {
     ElementWidgets created;
     for (const Placement &place : designLayout) {
-        QWidget *parent = insideFrame1(place.element) ? created[Element::Frame1] : clientArea;
+        QWidget *parent = insideFrame1(place.element) ? created[Element::timerPanel] : clientArea;
         QWidget *widget = createElement(place.element, parent);
         widget->setObjectName(QString::fromLatin1(elementName(place.element)));
         widget->setGeometry(pixels(place));

@@ -17,7 +17,7 @@ struct ElementWidgets {
     std::array<QWidget *, elementCount> widgets{};
 
     QWidget *operator[](Element element) const { return widgets[static_cast<std::size_t>(element)]; }
-    GroupPanel *frame1() const;
+    GroupPanel *timerPanel() const;
     PictureBox *picture(Element element) const;
     QPushButton *button(Element element) const;
 };

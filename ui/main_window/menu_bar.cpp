@@ -37,22 +37,22 @@ MenuItems buildMenus(QMenuBar &menuBar)
     QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
     return MenuItems{
         //: File menu: deals afresh and forgets the names.
-        .mnuNewGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
+        .newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
         //: File menu: opens the dialog where the two players enter their names.
-        .mnuChoosePlayer = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
+        .choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
         //: File menu: ends the program.
-        .mnuExit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
-        .mnuCardSet = cardSet,
+        .exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
+        .cardSetMenu = cardSet,
         //: Card Set menu: shows the suggestion cards.
-        .mnuSuggest = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
+        .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
         //: Card Set menu: back to the game's cards.
-        .mnuGameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
+        .gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
         //: Help menu: shows the title picture again.
-        .mnuinfo = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
+        .info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
         //: Help menu: opens the instructions panel.
-        .mnuInstruct = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions")),
+        .instructions = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions")),
         //: Help menu: opens the panel about the program.
-        .mnuAbout = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
+        .about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
     };
 }
 

@@ -9,15 +9,15 @@ namespace velarine {
 // The items of the main window's menus, and the one menu whose opening runs
 // a handler; each carries its name as objectName.
 struct MenuItems {
-    QAction *mnuNewGame;
-    QAction *mnuChoosePlayer;
-    QAction *mnuExit;
-    QMenu *mnuCardSet;
-    QAction *mnuSuggest;
-    QAction *mnuGameCards;
-    QAction *mnuinfo;
-    QAction *mnuInstruct;
-    QAction *mnuAbout;
+    QAction *newGame;
+    QAction *choosePlayerNames;
+    QAction *exit;
+    QMenu *cardSetMenu;
+    QAction *suggestionCards;
+    QAction *gameCards;
+    QAction *info;
+    QAction *instructions;
+    QAction *about;
 };
 
 MenuItems buildMenus(QMenuBar &menuBar);

@@ -30,7 +30,7 @@ void QtElements::setVisible(Element element, bool visible)
     m_widgets[element]->setVisible(visible);
     // A timed card is on show: its alarm may come, and should not wait for
     // the sound output to load.
-    if (element == Element::Frame1 && visible)
+    if (element == Element::timerPanel && visible)
         m_sound.prepareSoon();
 }
 
@@ -78,7 +78,7 @@ QString QtElements::text(Element element) const
 
 void QtElements::setTimerPanelColour(Rgb colour)
 {
-    GroupPanel &panel = *m_widgets.frame1();
+    GroupPanel &panel = *m_widgets.timerPanel();
     panel.setBackground(QColor(colour.red, colour.green, colour.blue));
     describeAlarm(panel, colour == red);
 }
@@ -91,7 +91,7 @@ void QtElements::setTimerOn(Timer which, bool on)
     else if (!t->isActive()) // start() would restart a running timer
         t->start();
     // Players should never find the screen dark in the middle of a timed card.
-    if (which == Timer::Timer1)
+    if (which == Timer::countdownTick)
         m_screenSaver.setInhibited(on);
 }
 

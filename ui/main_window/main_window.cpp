@@ -1,4 +1,4 @@
-#include "mainfrm.h"
+#include "main_window.h"
 
 #include "design_layout.h"
 #include "game/texts.h"
@@ -53,7 +53,7 @@ std::array<QTimer *, timerCount> createTimers(QObject *owner)
 
 } // namespace
 
-Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
+MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
     : QMainWindow(parent),
       m_windows(windows),
       m_clientArea(createClientArea(this)),
@@ -62,7 +62,7 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.mnuChoosePlayer, *m_sound, *m_screenSaver),
+      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names)
 {
     setObjectName(QStringLiteral("Mainfrm"));
@@ -80,14 +80,14 @@ Mainfrm::Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent)
 // the focus at start: a player with the keyboard alone reaches every control
 // of the game. One heart is on show at a time; of the text panels in the card
 // window, Tab reaches the one on top (focusNextPrevChild).
-void Mainfrm::setUpKeyboardRound()
+void MainWindow::setUpKeyboardRound()
 {
     using E = Element;
-    const Element round[] = {E::Command1, E::Command3, E::imgButton1, E::imgSuggest1,
-                             E::txtAbout, E::txtInstruct, E::txtLove};
+    const Element round[] = {E::shuffleButton, E::startTimerButton, E::gameHeart, E::suggestionHeart,
+                             E::aboutPanel, E::instructionsPanel, E::cardPanel};
     for (std::size_t i = 1; i < std::size(round); ++i)
         setTabOrder(m_widgets[round[i - 1]], m_widgets[round[i]]);
-    m_widgets[E::Command1]->setFocus();
+    m_widgets[E::shuffleButton]->setFocus();
 }
 
 // An open help panel covers the card panel, and the focus there would scroll
@@ -97,53 +97,53 @@ void Mainfrm::setUpKeyboardRound()
 // "Shuffle Cards", where it starts, rather than to a heart that would wear
 // its ring for a player who may never have touched the keyboard. A heart
 // hidden by its own press animation keeps the focus itself (PictureBox).
-bool Mainfrm::focusNextPrevChild(bool next)
+bool MainWindow::focusNextPrevChild(bool next)
 {
     if (const QWidget *focus = focusWidget(); focus && !focus->isVisible()) {
-        m_widgets[Element::Command1]->setFocus(Qt::OtherFocusReason);
+        m_widgets[Element::shuffleButton]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const bool covered = !m_widgets[Element::txtInstruct]->isHidden() || !m_widgets[Element::txtAbout]->isHidden();
-    m_widgets[Element::txtLove]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
+    const bool covered = !m_widgets[Element::instructionsPanel]->isHidden() || !m_widgets[Element::aboutPanel]->isHidden();
+    m_widgets[Element::cardPanel]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
     return QMainWindow::focusNextPrevChild(next);
 }
 
-void Mainfrm::connectEvents()
+void MainWindow::connectEvents()
 {
-    connect(m_widgets.button(Element::Command1), &QPushButton::clicked, this, [this] { m_handlers.onCommand1Click(); });
-    connect(m_widgets.picture(Element::imgButton1), &PictureBox::clicked, this,
-            [this] { m_handlers.onImgButton1Click(); });
-    connect(m_widgets.button(Element::Command3), &QPushButton::clicked, this, [this] { m_handlers.onCommand3Click(); });
-    connect(m_widgets.picture(Element::imgSuggest1), &PictureBox::clicked, this,
-            [this] { m_handlers.onImgSuggest1Click(); });
+    connect(m_widgets.button(Element::shuffleButton), &QPushButton::clicked, this, [this] { m_handlers.onShuffleClick(); });
+    connect(m_widgets.picture(Element::gameHeart), &PictureBox::clicked, this,
+            [this] { m_handlers.onGameHeartClick(); });
+    connect(m_widgets.button(Element::startTimerButton), &QPushButton::clicked, this, [this] { m_handlers.onStartTimerClick(); });
+    connect(m_widgets.picture(Element::suggestionHeart), &PictureBox::clicked, this,
+            [this] { m_handlers.onSuggestionHeartClick(); });
 
     for (int i = 0; i < timerCount; ++i) {
         const auto which = static_cast<Timer>(i);
         connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_handlers.onTick(which); });
     }
 
-    connect(m_menu.mnuNewGame, &QAction::triggered, this, [this] { m_handlers.onMnuNewGameClick(); });
-    connect(m_menu.mnuChoosePlayer, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmPlayer); });
-    connect(m_menu.mnuExit, &QAction::triggered, this, [this] { closeAllWindows(); });
+    connect(m_menu.newGame, &QAction::triggered, this, [this] { m_handlers.onNewGameChosen(); });
+    connect(m_menu.choosePlayerNames, &QAction::triggered, this, [this] { m_windows.show(WindowName::playerNames); });
+    connect(m_menu.exit, &QAction::triggered, this, [this] { closeAllWindows(); });
     // Before an item is chosen, whether the menu was opened by mouse or keyboard.
-    connect(m_menu.mnuCardSet, &QMenu::aboutToShow, this, [this] { m_handlers.onMnuCardSetOpen(); });
-    connect(m_menu.mnuSuggest, &QAction::triggered, this, [this] { m_handlers.onMnuSuggestClick(); });
-    connect(m_menu.mnuGameCards, &QAction::triggered, this, [this] { m_handlers.onMnuGameCardsClick(); });
-    connect(m_menu.mnuinfo, &QAction::triggered, this, [this] { m_windows.show(WindowName::frmIntro); });
-    connect(m_menu.mnuInstruct, &QAction::triggered, this, [this] { m_handlers.onMnuInstructClick(); });
-    connect(m_menu.mnuAbout, &QAction::triggered, this, [this] { m_handlers.onMnuAboutClick(); });
+    connect(m_menu.cardSetMenu, &QMenu::aboutToShow, this, [this] { m_handlers.onCardSetMenuOpen(); });
+    connect(m_menu.suggestionCards, &QAction::triggered, this, [this] { m_handlers.onSuggestionCardsChosen(); });
+    connect(m_menu.gameCards, &QAction::triggered, this, [this] { m_handlers.onGameCardsChosen(); });
+    connect(m_menu.info, &QAction::triggered, this, [this] { m_windows.show(WindowName::splash); });
+    connect(m_menu.instructions, &QAction::triggered, this, [this] { m_handlers.onInstructionsChosen(); });
+    connect(m_menu.about, &QAction::triggered, this, [this] { m_handlers.onAboutChosen(); });
 }
 
-void Mainfrm::load()
+void MainWindow::load()
 {
     centreOnScreen();
     m_handlers.onLoad();
     m_layout.record(widthInTwips(*this), heightInTwips(*this));
 }
 
-void Mainfrm::DoSize()
+void MainWindow::centreElements()
 {
-    m_layout.DoSize(widthInTwips(*this), heightInTwips(*this));
+    m_layout.centreElements(widthInTwips(*this), heightInTwips(*this));
     for (int i = 0; i < elementCount; ++i) {
         const auto element = static_cast<Element>(i);
         if (shiftOf(element) == Shift::none)
@@ -153,31 +153,31 @@ void Mainfrm::DoSize()
     }
 }
 
-void Mainfrm::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    DoSize();
+    centreElements();
 }
 
 // However the window is closed, the other windows go first, so that no window
 // of the program is left behind and the splash's pending tick never brings
 // this window back. Each step leaves a closed window alone, so running it
 // again (E&xit, then this window's own close) adds nothing.
-void Mainfrm::closeAllWindows()
+void MainWindow::closeAllWindows()
 {
-    m_windows.close(WindowName::frmIntro);
-    m_windows.close(WindowName::frmPlayer);
-    m_windows.close(WindowName::Mainfrm);
+    m_windows.close(WindowName::splash);
+    m_windows.close(WindowName::playerNames);
+    m_windows.close(WindowName::main);
 }
 
-void Mainfrm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeAllWindows();
     QMainWindow::closeEvent(event);
 }
 
 // The window's restored size, centred on the whole screen.
-void Mainfrm::centreOnScreen()
+void MainWindow::centreOnScreen()
 {
     move(centredOn(screen()->geometry(), size()));
 }

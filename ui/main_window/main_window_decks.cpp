@@ -1,4 +1,4 @@
-#include "mainfrm.h"
+#include "main_window.h"
 
 #include "ui/deck_file_reader.h"
 #include "ui/message_box.h"
@@ -31,7 +31,7 @@ QString oneFileAtATime()
 
 } // namespace
 
-void Mainfrm::useDeck(const DeckReading &reading)
+void MainWindow::useDeck(const DeckReading &reading)
 {
     if (reading.deck) {
         m_handlers.useDeck(*reading.deck);
@@ -43,7 +43,7 @@ void Mainfrm::useDeck(const DeckReading &reading)
     QTimer::singleShot(0, this, [this, refusal] { showModalMessage(this, refusal); });
 }
 
-void Mainfrm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (offersLocalFiles(event->mimeData()))
         event->acceptProposedAction();
@@ -51,7 +51,7 @@ void Mainfrm::dragEnterEvent(QDragEnterEvent *event)
 
 // The file is read once the drop is over, so that the file manager that
 // dragged it never waits on a message box.
-void Mainfrm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     if (!offersLocalFiles(event->mimeData()))
         return;

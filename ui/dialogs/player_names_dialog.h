@@ -17,13 +17,13 @@ struct PlayerNames;
 // opening, so both boxes start empty, and destroyed by whatever closes it.
 // The names it stores outlive it. Enter and Escape do nothing: "Ok" is
 // neither the default nor the cancel button.
-class FrmPlayer final : public QDialog, private NameDialog {
+class PlayerNamesDialog final : public QDialog, private NameDialog {
     Q_OBJECT
 
 public:
     // The turn display belongs to the main window, which never closes while
     // this dialog is open: shutdown closes the dialog first.
-    FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows);
+    PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows);
 
     // The load step: centres the dialog, frame included, on the screen of the
     // window it was opened from.
@@ -42,11 +42,11 @@ private:
     void showMessage(const QString &text) override;
     void closeDialog() override;
 
-    QLineEdit *box(NameBox which) const { return which == NameBox::txtPlayer1 ? m_txtPlayer1 : m_txtPlayer2; }
+    QLineEdit *box(NameBox which) const { return which == NameBox::firstPlayer ? m_firstNameBox : m_secondNameBox; }
 
     Windows &m_windows;
-    QLineEdit *m_txtPlayer1;
-    QLineEdit *m_txtPlayer2;
+    QLineEdit *m_firstNameBox;
+    QLineEdit *m_secondNameBox;
     NameEntry m_nameEntry;
     bool m_framed = false; // centred on its own frame
 };

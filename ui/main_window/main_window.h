@@ -17,7 +17,7 @@ class QTimer;
 namespace velarine {
 
 namespace testing {
-struct MainfrmAccess;
+struct MainWindowAccess;
 }
 
 class ScreenSaverInhibitor;
@@ -28,23 +28,23 @@ struct PlayerNames;
 
 // The main window: the game's elements on a black client area below the menu
 // bar, and the handlers of their events.
-class Mainfrm final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    Mainfrm(PlayerNames &names, Windows &windows, QWidget *parent = nullptr);
+    MainWindow(PlayerNames &names, Windows &windows, QWidget *parent = nullptr);
 
     // The load step, run once before the window is first shown: centres the
     // window on its screen, loads the game and records the window's size.
     void load();
 
     // The layout pass, run by every resize: keeps the design area centred.
-    void DoSize();
+    void centreElements();
 
     // The turn label's rules, for the names dialog opened from this window.
     TurnDisplay &turnDisplay() { return m_handlers.turnDisplay(); }
 
-    // An own deck (mainfrm_decks.cpp): handed to the game, or refused with a
+    // An own deck (main_window_decks.cpp): handed to the game, or refused with a
     // message box once the window's handler has returned.
     void useDeck(const DeckReading &reading);
 
@@ -57,7 +57,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend struct testing::MainfrmAccess;
+    friend struct testing::MainWindowAccess;
 
     void setUpKeyboardRound();
     void connectEvents();

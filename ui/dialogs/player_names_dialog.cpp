@@ -1,4 +1,4 @@
-#include "frm_player.h"
+#include "player_names_dialog.h"
 
 #include "ui/twips.h"
 #include "ui/message_box.h"
@@ -78,11 +78,11 @@ QSize frameOfOtherWindows(const QWidget *self)
 
 } // namespace
 
-FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows)
+PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_windows(windows),
-      m_txtPlayer1(nameBox("txtPlayer1", pixels(990, 600, 2010, 315), this)),
-      m_txtPlayer2(nameBox("txtPlayer2", pixels(975, 1170, 2010, 300), this)),
+      m_firstNameBox(nameBox("txtPlayer1", pixels(990, 600, 2010, 315), this)),
+      m_secondNameBox(nameBox("txtPlayer2", pixels(975, 1170, 2010, 300), this)),
       m_nameEntry(*this, names, turnDisplay)
 {
     setObjectName(QStringLiteral("frmPlayer"));
@@ -106,19 +106,19 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
     ok->setObjectName(QStringLiteral("cmdPlayerName"));
     ok->setGeometry(pixels(3585, 1275, 795, 330));
     ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
-    connect(ok, &QPushButton::clicked, this, [this] { m_nameEntry.onCmdPlayerNameClick(); });
+    connect(ok, &QPushButton::clicked, this, [this] { m_nameEntry.onOkClick(); });
 
-    setTabOrder(m_txtPlayer1, m_txtPlayer2);
-    setTabOrder(m_txtPlayer2, ok);
-    m_txtPlayer1->setFocus();
+    setTabOrder(m_firstNameBox, m_secondNameBox);
+    setTabOrder(m_secondNameBox, ok);
+    m_firstNameBox->setFocus();
 
     //: What a screen reader calls the first name box; no width to keep.
-    m_txtPlayer1->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
-    m_txtPlayer1->setAccessibleDescription(
+    m_firstNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
+    m_firstNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
     //: What a screen reader calls the second name box; no width to keep.
-    m_txtPlayer2->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
-    m_txtPlayer2->setAccessibleDescription(
+    m_secondNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
+    m_secondNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));
     ok->setAccessibleDescription(QCoreApplication::translate("FrmPlayer", "Keeps both names"));
 }
@@ -127,19 +127,19 @@ FrmPlayer::FrmPlayer(PlayerNames &names, TurnDisplay &turnDisplay, Windows &wind
 // window manager has framed the dialog its frame is unknown, so it is taken
 // to be the one given to another window of ours, and the dialog is centred
 // again once its own frame is known.
-void FrmPlayer::load()
+void PlayerNamesDialog::load()
 {
     if (const QWidget *openedFrom = QApplication::activeWindow())
         setScreen(openedFrom->screen());
     centreOnScreen(size() + frameOfOtherWindows(this));
 }
 
-void FrmPlayer::centreOnScreen(QSize outer)
+void PlayerNamesDialog::centreOnScreen(QSize outer)
 {
     move(centredOn(screen()->geometry(), outer));
 }
 
-void FrmPlayer::moveEvent(QMoveEvent *event)
+void PlayerNamesDialog::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
     if (!m_framed && frameGeometry() != geometry()) {
@@ -148,7 +148,7 @@ void FrmPlayer::moveEvent(QMoveEvent *event)
     }
 }
 
-void FrmPlayer::keyPressEvent(QKeyEvent *event)
+void PlayerNamesDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         event->ignore(); // a QDialog would close on Escape
@@ -159,29 +159,29 @@ void FrmPlayer::keyPressEvent(QKeyEvent *event)
 
 // However the dialog closes, the program forgets it at once, so the next
 // opening builds a new one.
-void FrmPlayer::closeEvent(QCloseEvent *event)
+void PlayerNamesDialog::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     if (event->isAccepted())
-        m_windows.close(WindowName::frmPlayer);
+        m_windows.close(WindowName::playerNames);
 }
 
-QString FrmPlayer::text(NameBox which) const
+QString PlayerNamesDialog::text(NameBox which) const
 {
     return box(which)->text();
 }
 
-void FrmPlayer::putFocusIn(NameBox which)
+void PlayerNamesDialog::putFocusIn(NameBox which)
 {
     box(which)->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmPlayer::showMessage(const QString &text)
+void PlayerNamesDialog::showMessage(const QString &text)
 {
     showModalMessage(this, text);
 }
 
-void FrmPlayer::closeDialog()
+void PlayerNamesDialog::closeDialog()
 {
     close();
 }

@@ -1,4 +1,4 @@
-#include "frm_intro.h"
+#include "splash_window.h"
 
 #include "game/texts.h"
 #include "ui/twips.h"
@@ -17,8 +17,8 @@ constexpr int lifetimeMs = 6000;
 
 } // namespace
 
-FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows), m_timer2(new QTimer(this))
+SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows), m_lifetime(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmIntro"));
     //: The splash window's caption, which its frameless window never shows.
@@ -31,38 +31,38 @@ FrmIntro::FrmIntro(Windows &windows, QWidget *parent)
     picture->setAccessibleName(texts::appTitle());
     picture->setAccessibleDescription(
         QCoreApplication::translate("FrmIntro", "The title picture; the game opens a few seconds after the start"));
-    connect(picture, &PictureBox::clicked, this, &FrmIntro::onImage1Click);
+    connect(picture, &PictureBox::clicked, this, &SplashWindow::onPictureClick);
 
     // Counts from the window's creation: hiding and showing it again does not restart it.
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setTimerType(Qt::PreciseTimer);
-    m_timer2->setInterval(lifetimeMs);
-    connect(m_timer2, &QTimer::timeout, this, &FrmIntro::onTimer2Tick);
-    m_timer2->start();
+    m_lifetime->setObjectName(QStringLiteral("Timer2"));
+    m_lifetime->setTimerType(Qt::PreciseTimer);
+    m_lifetime->setInterval(lifetimeMs);
+    connect(m_lifetime, &QTimer::timeout, this, &SplashWindow::onLifetimeEnd);
+    m_lifetime->start();
 }
 
 // For the screen as it is now: each new opening is centred afresh. Opened
 // from In&fo, over the main window in play, it leaves the keyboard there: the
 // menus answer their keys while it shows.
-void FrmIntro::load()
+void SplashWindow::load()
 {
     move(centredOn(screen()->geometry(), size()));
-    setAttribute(Qt::WA_ShowWithoutActivating, m_windows.isVisible(WindowName::Mainfrm));
+    setAttribute(Qt::WA_ShowWithoutActivating, m_windows.isVisible(WindowName::main));
 }
 
 // The main window is visible before the splash goes.
-void FrmIntro::onTimer2Tick()
+void SplashWindow::onLifetimeEnd()
 {
-    m_windows.show(WindowName::Mainfrm);
-    m_windows.hide(WindowName::frmIntro);
-    m_windows.close(WindowName::frmIntro);
+    m_windows.show(WindowName::main);
+    m_windows.hide(WindowName::splash);
+    m_windows.close(WindowName::splash);
 }
 
 // During start-up the click is ignored: the splash stays until its tick.
-void FrmIntro::onImage1Click()
+void SplashWindow::onPictureClick()
 {
-    if (m_windows.isVisible(WindowName::Mainfrm))
-        m_windows.hide(WindowName::frmIntro);
+    if (m_windows.isVisible(WindowName::main))
+        m_windows.hide(WindowName::splash);
 }
 
 } // namespace velarine

@@ -10,22 +10,22 @@ class Windows;
 
 // The splash window: the title picture on a frameless window. Six seconds
 // after it was created it opens the main window and closes itself.
-class FrmIntro final : public QWidget {
+class SplashWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmIntro(Windows &windows, QWidget *parent = nullptr);
+    explicit SplashWindow(Windows &windows, QWidget *parent = nullptr);
 
     // The load step, run at each creation before the window is first shown:
     // centres the window on its screen.
     void load();
 
 private:
-    void onTimer2Tick();
-    void onImage1Click();
+    void onLifetimeEnd();
+    void onPictureClick();
 
     Windows &m_windows;
-    QTimer *m_timer2;
+    QTimer *m_lifetime;
 };
 
 } // namespace velarine
