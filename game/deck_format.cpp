@@ -1,5 +1,6 @@
 #include "deck_format.h"
 
+#include "clock_time.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -279,11 +280,6 @@ QString fileTooLarge()
     return QCoreApplication::translate("Decks", "the file is larger than 1 MiB");
 }
 
-QString deckTime(int seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 QByteArray writeDeck(const DeckFile &deck)
 {
     QString out;
@@ -292,7 +288,7 @@ QByteArray writeDeck(const DeckFile &deck)
         for (const GameCard &card : deck.gameCards) {
             out += card.text;
             if (card.seconds > 0)
-                out += QStringLiteral(" {%1}").arg(deckTime(card.seconds));
+                out += QStringLiteral(" {%1}").arg(clockText(card.seconds));
             out += QLatin1Char('\n');
         }
     }

@@ -46,7 +46,4 @@ QByteArray writeDeck(const DeckFile &deck);
 // Why a file over deckLimits::fileBytes is refused.
 QString fileTooLarge();
 
-// A timed card's time as a deck file writes it, without the braces: "3:00".
-QString deckTime(int seconds);
-
 } // namespace velarine
