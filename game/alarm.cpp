@@ -1,19 +1,22 @@
 #include "alarm.h"
 
 #include "elements.h"
+#include "game_state.h"
 
 namespace velarine {
 
-void Alarm::onAlarmDelayTick()
+void Alarm::onDelayEnd()
 {
+    m_state.alarm = AlarmPhase::red;
     m_elements.setTimerPanelColour(red);
     m_elements.setTimerOn(Timer::alarmDelay, false);
     m_elements.setTimerOn(Timer::alarmEnd, true);
     m_elements.playSound(Sound::timeUp);
 }
 
-void Alarm::onAlarmEndTick()
+void Alarm::onRedSecondEnd()
 {
+    m_state.alarm = AlarmPhase::quiet;
     m_elements.setTimerPanelColour(navy);
     m_elements.setTimerOn(Timer::alarmEnd, false);
 }

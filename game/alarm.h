@@ -3,19 +3,21 @@
 namespace velarine {
 
 class Elements;
+struct GameState;
 
-// Time is up: 100 ms after a countdown ends (Timer2), the timer panel turns
-// red and "time.wav" starts; a second later (Timer3) the panel is navy again.
-// Once started, nothing cancels it.
+// Time is up: 100 ms after a countdown ends, the timer panel turns red and
+// "time.wav" starts; a second later the panel is navy again. Once started,
+// nothing cancels it.
 class Alarm {
 public:
-    explicit Alarm(Elements &elements) : m_elements(elements) {}
+    Alarm(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}
 
-    void onAlarmDelayTick();
-    void onAlarmEndTick();
+    void onDelayEnd();
+    void onRedSecondEnd();
 
 private:
     Elements &m_elements;
+    GameState &m_state;
 };
 
 } // namespace velarine

@@ -32,12 +32,14 @@ public:
 
     explicit CardGame(const Parts &parts) : m(parts) {}
 
-    void onShuffleClick();   // "&Shuffle Cards"
-    void onGameHeartClick(); // the heart button
-    void onNewGameChosen(); // "&New Game"
+    void onShuffleClick();
+    void onGameHeartClick();
+    void onNewGameChosen();
 
 private:
-    void revealCard(int k);
+    void revealNextCard();
+    void revealCard(int position);
+    void endOfDeck();
 
     Parts m;
 };

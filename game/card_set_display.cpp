@@ -1,6 +1,7 @@
 #include "card_set_display.h"
 
 #include "elements.h"
+#include "game_state.h"
 #include "press_animation.h"
 #include "texts.h"
 
@@ -8,29 +9,21 @@ namespace velarine {
 
 using E = Element;
 
-bool gameCardsShowing(const Elements &elements)
+void showGameCardSet(Elements &elements, GameState &state, PressAnimation &pressAnimation)
 {
-    return elements.isVisible(E::gameHeart) || elements.isVisible(E::gameHeartPressed);
-}
-
-bool suggestionCardsShowing(const Elements &elements)
-{
-    return elements.isVisible(E::suggestionHeart) || elements.isVisible(E::suggestionHeartPressed);
-}
-
-void showGameCardSet(Elements &elements, PressAnimation &pressAnimation)
-{
+    state.cardSet = CardSet::game;
     elements.setCaption(texts::appTitle());
     elements.hide(E::suggestionBackground);
     elements.show(E::gameBackground);
     elements.hide(E::suggestionHeartWindow);
     elements.show(E::gameHeartWindow);
     elements.hide(E::heading);
-    pressAnimation.showAtRest(E::gameHeart);
+    pressAnimation.showHeartAtRest();
 }
 
-void showSuggestionCardSet(Elements &elements, PressAnimation &pressAnimation)
+void showSuggestionCardSet(Elements &elements, GameState &state, PressAnimation &pressAnimation)
 {
+    state.cardSet = CardSet::suggestion;
     elements.show(E::suggestionBackground);
     elements.setCaption(texts::suggestionCardsCaption());
     elements.hide(E::gameBackground);
@@ -38,7 +31,7 @@ void showSuggestionCardSet(Elements &elements, PressAnimation &pressAnimation)
     elements.show(E::suggestionHeartWindow);
     elements.show(E::heading);
     elements.setText(E::heading, texts::suggestionCardHeading());
-    pressAnimation.showAtRest(E::suggestionHeart);
+    pressAnimation.showHeartAtRest();
 }
 
 } // namespace velarine

@@ -4,16 +4,13 @@ namespace velarine {
 
 class Elements;
 class PressAnimation;
+struct GameState;
 
-// Which card set is in use is told by the heart button on show; during its
-// press animation the pressed picture stands in for it.
-bool gameCardsShowing(const Elements &elements);
-bool suggestionCardsShowing(const Elements &elements);
-
-// The caption, background, heart window and heart button of a card set, the
-// heading hidden (game cards) or on show at rest (suggestion cards). The
-// heart is put on show at rest even in the middle of a press animation.
-void showGameCardSet(Elements &elements, PressAnimation &pressAnimation);
-void showSuggestionCardSet(Elements &elements, PressAnimation &pressAnimation);
+// Puts a card set in use: the caption, background, heart window and heart
+// button, the heading hidden (game cards) or on show at rest (suggestion
+// cards). The heart is put on show at rest even in the middle of a press
+// animation.
+void showGameCardSet(Elements &elements, GameState &state, PressAnimation &pressAnimation);
+void showSuggestionCardSet(Elements &elements, GameState &state, PressAnimation &pressAnimation);
 
 } // namespace velarine

@@ -1,5 +1,6 @@
 #include "card_sets.h"
 
+#include "card_panel.h"
 #include "card_set_display.h"
 #include "choose_player_switch.h"
 #include "countdown.h"
@@ -9,7 +10,6 @@
 #include "press_animation.h"
 #include "suggestion_deck.h"
 #include "texts.h"
-#include "timed_cards.h"
 #include "timer_panel.h"
 #include "turn_display.h"
 
@@ -17,12 +17,12 @@ namespace velarine {
 
 using E = Element;
 
-// During the heart's press animation its pressed picture stands in for it:
-// the game cards are showing all the same, and their card is remembered.
+// During the heart's press animation the game cards are in use all the
+// same, and their card is remembered.
 void CardSets::onCardSetMenuOpen()
 {
-    if (gameCardsShowing(m.elements))
-        m.state.strRememberCard = m.elements.text(E::cardPanel);
+    if (m.state.cardSet == CardSet::game)
+        m.state.rememberedCard = m.state.gameCardInPanel;
 }
 
 // The remembered card stays as the menu's opening left it.
@@ -32,31 +32,32 @@ void CardSets::onSuggestionCardsChosen()
     m.choosePlayer.setCardSetSwitch(false);
     m.helpPanels.closeHelpPanels();
     m.turnDisplay.onSuggestionCards();
-    e.setTimerOn(Timer::countdownTick, false);
-    showSuggestionCardSet(e, m.pressAnimation);
-    e.setText(E::cardPanel, QString());
+    m.countdown.stop();
+    showSuggestionCardSet(e, m.state, m.pressAnimation);
+    emptyCardPanel(e, m.state);
     e.hide(E::cardPanel);
     hideTimerPanel(e);
 }
 
 // A timed card comes back with its full time, its countdown stopped until
-// "Start Timer" is pressed again.
+// "Start Timer" is pressed again; whether a card has been drawn since the
+// shuffle does not matter for it.
 void CardSets::onGameCardsChosen()
 {
     Elements &e = m.elements;
-    const GameState &s = m.state;
+    GameState &s = m.state;
     m.choosePlayer.setCardSetSwitch(true);
     m.turnDisplay.onGameCards();
     m.helpPanels.closeHelpPanels();
-    e.setTimerOn(Timer::countdownTick, false);
-    showGameCardSet(e, m.pressAnimation);
-    e.setText(E::cardPanel, s.strRememberCard);
-    if (timedCardWithText(s, s.strRememberCard)) {
-        m.countdown.setTimerToCard();
+    m.countdown.stop();
+    showGameCardSet(e, s, m.pressAnimation);
+    putGameCardInPanel(e, s, s.rememberedCard);
+    if (s.rememberedCard && s.rememberedCard->timed()) {
+        m.countdown.setTimerToCard(*s.rememberedCard);
         m.countdown.showTimerPanelAgain();
         return;
     }
-    e.setVisible(E::cardPanel, s.num != 0);
+    e.setVisible(E::cardPanel, s.nextPosition != 0);
     hideTimerPanel(e);
 }
 
@@ -64,8 +65,9 @@ void CardSets::onGameCardsChosen()
 // not the one on show, should the new deck hold it too.
 void CardSets::useSuggestionCards(const QStringList &texts)
 {
-    const QString onShow = suggestionCardsShowing(m.elements) ? m.elements.text(E::cardPanel) : QString();
-    m.state.suggestions = texts;
+    GameState &s = m.state;
+    const QString onShow = s.cardSet == CardSet::suggestion ? s.suggestionInPanel.value_or(QString()) : QString();
+    s.suggestions = texts;
     m.suggestionDeck.replace(static_cast<int>(texts.size()), static_cast<int>(texts.indexOf(onShow)));
 }
 
@@ -78,7 +80,7 @@ void CardSets::onSuggestionHeartClick()
     e.hide(E::aboutPanel);
     hideTimerPanel(e);
     e.setText(E::heading, texts::suggestionCardHeading());
-    e.setText(E::cardPanel, m.state.suggestions[m.suggestionDeck.next()]);
+    putSuggestionInPanel(e, m.state, m.state.suggestions[m.suggestionDeck.next()]);
     e.show(E::cardPanel);
 }
 

@@ -13,10 +13,9 @@ class SuggestionDeck;
 class TurnDisplay;
 struct GameState;
 
-// The two card sets of the main window. Which one is in use is told by the
-// heart button on show: imgButton1 for the game cards, imgSuggest1 for the
-// suggestion cards. The game card on show is remembered when the Card Set
-// menu opens and put back on the return, so a game goes on where it was left.
+// The two card sets of the main window, game cards and suggestion cards. The
+// game card on show is remembered when the Card Set menu opens and put back
+// on the return, so a game goes on where it was left.
 class CardSets {
 public:
     struct Parts {
@@ -32,10 +31,10 @@ public:
 
     explicit CardSets(const Parts &parts) : m(parts) {}
 
-    void onCardSetMenuOpen();     // the Card Set menu drops down, by mouse or keyboard
-    void onSuggestionCardsChosen();    // "&Suggestion Cards"
-    void onGameCardsChosen();  // "&Game Cards"
-    void onSuggestionHeartClick();   // the suggestion heart
+    void onCardSetMenuOpen();       // the Card Set menu drops down, by mouse or keyboard
+    void onSuggestionCardsChosen(); // "&Suggestion Cards"
+    void onGameCardsChosen();       // "&Game Cards"
+    void onSuggestionHeartClick();
 
     // An own deck's suggestion cards, in use from the next click of the suggestion heart.
     void useSuggestionCards(const QStringList &texts);

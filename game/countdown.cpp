@@ -8,20 +8,14 @@ namespace velarine {
 
 using E = Element;
 
-std::optional<CardTimer> Countdown::timedCardShown() const
+void Countdown::setTimerToCard(const GameCard &card)
 {
-    return timedCardWithText(m_state, m_elements.text(E::cardPanel));
-}
-
-void Countdown::setTimerToCard()
-{
-    const std::optional<CardTimer> timed = timedCardShown();
-    if (!timed)
+    if (!card.timed())
         return;
-    m_elements.setText(E::secondsLabel, timed->secondsShown);
-    m_elements.setText(E::minutesLabel, timed->minutesShown);
-    m_state.Min = timed->startMin;
-    m_state.sec = timed->startSec;
+    const CardTimer timer = cardTimer(card.seconds);
+    m_elements.setText(E::secondsLabel, timer.shown.seconds);
+    m_elements.setText(E::minutesLabel, timer.shown.minutes);
+    m_state.countdown.secondsLeft = timer.startSeconds;
 }
 
 void Countdown::showTimerPanelAgain()
@@ -30,46 +24,45 @@ void Countdown::showTimerPanelAgain()
         m_elements.show(element);
 }
 
+void Countdown::stop()
+{
+    m_state.countdown.running = false;
+    m_elements.setTimerOn(Timer::countdownTick, false);
+}
+
 // A press during a run starts it again from the card's full time, and its
 // one-second rhythm afresh from the press, so that every time shown stays a
-// whole second.
+// whole second. The button shows only beside a timed card.
 void Countdown::onStartPress()
 {
-    if (const std::optional<CardTimer> timed = timedCardShown()) {
-        m_state.Min = timed->startMin;
-        m_state.sec = timed->startSec;
-    }
-    m_elements.setTimerOn(Timer::countdownTick, false);
+    CountdownState &countdown = m_state.countdown;
+    if (m_state.gameCardInPanel && m_state.gameCardInPanel->timed())
+        countdown.secondsLeft = cardTimer(m_state.gameCardInPanel->seconds).startSeconds;
+    stop();
+    countdown.running = true;
     m_elements.setTimerOn(Timer::countdownTick, true);
-    showTime();
-    --m_state.sec;
+    showTime(countdown.secondsLeft--);
 }
 
+// The tick after the one that showed 0:00 ends the run.
 void Countdown::onTick()
 {
-    showTime();
-    --m_state.sec;
-    if (m_state.sec == -1) {
-        m_state.sec = 59;
-        --m_state.Min;
+    CountdownState &countdown = m_state.countdown;
+    if (countdown.secondsLeft >= 0) {
+        showTime(countdown.secondsLeft--);
+        return;
     }
-    // The tick after the one that showed 0:00: the run is over, and the
-    // "-1" that showTime() just wrote never stays on screen.
-    if (m_state.Min == -1 && m_state.sec == 58) {
-        m_elements.setTimerOn(Timer::countdownTick, false);
-        m_elements.setText(E::secondsLabel, QStringLiteral("00"));
-        m_elements.setText(E::minutesLabel, QStringLiteral("0"));
-        m_elements.setTimerOn(Timer::alarmDelay, true);
-    }
+    stop();
+    showTime(0);
+    m_state.alarm = AlarmPhase::delay;
+    m_elements.setTimerOn(Timer::alarmDelay, true);
 }
 
-// Minutes as they are; seconds always with two digits.
-void Countdown::showTime()
+void Countdown::showTime(int seconds)
 {
-    m_elements.setText(E::secondsLabel, QString::number(m_state.sec));
-    m_elements.setText(E::minutesLabel, QString::number(m_state.Min));
-    if (m_state.sec >= 0 && m_state.sec <= 9)
-        m_elements.setText(E::secondsLabel, QStringLiteral("0%1").arg(m_state.sec));
+    const ClockTime time = clockTime(seconds / 60, seconds % 60);
+    m_elements.setText(E::secondsLabel, time.seconds);
+    m_elements.setText(E::minutesLabel, time.minutes);
 }
 
 } // namespace velarine

@@ -1,5 +1,6 @@
 #include "card_game.h"
 
+#include "card_panel.h"
 #include "choose_player_switch.h"
 #include "countdown.h"
 #include "elements.h"
@@ -7,7 +8,6 @@
 #include "help_panels.h"
 #include "press_animation.h"
 #include "texts.h"
-#include "timed_cards.h"
 #include "timer_panel.h"
 #include "turn_display.h"
 
@@ -15,51 +15,58 @@ namespace velarine {
 
 using E = Element;
 
+// The heart button: the next card of a shuffled deck, the closing message
+// after the last, or the prompt to shuffle first.
 void CardGame::onGameHeartClick()
 {
     GameState &s = m.state;
     if (s.gameUnderWay())
         m.choosePlayer.setGameSwitch(false);
-
-    if (s.shuffled()) {
-        m.elements.setTimerOn(Timer::countdownTick, false);
-        m.pressAnimation.start();
-        m.helpPanels.closeHelpPanels();
-        hideTimerPanel(m.elements);
-        if (m.elements.isVisible(E::turnLabel))
-            m.turnDisplay.nameWhoseTurn();
-        if (s.num >= 2 && s.num <= cardCount) {
-            revealCard(s.num);
-            return;
-        }
-        if (s.num != GameState::deckFinished) {
-            revealCard(1);
-            return;
-        }
-    }
-
-    if (s.num == GameState::deckFinished) {
-        hideTimerPanel(m.elements);
-        m.choosePlayer.setGameSwitch(true);
-        m.elements.showMessage(texts::deckFinished());
-    }
-    if (s.num == 0)
+    if (!s.shuffled()) {
         m.elements.showMessage(texts::shuffleFirst());
+        return;
+    }
+    m.countdown.stop();
+    m.pressAnimation.start();
+    m.helpPanels.closeHelpPanels();
+    hideTimerPanel(m.elements);
+    if (m.turnDisplay.namesInUse())
+        m.turnDisplay.nameWhoseTurn();
+    if (s.nextPosition == GameState::deckFinished)
+        endOfDeck();
+    else
+        revealNextCard();
 }
 
-void CardGame::revealCard(int k)
+// Any position but 2 to 10 (in practice 0) starts the deck at its first card.
+void CardGame::revealNextCard()
+{
+    const int position = m.state.nextPosition;
+    revealCard(position >= 2 && position <= cardCount ? position : 1);
+}
+
+// The last card stays on show behind the closing message, until the next
+// shuffle or New Game.
+void CardGame::endOfDeck()
+{
+    hideTimerPanel(m.elements);
+    m.choosePlayer.setGameSwitch(true);
+    m.elements.showMessage(texts::deckFinished());
+}
+
+void CardGame::revealCard(int position)
 {
     GameState &s = m.state;
     m.elements.show(E::gameHeartWindow);
     m.elements.show(E::cardPanel);
-    const int card = s.d[k];
-    m.elements.setText(E::cardPanel, s.str[card]);
-    if (isTimedCard(s, card))
+    const GameCard &card = s.pool.card(s.deal[position]);
+    putGameCardInPanel(m.elements, s, card);
+    if (card.timed())
         showTimerPanel(m.elements);
-    s.num = static_cast<qint16>(k + 1);
-    if (k == 1)
+    s.nextPosition = position + 1;
+    if (position == 1)
         m.choosePlayer.setGameSwitch(false);
-    m.countdown.setTimerToCard();
+    m.countdown.setTimerToCard(card);
 }
 
 } // namespace velarine

@@ -97,21 +97,17 @@ struct Rgb {
 inline constexpr Rgb navy{0, 0, 128};
 inline constexpr Rgb red{255, 0, 0};
 
-// The narrow set of operations that the handlers need from the main window.
-// The program implements it with Qt widgets; the tests with plain structs and
-// a virtual clock. All calls happen on the GUI thread.
+// The narrow set of operations that the rules need from the main window:
+// write-only, since the rules decide by the model (game_state.h) and never by
+// what the window shows. The program implements it with Qt widgets; the tests
+// with plain structs and a virtual clock. All calls happen on the GUI thread.
 class Elements {
 public:
     virtual ~Elements() = default;
 
     virtual void setVisible(Element element, bool visible) = 0;
-    // The element's own visibility: true for an element shown inside a hidden group panel.
-    virtual bool isVisible(Element element) const = 0;
-
     // The caption of a label or push button, or the text of a text panel.
     virtual void setText(Element element, const QString &text) = 0;
-    virtual QString text(Element element) const = 0;
-
     virtual void setTimerPanelColour(Rgb colour) = 0;
 
     // Switching on a timer that already runs leaves it running, phase unchanged.

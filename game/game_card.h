@@ -15,6 +15,8 @@ struct GameCard {
     QString text;
     int seconds = 0; // 0: the card has no timer
 
+    bool timed() const { return seconds > 0; }
+
     friend bool operator==(const GameCard &, const GameCard &) = default;
 };
 

@@ -10,30 +10,63 @@
 
 namespace velarine {
 
-// The state of a game, shared by every handler of the main window. It lives
-// as long as the window and is never saved.
-struct GameState {
-    // Deck position of the next card: 0 before the first card, 2 to 10 while
-    // playing, 11 when the deck is finished. 1 is never stored.
-    qint16 num = 0;
-    Deck d{};                // d[1] == 0: not shuffled
-    CardPool str;            // the pool dealt from; str[n]: text of card n
-    qint16 Min = 0;          // the countdown of a timed card
-    qint16 sec = 0;
-    QString strNewGame;      // "yes" once New Game has been chosen, for the rest of the run
-    QString strRememberCard; // the game card put back after the suggestion cards
+// Which of the two card sets the window plays with.
+enum class CardSet { game, suggestion };
 
+// The alarm after a countdown's end: waiting out its 100 ms delay, then red
+// for a second.
+enum class AlarmPhase { quiet, delay, red };
+
+// The countdown of a timed card. It shows secondsLeft at its next tick; the
+// run is over once that has gone below zero, one tick after 0:00 showed.
+struct CountdownState {
+    int secondsLeft = 0;
+    bool running = false;
+};
+
+// The turn label as the rules leave it: the name it holds, and whether it is
+// on show, which is also whether names are in use.
+struct TurnLabelState {
+    QString name;
+    bool shown = false;
+};
+
+// The model of the main window: everything the rules decide by. It lives as
+// long as the window and is never saved. The rules change it and tell the
+// window what to show; they never read the window back.
+struct GameState {
+    CardSet cardSet = CardSet::game;
+
+    // Deck position of the next card: 0 before the first card, 2 to 10 while
+    // playing, deckFinished when all ten have been revealed. 1 is never stored.
+    int nextPosition = 0;
+    Deck deal{};  // deal[1] == 0: not shuffled
+    CardPool pool; // the game cards dealt from, numbered from 1
     // An own deck's game cards, waiting for the next deal: the cards on the
     // table and a game under way stay as they are until then.
     std::optional<CardPool> nextPool;
     QStringList suggestions; // the suggestion cards' texts, in the suggestion deck's numbering
 
-    // num once all ten cards have been revealed.
-    static constexpr qint16 deckFinished = cardCount + 1;
+    // What the card panel holds, on show or hidden: a game card (itself, so it
+    // outlives a change of pool), a suggestion card, or neither.
+    std::optional<GameCard> gameCardInPanel;
+    std::optional<QString> suggestionInPanel;
+    // The game card in the panel when the Card Set menu last opened over the
+    // game cards; "Game Cards" puts it back.
+    std::optional<GameCard> rememberedCard;
+
+    TurnLabelState turnLabel; // the names themselves are PlayerNames, which the names dialog fills
+    bool newGameChosen = false; // once chosen, for the rest of the run
+
+    CountdownState countdown;
+    AlarmPhase alarm = AlarmPhase::quiet;
+    bool heartPressed = false; // the heart on show wears its pressed picture
+
+    static constexpr int deckFinished = cardCount + 1;
 
     // Some of the deck's cards revealed, not yet all: the shuffle refuses then.
-    bool gameUnderWay() const { return num != 0 && num != deckFinished; }
-    bool shuffled() const { return d[1] != 0; }
+    bool gameUnderWay() const { return nextPosition != 0 && nextPosition != deckFinished; }
+    bool shuffled() const { return deal[1] != 0; }
 };
 
 } // namespace velarine

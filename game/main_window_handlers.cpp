@@ -10,9 +10,9 @@ namespace velarine {
 MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random, PlayerNames &names)
     : m_elements(elements),
       m_choosePlayer(elements),
-      m_pressAnimation(elements),
+      m_pressAnimation(elements, state),
       m_countdown(elements, state),
-      m_alarm(elements),
+      m_alarm(elements, state),
       m_turnDisplay(elements, state, names),
       m_helpPanels(elements),
       m_suggestionDeck(random, suggestionCount),
@@ -25,14 +25,9 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
 
 void MainWindowHandlers::onLoad()
 {
-    state.num = 0;
-    loadBuiltInCards();
+    state.nextPosition = 0;
+    state.pool = CardPool(builtInGameCards());
     state.suggestions = builtInSuggestions();
-}
-
-void MainWindowHandlers::loadBuiltInCards()
-{
-    state.str = CardPool(builtInGameCards());
 }
 
 void MainWindowHandlers::useDeck(const DeckFile &deck)
@@ -60,8 +55,8 @@ void MainWindowHandlers::onTick(Timer timer)
     case Timer::pressStep: m_pressAnimation.onPressStep(); break;
     case Timer::releaseStep: m_pressAnimation.onReleaseStep(); break;
     case Timer::countdownTick: m_countdown.onTick(); break;
-    case Timer::alarmDelay: m_alarm.onAlarmDelayTick(); break;
-    case Timer::alarmEnd: m_alarm.onAlarmEndTick(); break;
+    case Timer::alarmDelay: m_alarm.onDelayEnd(); break;
+    case Timer::alarmEnd: m_alarm.onRedSecondEnd(); break;
     }
 }
 

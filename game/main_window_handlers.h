@@ -26,30 +26,29 @@ class MainWindowHandlers {
 public:
     MainWindowHandlers(Elements &elements, RandomSource &random, PlayerNames &names);
 
-    // The members every handler shares; public, as each part reads and writes them.
+    // The model every part decides by; public, for the window's tests to read.
     GameState state;
 
-    // The load step's share of the game: the draw counter and the card texts.
+    // The load step's share of the game: the draw counter and the cards.
     void onLoad();
-    void loadBuiltInCards();
 
     // An own deck. Its game cards are dealt from the next shuffle on, so that
     // a game under way keeps its cards; its suggestion cards are in use at
     // once. A deck without cards of a kind keeps those in use.
     void useDeck(const DeckFile &deck);
 
-    void onShuffleClick();   // "&Shuffle Cards"
-    void onGameHeartClick(); // the heart button
-    void onStartTimerClick();   // "Start Timer"
-    void onNewGameChosen(); // "&New Game"
+    void onShuffleClick();
+    void onGameHeartClick();
+    void onStartTimerClick();
+    void onNewGameChosen();
     void onTick(Timer timer);
 
-    void onCardSetMenuOpen();    // the Card Set menu drops down
-    void onSuggestionCardsChosen();   // "&Suggestion Cards"
-    void onGameCardsChosen(); // "&Game Cards"
-    void onSuggestionHeartClick();  // the suggestion heart
-    void onInstructionsChosen();  // "&Instructions"
-    void onAboutChosen();     // "&About"
+    void onCardSetMenuOpen(); // by mouse or keyboard, before an item is chosen
+    void onSuggestionCardsChosen();
+    void onGameCardsChosen();
+    void onSuggestionHeartClick();
+    void onInstructionsChosen();
+    void onAboutChosen();
 
     TurnDisplay &turnDisplay() { return m_turnDisplay; }
 

@@ -13,8 +13,8 @@ namespace velarine {
 // replaces them; each missing name gets its message and then the focus.
 void NameEntry::onOkClick()
 {
-    m_names.strPlayerName1 = m_dialog.text(NameBox::firstPlayer);
-    m_names.strPlayerName2 = m_dialog.text(NameBox::secondPlayer);
+    m_names.first = m_dialog.text(NameBox::firstPlayer);
+    m_names.second = m_dialog.text(NameBox::secondPlayer);
     const bool first = !m_dialog.text(NameBox::firstPlayer).isEmpty();
     const bool second = !m_dialog.text(NameBox::secondPlayer).isEmpty();
     if (!first) {

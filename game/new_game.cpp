@@ -1,18 +1,16 @@
 #include "card_game.h"
 
+#include "card_panel.h"
 #include "card_set_display.h"
 #include "choose_player_switch.h"
 #include "elements.h"
 #include "game_state.h"
 #include "help_panels.h"
 #include "player_names.h"
-#include "texts.h"
 #include "timer_panel.h"
 #include "turn_display.h"
 
 namespace velarine {
-
-using E = Element;
 
 // Back to the game cards with an unshuffled deck and no names. A countdown
 // that runs goes on unseen, and its alarm still sounds; a press animation
@@ -20,16 +18,16 @@ using E = Element;
 void CardGame::onNewGameChosen()
 {
     GameState &s = m.state;
-    s.strNewGame = texts::yes();
-    showGameCardSet(m.elements, m.pressAnimation);
+    s.newGameChosen = true;
+    showGameCardSet(m.elements, s, m.pressAnimation);
     m.choosePlayer.setGameSwitch(true);
     m.choosePlayer.setCardSetSwitch(true);
-    s.num = 0;
-    s.d[1] = 0; // the rest of the old order stays; d1 alone marks the deck unshuffled
+    s.nextPosition = 0;
+    s.deal[1] = 0; // the rest of the old order stays; deal[1] alone marks the deck unshuffled
     m.names = PlayerNames{};
     m.turnDisplay.onNewGame();
-    m.elements.setText(E::cardPanel, QString());
-    m.elements.hide(E::cardPanel);
+    emptyCardPanel(m.elements, s);
+    m.elements.hide(Element::cardPanel);
     m.helpPanels.closeHelpPanels();
     hideTimerPanel(m.elements);
 }

@@ -4,11 +4,11 @@
 
 namespace velarine {
 
-// The two players' names, as typed into the player-names dialog. They outlive
-// the dialog's window and are empty until names have been entered.
+// The two players' names, as typed into the player-names dialog; empty until
+// names have been entered, and forgotten by New Game.
 struct PlayerNames {
-    QString strPlayerName1;
-    QString strPlayerName2;
+    QString first;
+    QString second;
 };
 
 } // namespace velarine

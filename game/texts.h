@@ -41,8 +41,6 @@ inline QString counted(const char *context, qsizetype count, const char *one, co
 {
     return QCoreApplication::translate(context, count == 1 ? one : many, nullptr, static_cast<int>(count));
 }
-// An internal marker, never shown: not translated.
-inline QString yes() { return QStringLiteral("yes"); }
 inline QString typeNameForPlayer1()
 {
     return QCoreApplication::translate("Messages", "Please type a name for player1");

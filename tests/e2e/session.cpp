@@ -185,7 +185,7 @@ private:
             return;
         auto *label = static_cast<QLabel *>(element("lblPlayerName"));
         m_namesShownLiterally += expect(label->isVisible() && label->text() == kept &&
-                                            label->textFormat() == Qt::PlainText && m_names.strPlayerName1 == kept,
+                                            label->textFormat() == Qt::PlainText && m_names.first == kept,
                                         QStringLiteral("the turn label shows the first name as typed"));
     }
 
@@ -214,7 +214,7 @@ private:
         for (int card = 1; card <= 10; ++card) {
             click(element("imgButton1"));
             ++m_cardsDrawn;
-            const QString player = card % 2 == 1 ? m_names.strPlayerName1 : m_names.strPlayerName2;
+            const QString player = card % 2 == 1 ? m_names.first : m_names.second;
             expect(label->text() == player, QStringLiteral("card %1 names its player").arg(card));
             expect(element("txtLove")->isVisible(), QStringLiteral("card %1 shows").arg(card));
             if (m_countdownsRunOut == 0 && element("Command3")->isVisible())

@@ -16,9 +16,11 @@ public:
     FakeElements();
 
     void setVisible(Element element, bool visible) override;
-    bool isVisible(Element element) const override;
     void setText(Element element, const QString &text) override;
-    QString text(Element element) const override;
+    // What the window would show: the element's own visibility (also inside
+    // a hidden timer panel) and its text.
+    bool isVisible(Element element) const;
+    QString text(Element element) const;
     void setTimerPanelColour(Rgb colour) override { timerPanelColour = colour; }
     void setTimerOn(Timer timer, bool on) override;
     bool isTimerOn(Timer timer) const;

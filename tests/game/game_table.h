@@ -73,6 +73,17 @@ inline QByteArray ownCards(int count)
     return numberedLines("Own card", count);
 }
 
+// The number of the pool's first card with this text, or 0: which card the
+// players see, for a pool whose texts differ.
+inline int cardWithText(const CardPool &pool, const QString &text)
+{
+    for (int card = 1; card <= pool.size(); ++card) {
+        if (pool[card] == text)
+            return card;
+    }
+    return 0;
+}
+
 // The timed cards by what they ask for.
 inline constexpr int thirtySeconds = 7;
 inline constexpr int threeMinutes = 6;

@@ -298,7 +298,7 @@ bool deckHoldsEachCardOnce(const GameState &state)
 {
     std::array<bool, cardCount + 1> seen{};
     for (int position = 1; position <= cardCount; ++position) {
-        const int card = state.d[position];
+        const int card = state.deal[position];
         if (card < 1 || card > cardCount || seen[card])
             return false;
         seen[card] = true;
@@ -359,6 +359,19 @@ bool centred(const Table &table)
     return true;
 }
 
+// The rules decide by the model alone; what they decide by must be what the
+// players see.
+bool modelAgreesWithWindow(const Table &table, bool gameCards)
+{
+    const GameState &s = table.state();
+    const QString inPanel = s.gameCardInPanel ? s.gameCardInPanel->text : s.suggestionInPanel.value_or(QString());
+    const bool pressed = anyOf(table, {E::gameHeartPressed, E::suggestionHeartPressed});
+    return (s.cardSet == CardSet::game) == gameCards && s.heartPressed == pressed &&
+           inPanel == table.text(E::cardPanel) && s.turnLabel.shown == table.shown(E::turnLabel) &&
+           s.turnLabel.name == table.text(E::turnLabel) &&
+           (s.alarm == AlarmPhase::red) == (table.timerPanelColour() == red);
+}
+
 } // namespace
 
 // The names change only at "Ok" and New Game; long names are looked at only then.
@@ -370,11 +383,11 @@ QString Rules::brokenAfter(const Event &event, const Table &table)
     };
     if (event.move == Move::newGame)
         m_namesSinceNewGame.clear();
-    if (event.move == Move::newGame || !same(names.strPlayerName1, m_lastNames.strPlayerName1) ||
-        !same(names.strPlayerName2, m_lastNames.strPlayerName2)) {
+    if (event.move == Move::newGame || !same(names.first, m_lastNames.first) ||
+        !same(names.second, m_lastNames.second)) {
         m_lastNames = names;
-        m_namesSinceNewGame << names.strPlayerName1 << names.strPlayerName2;
-        m_storedNamesFit = isAName(names.strPlayerName1) && isAName(names.strPlayerName2);
+        m_namesSinceNewGame << names.first << names.second;
+        m_storedNamesFit = isAName(names.first) && isAName(names.second);
     }
     count(event, table);
     return brokenRule(event, table);
@@ -382,8 +395,8 @@ QString Rules::brokenAfter(const Event &event, const Table &table)
 
 void Rules::count(const Event &event, const Table &table)
 {
-    const qint16 num = table.state().num;
-    const bool ranOut = table.state().Min == -1;
+    const qint16 num = table.state().nextPosition;
+    const bool ranOut = table.state().countdown.secondsLeft < 0;
     const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
     reached.decksFinished += num == cardCount + 1 && m_lastNum == cardCount;
     reached.countdownsRunOut += ranOut && !m_ranOut;
@@ -421,15 +434,18 @@ QString Rules::brokenRule(const Event &event, const Table &table)
             broken = QString::fromUtf8(rule);
         return ok;
     };
-    holds(s.num == 0 || (s.num >= 2 && s.num <= cardCount + 1), "num is 0 or 2 to 11") &&
-        holds(s.d[1] == 0 ? s.num == 0 : deckHoldsEachCardOnce(s),
+    holds(s.nextPosition == 0 || (s.nextPosition >= 2 && s.nextPosition <= cardCount + 1), "num is 0 or 2 to 11") &&
+        holds(s.deal[1] == 0 ? s.nextPosition == 0 : deckHoldsEachCardOnce(s),
               "a dealt deck holds the cards 1 to 10 once each, and no card is drawn from an undealt one") &&
         holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(!gameCards || s.num < 2 || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
+        holds(!gameCards || s.nextPosition < 2 || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
               "with the game cards showing, the last card revealed stays on show until the next deal") &&
-        holds(!panelShown || (table.shown(E::cardPanel) && timedCardWithText(s, table.text(E::cardPanel))),
-              "the timer panel shows only with a timed card's text on show in txtLove") &&
+        holds(modelAgreesWithWindow(table, gameCards),
+              "the model and the window agree on the card set, the pressed heart, the card in the panel and the "
+              "turn label") &&
+        holds(!panelShown || (table.shown(E::cardPanel) && s.gameCardInPanel && s.gameCardInPanel->timed()),
+              "the timer panel shows only with a timed card on show in the card panel") &&
         holds(showsATime(table.text(E::minutesLabel), table.text(E::secondsLabel)),
               "the timer displays show a time: no negative number, no 60") &&
         holds(countShown(table, {E::gameBackground, E::suggestionBackground}) == 1 &&
@@ -441,7 +457,7 @@ QString Rules::brokenRule(const Event &event, const Table &table)
         holds(table.caption() == (gameCards ? texts::appTitle() : texts::suggestionCardsCaption()) &&
                   table.shown(E::gameBackground) == gameCards && table.shown(E::gameHeartWindow) == gameCards,
               "caption, background, heart window and heart button agree on one card set") &&
-        holds(!table.choosePlayerAvailable() || (gameCards && (s.num == 0 || s.num == cardCount + 1)),
+        holds(!table.choosePlayerAvailable() || (gameCards && (s.nextPosition == 0 || s.nextPosition == cardCount + 1)),
               "\"&Choose Player Names\" is available only while both its switches are on") &&
         holds(table.shown(E::heading) == (!gameCards || helpOpen) &&
                   (helpOpen || table.text(E::heading) == texts::suggestionCardHeading()),
@@ -453,8 +469,8 @@ QString Rules::brokenRule(const Event &event, const Table &table)
         holds(!table.shown(E::turnLabel) || m_namesSinceNewGame.contains(table.text(E::turnLabel)),
               "the turn label shows only names stored since the last New Game") &&
         holds(event.move != Move::newGame ||
-                  (gameCards && s.num == 0 && s.d[1] == 0 && table.names().strPlayerName1.isEmpty() &&
-                   table.names().strPlayerName2.isEmpty() && !table.shown(E::turnLabel) &&
+                  (gameCards && s.nextPosition == 0 && s.deal[1] == 0 && table.names().first.isEmpty() &&
+                   table.names().second.isEmpty() && !table.shown(E::turnLabel) &&
                    !table.shown(E::cardPanel) && table.text(E::cardPanel).isEmpty() && !helpOpen && !panelShown &&
                    table.choosePlayerAvailable()),
               "New Game leaves an unshuffled deck on the game cards, no names, no panels, the names item available") &&

@@ -30,37 +30,36 @@ private slots:
     {
         GameTable table;
         const GameState &game = table.state;
-        QCOMPARE(game.d[1], 0);
-        QCOMPARE(game.num, 0);
-        QCOMPARE(game.Min, 0);
-        QCOMPARE(game.sec, 0);
-        QVERIFY(game.strNewGame.isEmpty());
-        QVERIFY(game.strRememberCard.isEmpty());
+        QCOMPARE(game.deal[1], 0);
+        QCOMPARE(game.nextPosition, 0);
+        QCOMPARE(game.countdown.secondsLeft, 0);
+        QVERIFY(!game.newGameChosen);
+        QVERIFY(!game.rememberedCard);
 
         QSet<QString> texts;
         for (int card = 1; card <= cardCount; ++card) {
-            QVERIFY(!game.str[card].isEmpty());
-            QVERIFY(!game.str[card].contains(QLatin1Char('\n')) && !game.str[card].contains(QLatin1Char('\r')));
-            texts.insert(game.str[card]);
+            QVERIFY(!game.pool[card].isEmpty());
+            QVERIFY(!game.pool[card].contains(QLatin1Char('\n')) && !game.pool[card].contains(QLatin1Char('\r')));
+            texts.insert(game.pool[card]);
         }
         QCOMPARE(texts.size(), cardCount); // a timed card is told apart by its text
-        QVERIFY(game.str[6].endsWith(QStringLiteral("(at least 3 minutes)")));
-        QVERIFY(game.str[10].endsWith(QStringLiteral("(at least 3 minutes)")));
-        QVERIFY(game.str[7].contains(QStringLiteral("30 seconds")) && !game.str[7].endsWith(QLatin1Char(')')));
+        QVERIFY(game.pool[6].endsWith(QStringLiteral("(at least 3 minutes)")));
+        QVERIFY(game.pool[10].endsWith(QStringLiteral("(at least 3 minutes)")));
+        QVERIFY(game.pool[7].contains(QStringLiteral("30 seconds")) && !game.pool[7].endsWith(QLatin1Char(')')));
     }
 
     void aWholeGameRevealsTheDeckInOrder()
     {
         GameTable table;
         shuffle(table, someOrder);
-        QList<int> stored{table.state.num};
+        QList<int> stored{table.state.nextPosition};
         for (int position = 1; position <= cardCount; ++position) {
             table.handlers.onGameHeartClick();
-            stored << table.state.num;
+            stored << table.state.nextPosition;
             const int card = someOrder[position - 1];
-            QCOMPARE(table.elements.text(E::cardPanel), table.state.str[card]);
+            QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[card]);
             QVERIFY(table.elements.isVisible(E::cardPanel));
-            QCOMPARE(table.elements.timerPanel(), panel(isTimedCard(table.state, card)));
+            QCOMPARE(table.elements.timerPanel(), panel(table.state.pool.card(card).timed()));
         }
         QCOMPARE(stored, (QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
         QVERIFY2(table.elements.messages.isEmpty(), "revealing a card, the tenth included, shows no message");
@@ -79,10 +78,10 @@ private slots:
             QCOMPARE(table.elements.messages.size(), click);
             QVERIFY(table.elements.messages.last().endsWith(closingLines));
             QVERIFY(!table.elements.messages.last().startsWith(QLatin1Char('\r')));
-            QCOMPARE(table.state.num, 11);
+            QCOMPARE(table.state.nextPosition, 11);
             QCOMPARE(table.elements.timerPanel(), "hidden");
             QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
-            QCOMPARE(table.elements.text(E::cardPanel), table.state.str[10]);
+            QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[10]);
             QVERIFY(table.elements.isVisible(E::cardPanel));
         }
     }
@@ -93,13 +92,13 @@ private slots:
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
         table.handlers.onGameHeartClick(); // the thirty-second card
         table.handlers.onStartTimerClick();
-        const Deck deck = table.state.d;
+        const Deck deck = table.state.deal;
 
         table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages, QStringList{gameInProgress});
-        QCOMPARE(table.state.d, deck);
-        QCOMPARE(table.state.num, 2);
-        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
+        QCOMPARE(table.state.deal, deck);
+        QCOMPARE(table.state.nextPosition, 2);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[7]);
         QVERIFY(table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "shown");
         QCOMPARE(table.elements.text(E::minutesLabel), QStringLiteral("0"));
@@ -135,7 +134,7 @@ private slots:
         QCOMPARE(table.elements.messages, refused ? QStringList{gameInProgress} : QStringList{});
         QCOMPARE(table.elements.isVisible(E::cardPanel), refused);
         QCOMPARE(table.elements.text(E::cardPanel), card);
-        QCOMPARE(int(table.state.num), refused ? draws + 1 : 0);
+        QCOMPARE(int(table.state.nextPosition), refused ? draws + 1 : 0);
         QCOMPARE(table.random.reseeds, refused ? 1 : 2);
         table.elements.advance(100);
         QVERIFY(table.elements.isVisible(E::gameHeart) && !table.elements.isVisible(E::gameHeartPressed));
@@ -146,8 +145,8 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
-        QCOMPARE(table.state.d, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-        QCOMPARE(table.state.num, 0);
+        QCOMPARE(table.state.deal, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(table.state.nextPosition, 0);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 2); // reseeded at every shuffle
         QVERIFY(!table.elements.isVisible(E::cardPanel));
@@ -164,15 +163,15 @@ private slots:
 
         shuffle(table, someOrder);
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.state.num, 0);
-        QCOMPARE(table.state.d, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
+        QCOMPARE(table.state.nextPosition, 0);
+        QCOMPARE(table.state.deal, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
         QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "a running countdown goes on unseen");
 
         table.handlers.onGameHeartClick();
-        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[3]);
-        QCOMPARE(table.state.num, 2);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[3]);
+        QCOMPARE(table.state.nextPosition, 2);
     }
 
     void heartButtonAsksForAShuffleOnAnUnshuffledDeck_data()
@@ -198,7 +197,7 @@ private slots:
         QCOMPARE(table.elements.messages, QStringList{shuffleFirst});
         QCOMPARE(table.elements.visibleElements(), shown);
         QCOMPARE(table.elements.text(E::heading), QStringLiteral("Instructions"));
-        QCOMPARE(table.state.num, 0);
+        QCOMPARE(table.state.nextPosition, 0);
         QVERIFY2(!table.elements.isTimerOn(Timer::pressStep), "no press animation");
     }
 
@@ -248,8 +247,9 @@ private slots:
         QCOMPARE(table.elements.timerPanel(), panel(timed));
         QTEST(table.elements.text(E::minutesLabel), "minutes");
         QTEST(table.elements.text(E::secondsLabel), "seconds");
-        QTEST(int(table.state.Min), "min");
-        QTEST(int(table.state.sec), "sec");
+        QFETCH(int, min);
+        QFETCH(int, sec);
+        QCOMPARE(table.state.countdown.secondsLeft, min * 60 + sec);
         QVERIFY2(!table.elements.isTimerOn(Timer::countdownTick), "the countdown waits for Start Timer");
     }
 
@@ -276,15 +276,15 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         drawCards(table, 3);
-        const Deck deck = table.state.d;
+        const Deck deck = table.state.deal;
         chooseSuggestionCards(table);
         table.handlers.onSuggestionHeartClick();
         QVERIFY(table.elements.isVisible(E::cardPanel));
 
         table.handlers.onShuffleClick();
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.state.d, deck);
-        QCOMPARE(table.state.num, 4);
+        QCOMPARE(table.state.deal, deck);
+        QCOMPARE(table.state.nextPosition, 4);
         QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QCOMPARE(table.random.reseeds, 1);
@@ -329,10 +329,10 @@ private slots:
             QCOMPARE(table.elements.caption, QStringLiteral("Velarine Version 3.0"));
             QCOMPARE(table.elements.visibleElements(),
                      (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
-            QCOMPARE(table.state.num, 0);
-            QCOMPARE(table.state.d[1], 0);
-            QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
-            QVERIFY(table.names.strPlayerName1.isEmpty() && table.names.strPlayerName2.isEmpty());
+            QCOMPARE(table.state.nextPosition, 0);
+            QCOMPARE(table.state.deal[1], 0);
+            QVERIFY(table.state.newGameChosen);
+            QVERIFY(table.names.first.isEmpty() && table.names.second.isEmpty());
             QVERIFY(table.elements.text(E::cardPanel).isEmpty());
             QCOMPARE(table.elements.text(E::heading), QStringLiteral("Suggestion Card"));
             QVERIFY(table.elements.choosePlayerAvailable);
@@ -349,17 +349,16 @@ private slots:
         table.handlers.onCardSetMenuOpen(); // the card on show is remembered; the menu closes again
 
         table.handlers.onNewGameChosen();
-        QCOMPARE(table.state.d, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
-        QCOMPARE(table.state.Min, 0);
-        QCOMPARE(table.state.sec, 29); // the first second went at the press
-        QCOMPARE(table.state.strRememberCard, table.state.str[7]);
+        QCOMPARE(table.state.deal, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QCOMPARE(table.state.countdown.secondsLeft, 29); // the first second went at the press
+        QVERIFY(table.state.rememberedCard == table.state.pool.card(7));
         QVERIFY2(table.elements.text(E::turnLabel).isEmpty(), "the turn label forgets the names too");
         QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "a running countdown goes on unseen");
 
         shuffle(table, someOrder); // the names are gone, so the turn label stays hidden
         QVERIFY(table.elements.text(E::turnLabel).isEmpty());
         QVERIFY(!table.elements.isVisible(E::turnLabel));
-        QCOMPARE(table.state.strNewGame, QStringLiteral("yes"));
+        QVERIFY(table.state.newGameChosen);
     }
 };
 

@@ -61,8 +61,8 @@ struct Board {
           turn(table.elements.text(E::turnLabel)),
           caption(table.elements.caption),
           choosePlayer(table.elements.choosePlayerAvailable),
-          num(table.state.num),
-          deck(table.state.d)
+          num(table.state.nextPosition),
+          deck(table.state.deal)
     {
         visible.removeIf([](Element e) { return e == E::timerPanel || e == E::minutesLabel || e == E::secondsLabel || e == E::startTimerButton; });
     }
@@ -113,10 +113,10 @@ private slots:
         table.elements.advance(200'000);
         QVERIFY2(table.elements.sounds.isEmpty(), "no alarm from a stopped countdown");
 
-        QCOMPARE(table.state.strRememberCard, table.state.str[6]);
-        QCOMPARE(table.state.num, before.num);
-        QCOMPARE(table.state.d, before.d);
-        QCOMPARE(table.state.str, before.str);
+        QVERIFY(table.state.rememberedCard == table.state.pool.card(6));
+        QCOMPARE(table.state.nextPosition, before.nextPosition);
+        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.pool, before.pool);
     }
 
     // A visit to the suggestion cards and back, from every point of a game.
@@ -185,7 +185,7 @@ private slots:
         chooseGameCards(table);
 
         const bool timed = !minutes.isEmpty();
-        QCOMPARE(table.elements.text(E::cardPanel), cardKept ? table.state.str[cardKept] : QString());
+        QCOMPARE(table.elements.text(E::cardPanel), cardKept ? table.state.pool[cardKept] : QString());
         QCOMPARE(table.elements.isVisible(E::cardPanel), cardShown);
         QCOMPARE(table.elements.timerPanel(), timed ? "shown" : "hidden");
         QVERIFY2(!table.elements.isTimerOn(Timer::countdownTick), "the countdown waits for Start Timer");
@@ -227,13 +227,12 @@ private slots:
         const QList<Element> shown = table.elements.visibleElements();
 
         chooseGameCards(table);
-        QCOMPARE(table.state.strRememberCard, table.state.str[7]);
-        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
+        QVERIFY(table.state.rememberedCard == table.state.pool.card(7));
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[7]);
         QCOMPARE(table.elements.visibleElements(), shown);
         QCOMPARE(table.elements.text(E::minutesLabel), QStringLiteral("0"));
         QCOMPARE(table.elements.text(E::secondsLabel), QStringLiteral("30"));
-        QCOMPARE(table.state.Min, 0);
-        QCOMPARE(table.state.sec, 30);
+        QCOMPARE(table.state.countdown.secondsLeft, 30);
         QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
         QCOMPARE(table.elements.caption, gameCaption);
     }
@@ -248,12 +247,12 @@ private slots:
         const QString suggestion = table.elements.text(E::cardPanel);
 
         chooseSuggestionCards(table); // the menu opens in suggestion mode this time
-        QCOMPARE(table.state.strRememberCard, table.state.str[7]);
+        QVERIFY(table.state.rememberedCard == table.state.pool.card(7));
         QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY(isSuggestion(suggestion));
 
         chooseGameCards(table);
-        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[7]);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[7]);
         QVERIFY(table.elements.isVisible(E::cardPanel));
     }
 
@@ -265,7 +264,7 @@ private slots:
         const auto reveal = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 drawCards(table, 1);
-                revealed << table.state.str.cardWithText(table.elements.text(E::cardPanel));
+                revealed << cardWithText(table.state.pool, table.elements.text(E::cardPanel));
             }
         };
         reveal(4);
@@ -276,11 +275,11 @@ private slots:
         clickSuggestionHeart(table);
         table.handlers.onAboutChosen();
         chooseGameCards(table);
-        QCOMPARE(table.state.num, 5);
+        QCOMPARE(table.state.nextPosition, 5);
         reveal(6);
 
         QCOMPARE(revealed, untimedFirst);
-        QCOMPARE(table.state.num, 11);
+        QCOMPARE(table.state.nextPosition, 11);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 1);
     }
@@ -370,8 +369,8 @@ private slots:
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY2(table.elements.choosePlayerAvailable, "both switches are on again");
-        QCOMPARE(table.state.num, 0);
-        QCOMPARE(table.state.d[1], 0);
+        QCOMPARE(table.state.nextPosition, 0);
+        QCOMPARE(table.state.deal[1], 0);
 
         table.handlers.onGameHeartClick(); // the game cards answer the heart again
         QCOMPARE(table.elements.messages.size(), 1);
@@ -410,12 +409,11 @@ private slots:
             seen.insert(table.elements.text(E::cardPanel));
         }
         QCOMPARE(seen.size(), suggestionCount);
-        QCOMPARE(table.state.num, before.num);
-        QCOMPARE(table.state.d, before.d);
-        QCOMPARE(table.state.Min, before.Min);
-        QCOMPARE(table.state.sec, before.sec);
-        QCOMPARE(table.state.strRememberCard, before.strRememberCard);
-        QCOMPARE(table.state.strNewGame, before.strNewGame);
+        QCOMPARE(table.state.nextPosition, before.nextPosition);
+        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.countdown.secondsLeft, before.countdown.secondsLeft);
+        QVERIFY(table.state.rememberedCard == before.rememberedCard);
+        QCOMPARE(table.state.newGameChosen, before.newGameChosen);
         QVERIFY(table.elements.messages.isEmpty());
     }
 
@@ -452,7 +450,7 @@ private slots:
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.random.draws > drawsBefore);
         QCOMPARE(table.random.reseeds, 1);
-        QCOMPARE(table.state.num, 4);
+        QCOMPARE(table.state.nextPosition, 4);
 
         QSet<QString> round;
         for (int click = 0; click < suggestionCount; ++click) {
@@ -501,7 +499,7 @@ private slots:
         }
         QCOMPARE(shown, QList<Element>{toSuggestions ? E::suggestionHeart : E::gameHeart});
         if (toSuggestions) // the card revealed under the pressed heart was remembered
-            QCOMPARE(table.state.strRememberCard, card);
+            QCOMPARE(table.state.rememberedCard.value_or(GameCard{}).text, card);
     }
 };
 

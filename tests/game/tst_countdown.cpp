@@ -75,8 +75,7 @@ private slots:
         QCOMPARE(shown(elements), QStringLiteral("0:00"));
         QVERIFY(!elements.isTimerOn(Timer::countdownTick));
         QVERIFY2(elements.isTimerOn(Timer::alarmDelay), "the alarm is under way");
-        QCOMPARE(table.state.Min, -1);
-        QCOMPARE(table.state.sec, 58);
+        QVERIFY2(!table.state.countdown.running && table.state.countdown.secondsLeft < 0, "the run is over");
         QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
     }
 
@@ -247,10 +246,11 @@ private slots:
         const QList<Element> visible = elements.visibleElements();
         const bool running = elements.isTimerOn(Timer::countdownTick);
 
-        Countdown(elements, table.state).setTimerToCard();
+        Countdown(elements, table.state).setTimerToCard(*table.state.gameCardInPanel);
         QTEST(shown(elements), "shows");
-        QTEST(int(table.state.Min), "min");
-        QTEST(int(table.state.sec), "sec");
+        QFETCH(int, min);
+        QFETCH(int, sec);
+        QCOMPARE(table.state.countdown.secondsLeft, min * 60 + sec);
         QCOMPARE(elements.visibleElements(), visible);
         QCOMPARE(elements.isTimerOn(Timer::countdownTick), running);
     }
@@ -272,7 +272,7 @@ private slots:
 
         Countdown(elements, table.state).showTimerPanelAgain();
         QVERIFY(elements.isVisible(E::cardPanel));
-        QCOMPARE(elements.text(E::cardPanel), table.state.str[threeMinutes]);
+        QCOMPARE(elements.text(E::cardPanel), table.state.pool[threeMinutes]);
         QCOMPARE(elements.timerPanel(), QStringLiteral("shown"));
         QCOMPARE(shown(elements), QStringLiteral("2:56"));
         QVERIFY2(elements.isTimerOn(Timer::countdownTick), "the run goes on");

@@ -157,12 +157,11 @@ private slots:
         open(table, panel);
         QCOMPARE(table.elements.visibleElements(), expected);
         QCOMPARE(table.elements.text(E::heading), heading);
-        QCOMPARE(table.elements.text(E::cardPanel), table.state.str[10]);
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[10]);
         QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "the countdown runs on beneath");
-        QCOMPARE(table.state.Min, game.Min);
-        QCOMPARE(table.state.sec, game.sec);
-        QCOMPARE(table.state.num, game.num);
-        QCOMPARE(table.state.strRememberCard, game.strRememberCard);
+        QCOMPARE(table.state.countdown.secondsLeft, game.countdown.secondsLeft);
+        QCOMPARE(table.state.nextPosition, game.nextPosition);
+        QVERIFY(table.state.rememberedCard == game.rememberedCard);
     }
 
     void thePanelsReplaceEachOther_data()

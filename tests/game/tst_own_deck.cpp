@@ -79,9 +79,9 @@ private slots:
         const DeckFile deck = deckFile(ownCards(25));
 
         table.handlers.useDeck(deck);
-        QCOMPARE(table.state.num, before.num);
-        QCOMPARE(table.state.d, before.d);
-        QCOMPARE(table.state.str, before.str);
+        QCOMPARE(table.state.nextPosition, before.nextPosition);
+        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.pool, before.pool);
         QCOMPARE(table.elements.text(E::cardPanel), onShow);
         QCOMPARE(table.elements.visibleElements(), visible);
         QVERIFY(table.elements.messages.isEmpty());
@@ -97,11 +97,11 @@ private slots:
         }
         table.random.script.clear();
         table.handlers.onShuffleClick();
-        QCOMPARE(table.state.str.size(), 25);
+        QCOMPARE(table.state.pool.size(), 25);
         QVERIFY(!table.state.nextPool);
         const QStringList dealt = drawTheDeck(table);
         QVERIFY2(allOwnAndDifferent(dealt, deck), qPrintable(dealt.join(QLatin1Char('|'))));
-        QCOMPARE(table.state.num, GameState::deckFinished);
+        QCOMPARE(table.state.nextPosition, GameState::deckFinished);
     }
 
     // Refused mid-game, the shuffle leaves the deck waiting for the next one.
@@ -113,7 +113,7 @@ private slots:
         table.handlers.useDeck(deckFile(ownCards(12)));
         table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages.size(), 1);
-        QCOMPARE(table.state.str.size(), cardCount);
+        QCOMPARE(table.state.pool.size(), cardCount);
         QVERIFY(table.state.nextPool);
     }
 
@@ -125,8 +125,8 @@ private slots:
         own.handlers.useDeck(deckFile(ownCards(10)));
         shuffle(builtIn, order);
         shuffle(own, order);
-        QCOMPARE(own.state.d, builtIn.state.d);
-        QCOMPARE(own.state.str[own.state.d[1]], QStringLiteral("Own card 4"));
+        QCOMPARE(own.state.deal, builtIn.state.deal);
+        QCOMPARE(own.state.pool[own.state.deal[1]], QStringLiteral("Own card 4"));
     }
 
     // Timed by the deck that is in use: the built-in thirty-second card's
@@ -168,8 +168,7 @@ private slots:
         chooseGameCards(table);
         QCOMPARE(table.elements.timerPanel(), QStringLiteral("shown"));
         QCOMPARE(table.elements.text(E::minutesLabel) + ':' + table.elements.text(E::secondsLabel), QStringLiteral("2:30"));
-        QCOMPARE(int(table.state.Min), 2);
-        QCOMPARE(int(table.state.sec), 30);
+        QCOMPARE(table.state.countdown.secondsLeft, 150);
     }
 
     // The card on show stays; the next click shows the new cards, never the

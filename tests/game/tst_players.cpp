@@ -109,10 +109,10 @@ private slots:
         FakeNameDialog dialog(table.names, first, second);
         NameEntry(dialog, table.names, table.handlers.turnDisplay()).onOkClick();
         QTEST(dialog.events, "events");
-        QCOMPARE(dialog.storedAtFirstEvent.strPlayerName1, first);
-        QCOMPARE(dialog.storedAtFirstEvent.strPlayerName2, second);
-        QCOMPARE(table.names.strPlayerName1, first);
-        QCOMPARE(table.names.strPlayerName2, second);
+        QCOMPARE(dialog.storedAtFirstEvent.first, first);
+        QCOMPARE(dialog.storedAtFirstEvent.second, second);
+        QCOMPARE(table.names.first, first);
+        QCOMPARE(table.names.second, second);
         QTEST(turnLabel(table), "label");
         QVERIFY(table.elements.messages.isEmpty()); // the dialog's messages, not the main window's
     }
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(turnLabel(table), "A");
         // The shuffle, the ten cards, the click that ends the deck.
         QCOMPARE(labelsThroughTheDeck(table, cardCount + 1), split("A A B A B A B A B A B B"));
-        QCOMPARE(table.state.num, 11);
+        QCOMPARE(table.state.nextPosition, 11);
         QCOMPARE(labelsThroughTheDeck(table, 2), split("A A B"));
     }
 

@@ -63,12 +63,14 @@ private slots:
     {
         GameTable table;
         FakeElements &elements = table.elements;
+        table.state.heartPressed = true;
         elements.hide(E::gameHeart);
         elements.setTimerOn(Timer::pressStep, true);
         elements.advance(240);
         QVERIFY(elements.isTimerOn(Timer::pressStep));
         QVERIFY(!elements.isVisible(E::gameHeartPressed));
 
+        table.state.heartPressed = false;
         elements.show(E::gameHeart);
         elements.advance(80);
         QVERIFY(elements.isVisible(E::gameHeartPressed));

@@ -61,7 +61,7 @@ QString cardOnTheTable(const Window &w)
 
 bool shuffled(const Window &w)
 {
-    return w.state().d[1] != 0;
+    return w.state().deal[1] != 0;
 }
 
 } // namespace
@@ -150,14 +150,14 @@ private slots:
         press(accessible(w, "Command1"));
         QTRY_VERIFY(shuffled(w));
         press(heart);
-        QTRY_COMPARE(w.state().num, 2);
+        QTRY_COMPARE(w.state().nextPosition, 2);
         QVERIFY(!card->state().invisible);
         const GameState &state = w.state();
-        QCOMPARE(cardOnTheTable(w), state.str[state.d[1]]);
+        QCOMPARE(cardOnTheTable(w), state.pool[state.deal[1]]);
 
         press(heart);
-        QTRY_COMPARE(w.state().num, 3);
-        QCOMPARE(cardOnTheTable(w), state.str[state.d[2]]);
+        QTRY_COMPARE(w.state().nextPosition, 3);
+        QCOMPARE(cardOnTheTable(w), state.pool[state.deal[2]]);
         QCOMPARE(messages.seen.size(), 1);
     }
 
@@ -207,11 +207,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&modal));
         press(accessible(w, "imgButton1"));
         QTest::qWait(20);
-        QCOMPARE(w.state().num, 0);
+        QCOMPARE(w.state().nextPosition, 0);
 
         modal.close();
         press(accessible(w, "imgButton1"));
-        QTRY_COMPARE(w.state().num, 2);
+        QTRY_COMPARE(w.state().nextPosition, 2);
     }
 
     void digitsReadAsWords_data()
@@ -240,7 +240,7 @@ private slots:
         Window w;
         MainWindowHandlers &game = w.handlers();
         game.onShuffleClick();
-        while (w.element("Frame1")->isHidden() && w.state().num != 11)
+        while (w.element("Frame1")->isHidden() && w.state().nextPosition != 11)
             game.onGameHeartClick();
         QVERIFY2(!w.element("Frame1")->isHidden(), "every deck has timed cards");
 
@@ -248,7 +248,7 @@ private slots:
             return accessible(w, "Label2")->text(QAccessible::Name) + ' '
                    + accessible(w, "Label3")->text(QAccessible::Name);
         };
-        const bool threeMinutes = w.state().Min == 2;
+        const bool threeMinutes = w.state().countdown.secondsLeft >= 60;
         QCOMPARE(time(), threeMinutes ? "3 minutes 0 seconds" : "0 minutes 30 seconds");
         game.onStartTimerClick();
         QCOMPARE(time(), threeMinutes ? "2 minutes 59 seconds" : "0 minutes 30 seconds");
@@ -265,8 +265,8 @@ private slots:
     void theTurnLabelReadsWhoseTurnItIs()
     {
         Window w;
-        w.names.strPlayerName1 = QStringLiteral("Ann");
-        w.names.strPlayerName2 = QStringLiteral("<b>Ben</b>");
+        w.names.first = QStringLiteral("Ann");
+        w.names.second = QStringLiteral("<b>Ben</b>");
         MainWindowHandlers &game = w.handlers();
         game.turnDisplay().onNamesEntered();
         QAccessibleInterface *turn = accessible(w, "lblPlayerName");

@@ -82,7 +82,7 @@ private slots:
 
         QMenu *menu = openCardSetMenu(w, byKeyboard);
         QVERIFY2(menu, "the Card Set menu drops down");
-        QCOMPARE(w.state().strRememberCard, card); // remembered before an item is chosen
+        QCOMPARE(w.state().rememberedCard.value_or(GameCard{}).text, card); // remembered before an item is chosen
         choose(menu, QStringLiteral("mnuSuggest"), byKeyboard);
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Suggestion Cards"));
         QVERIFY(w.element(QStringLiteral("imgSuggest1"))->isVisible());
@@ -98,14 +98,14 @@ private slots:
 
         menu = openCardSetMenu(w, byKeyboard);
         QVERIFY(menu);
-        QCOMPARE(w.state().strRememberCard, card);
+        QCOMPARE(w.state().rememberedCard.value_or(GameCard{}).text, card);
         choose(menu, QStringLiteral("mnuGameCards"), byKeyboard);
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version 3.0"));
         QCOMPARE(cardText(w), card);
         QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
         QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());
         QVERIFY(!w.element(QStringLiteral("imgSuggest1"))->isVisible());
-        QCOMPARE(w.state().num, 2);
+        QCOMPARE(w.state().nextPosition, 2);
     }
 
     // Read at once, without scrolling, in the card panel's bold face, in

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "tests/game/deck_lines.h"
+#include "tests/game/game_table.h"
 #include "ui/deck_file_reader.h"
 
 #include <QDir>
@@ -71,15 +72,15 @@ private slots:
         w.click(QStringLiteral("Command1"));
         w.click(QStringLiteral("imgButton1"));
         const QString onShow = cardOnTheTable(w);
-        const CardPool builtIn = w.state().str;
+        const CardPool builtIn = w.state().pool;
 
         QVERIFY(dropFiles(w.element(QStringLiteral("txtLove")), {path(QStringLiteral("ours.velarine"))}));
         QTRY_VERIFY(w.state().nextPool.has_value());
         QCOMPARE(cardOnTheTable(w), onShow);
-        QCOMPARE(w.state().str, builtIn);
+        QCOMPARE(w.state().pool, builtIn);
         for (int position = 2; position <= cardCount; ++position) {
             w.click(QStringLiteral("imgButton1"));
-            QVERIFY2(builtIn.cardWithText(cardOnTheTable(w)) > 0, "the game goes on with its own cards");
+            QVERIFY2(cardWithText(builtIn, cardOnTheTable(w)) > 0, "the game goes on with its own cards");
         }
         w.click(QStringLiteral("imgButton1")); // the closing message
         QTRY_COMPARE(messages.seen.size(), 1);
@@ -87,7 +88,7 @@ private slots:
         w.click(QStringLiteral("Command1"));
         w.click(QStringLiteral("imgButton1"));
         QVERIFY2(cardOnTheTable(w).startsWith(QLatin1String("Ours ")), qPrintable(cardOnTheTable(w)));
-        QCOMPARE(w.state().str.size(), 12);
+        QCOMPARE(w.state().pool.size(), 12);
         QCOMPARE(messages.seen.size(), 1);
     }
 
@@ -125,9 +126,9 @@ private slots:
         QTEST(messages.seen.first().text, "message");
         QCOMPARE(messages.seen.first().buttons, 1);
         QVERIFY(!w.state().nextPool);
-        QCOMPARE(w.state().str, before.str);
+        QCOMPARE(w.state().pool, before.pool);
         QCOMPARE(w.state().suggestions, before.suggestions);
-        QCOMPARE(w.state().num, before.num);
+        QCOMPARE(w.state().nextPosition, before.nextPosition);
         QCOMPARE(cardOnTheTable(w), onShow);
     }
 

@@ -23,6 +23,8 @@ class Subject {
 public:
     virtual ~Subject() = default;
     virtual Elements &elements() = 0;
+    virtual bool isVisible(Element element) const = 0;
+    virtual QString text(Element element) const = 0;
     virtual QString caption() const = 0;
     virtual void wait(int ms) = 0;
     virtual qint64 now() const = 0;
@@ -33,6 +35,8 @@ public:
 class InMemory final : public Subject {
 public:
     Elements &elements() override { return m_fake; }
+    bool isVisible(Element element) const override { return m_fake.isVisible(element); }
+    QString text(Element element) const override { return m_fake.text(element); }
     QString caption() const override { return m_fake.caption; }
     void wait(int ms) override { m_fake.advance(ms); }
     qint64 now() const override { return m_fake.now(); }
@@ -46,6 +50,8 @@ class OnWidgets final : public Subject {
 public:
     OnWidgets() { m_clock.start(); }
     Elements &elements() override { return MainWindowAccess::elements(m_window.window); }
+    bool isVisible(Element element) const override { return MainWindowAccess::isVisible(m_window.window, element); }
+    QString text(Element element) const override { return MainWindowAccess::text(m_window.window, element); }
     QString caption() const override { return m_window.window.windowTitle(); }
     void wait(int ms) override { QTest::qWait(ms); }
     qint64 now() const override { return m_clock.elapsed(); }
@@ -90,9 +96,9 @@ private slots:
         for (int i = 0; i < elementCount; ++i) {
             const auto element = Element(i);
             const char *name = elementName(element);
-            QVERIFY2(memory.elements().isVisible(element) == widgets.elements().isVisible(element), name);
+            QVERIFY2(memory.isVisible(element) == widgets.isVisible(element), name);
             if (element != E::instructionsPanel && element != E::aboutPanel)
-                QVERIFY2(memory.elements().text(element) == widgets.elements().text(element), name);
+                QVERIFY2(memory.text(element) == widgets.text(element), name);
         }
         for (int i = 0; i < timerCount; ++i)
             QVERIFY2(widgets.remainingMs(Timer(i)) == -1 && memory.remainingMs(Timer(i)) == -1, timerName(Timer(i)));
@@ -108,12 +114,13 @@ private slots:
         e.hide(E::timerPanel);
         e.hide(E::secondsLabel);
         e.show(E::startTimerButton);
-        QVERIFY(!e.isVisible(E::timerPanel));
-        QVERIFY2(e.isVisible(E::minutesLabel), "shown at start inside the hidden panel");
-        QVERIFY(!e.isVisible(E::secondsLabel));
-        QVERIFY(e.isVisible(E::startTimerButton));
+        const Subject &read = *subject;
+        QVERIFY(!read.isVisible(E::timerPanel));
+        QVERIFY2(read.isVisible(E::minutesLabel), "shown at start inside the hidden panel");
+        QVERIFY(!read.isVisible(E::secondsLabel));
+        QVERIFY(read.isVisible(E::startTimerButton));
         e.show(E::timerPanel);
-        QVERIFY(e.isVisible(E::minutesLabel) && !e.isVisible(E::secondsLabel) && e.isVisible(E::startTimerButton));
+        QVERIFY(read.isVisible(E::minutesLabel) && !read.isVisible(E::secondsLabel) && read.isVisible(E::startTimerButton));
     }
 
     void textsAndCaptionsReadBackAsWritten_data()
@@ -140,7 +147,7 @@ private slots:
         Elements &e = subject->elements();
         for (Element element : {E::cardPanel, E::turnLabel, E::heading, E::minutesLabel, E::secondsLabel}) {
             e.setText(element, text);
-            QVERIFY2(e.text(element) == text, elementName(element));
+            QVERIFY2(subject->text(element) == text, elementName(element));
         }
         e.setCaption(text);
         QCOMPARE(subject->caption(), text);

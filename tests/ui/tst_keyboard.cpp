@@ -84,10 +84,10 @@ void reach(Window &w, Board board)
     switch (board) {
     case Board::unshuffled:
     case Board::shuffled: break;
-    case Board::untimedCard: drawUntil(w, [&] { return w.state().num > 1 && !isShown(w, "Frame1"); }); break;
+    case Board::untimedCard: drawUntil(w, [&] { return w.state().nextPosition > 1 && !isShown(w, "Frame1"); }); break;
     case Board::timedCard: drawUntil(w, [&] { return isShown(w, "Frame1"); }); break;
     case Board::helpOverCard:
-        drawUntil(w, [&] { return w.state().num > 1 && !isShown(w, "Frame1"); });
+        drawUntil(w, [&] { return w.state().nextPosition > 1 && !isShown(w, "Frame1"); });
         play.onInstructionsChosen();
         break;
     case Board::finished: drawUntil(w, [] { return false; }); break;
@@ -172,19 +172,19 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         type(Qt::Key_Space); // on "Shuffle Cards"
-        QVERIFY(w.state().d[1] != 0);
+        QVERIFY(w.state().deal[1] != 0);
         type(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
 
         type(key, modifiers);
-        QCOMPARE(w.state().num, 2);
-        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().str[w.state().d[1]]);
+        QCOMPARE(w.state().nextPosition, 2);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().pool[w.state().deal[1]]);
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         QTRY_VERIFY(isShown(w, "imgButton1"));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         type(key, modifiers);
-        QCOMPARE(w.state().num, 3);
+        QCOMPARE(w.state().nextPosition, 3);
     }
 
     // The key's repeats count for nothing, also those that come while the
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         reach(w, Board::untimedCard);
         focusOn(w, QStringLiteral("imgButton1"));
-        const int before = w.state().num;
+        const int before = w.state().nextPosition;
 
         send(QEvent::KeyPress, Qt::Key_Space, false);
         for (int repeat = 0; repeat < 8; ++repeat) {
@@ -203,11 +203,11 @@ private slots:
             send(QEvent::KeyRelease, Qt::Key_Space, true);
             send(QEvent::KeyPress, Qt::Key_Space, true);
         }
-        QCOMPARE(w.state().num, before);
+        QCOMPARE(w.state().nextPosition, before);
         send(QEvent::KeyRelease, Qt::Key_Space, false);
-        QCOMPARE(w.state().num, before + 1);
+        QCOMPARE(w.state().nextPosition, before + 1);
         QTest::qWait(250);
-        QCOMPARE(w.state().num, before + 1);
+        QCOMPARE(w.state().nextPosition, before + 1);
     }
 
     // As a mouse click on the pressed picture does nothing: the quick second
@@ -224,7 +224,7 @@ private slots:
         QTest::keyPress(QGuiApplication::focusWindow(), Qt::Key_Return); // let go once the heart is back
         QTRY_VERIFY(isShown(w, "imgButton1"));
         QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
-        QCOMPARE(w.state().num, 2);
+        QCOMPARE(w.state().nextPosition, 2);
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
     }
 

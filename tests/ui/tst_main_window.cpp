@@ -268,11 +268,11 @@ private slots:
 
         w.click("Command1");
         const GameState &game = w.state();
-        QVERIFY(game.d[1] != 0);
+        QVERIFY(game.deal[1] != 0);
         w.click("imgButton1");
         QVERIFY(w.element("txtLove")->isVisible());
-        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), game.str[game.d[1]]);
-        QCOMPARE(game.num, 2);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), game.pool[game.deal[1]]);
+        QCOMPARE(game.nextPosition, 2);
         QVERIFY(!w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
 
         // The pressed picture stands in for the button, and a click on it does
@@ -284,7 +284,7 @@ private slots:
         QObject::connect(firstStep, &QTimer::timeout, &w.window, [&] {
             pressedShown = w.element("imgButton2")->isVisible() && !w.element("imgButton1")->isVisible();
             w.click("imgButton2");
-            numAfterClickOnPressed = game.num;
+            numAfterClickOnPressed = game.nextPosition;
         });
         QTRY_VERIFY(pressedShown);
         QCOMPARE(numAfterClickOnPressed, 2);
@@ -314,8 +314,8 @@ private slots:
         w.click("Command1");
         w.click("imgButton1");
         w.window.findChild<QAction *>("mnuNewGame")->trigger();
-        QCOMPARE(w.state().num, 0);
-        QCOMPARE(w.state().d[1], 0);
+        QCOMPARE(w.state().nextPosition, 0);
+        QCOMPARE(w.state().deal[1], 0);
         QVERIFY(!w.element("txtLove")->isVisible());
         QVERIFY(w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
     }

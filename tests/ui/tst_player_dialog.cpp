@@ -188,7 +188,7 @@ private slots:
             Program::destroyClosedWindows();
             QVERIFY2(dialog && dialog->isVisible(), qPrintable(QKeySequence(key).toString()));
         }
-        QVERIFY2(program.names.strPlayerName1.isEmpty(), "Ok was not clicked");
+        QVERIFY2(program.names.first.isEmpty(), "Ok was not clicked");
     }
 
     void okAsksForMissingNamesAndStaysOpen_data()
@@ -223,8 +223,8 @@ private slots:
         dialog->activateWindow(); // as the window system does once the last box is gone
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(QApplication::focusWidget(), dialog->focusWidget());
-        QCOMPARE(program.names.strPlayerName1, first);
-        QCOMPARE(program.names.strPlayerName2, second);
+        QCOMPARE(program.names.first, first);
+        QCOMPARE(program.names.second, second);
         QVERIFY(!program.turnLabel()->isVisible());
     }
 
@@ -291,7 +291,7 @@ private slots:
         type(box(dialog, "txtPlayer1"), name);
         type(box(dialog, "txtPlayer2"), QStringLiteral("Ben"));
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-        QCOMPARE(program.names.strPlayerName1, name);
+        QCOMPARE(program.names.first, name);
         QVERIFY2(!program.dialog(), "the dialog closes");
         Program::destroyClosedWindows();
         QVERIFY(guard.isNull());
@@ -331,8 +331,8 @@ private slots:
         QVERIFY(!program.dialog());
         Program::destroyClosedWindows();
         QVERIFY(guard.isNull());
-        QCOMPARE(program.names.strPlayerName1, QStringLiteral("Ann"));
-        QCOMPARE(program.names.strPlayerName2, QStringLiteral("Ben"));
+        QCOMPARE(program.names.first, QStringLiteral("Ann"));
+        QCOMPARE(program.names.second, QStringLiteral("Ben"));
         QCOMPARE(program.turnLabel()->text(), QStringLiteral("Ann"));
         QVERIFY(program.turnLabel()->isVisible());
     }
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(dialog.isNull());
         QVERIFY(!program.windows.isVisible(WindowName::playerNames));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(program.names.strPlayerName1, QStringLiteral("Ann"));
+        QCOMPARE(program.names.first, QStringLiteral("Ann"));
     }
 
     void theMenuItemIsGreyedDuringADeck()

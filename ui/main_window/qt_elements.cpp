@@ -34,13 +34,6 @@ void QtElements::setVisible(Element element, bool visible)
         m_sound.prepareSoon();
 }
 
-bool QtElements::isVisible(Element element) const
-{
-    // The element's own flag: also true before the window is shown, and for
-    // an element shown inside a hidden Frame1.
-    return !m_widgets[element]->isHidden();
-}
-
 void QtElements::setText(Element element, const QString &text)
 {
     QWidget *widget = m_widgets[element];
@@ -60,20 +53,6 @@ void QtElements::setText(Element element, const QString &text)
     else if (auto *group = qobject_cast<GroupPanel *>(widget))
         group->setCaption(text);
     describeText(element, *widget, text);
-}
-
-QString QtElements::text(Element element) const
-{
-    QWidget *widget = m_widgets[element];
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
-    if (auto *panel = qobject_cast<QPlainTextEdit *>(widget))
-        return panel->toPlainText();
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->text();
-    if (auto *group = qobject_cast<GroupPanel *>(widget))
-        return group->caption();
-    return {};
 }
 
 void QtElements::setTimerPanelColour(Rgb colour)

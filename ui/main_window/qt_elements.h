@@ -22,9 +22,7 @@ public:
                QAction &choosePlayer, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
-    bool isVisible(Element element) const override;
     void setText(Element element, const QString &text) override;
-    QString text(Element element) const override;
     void setTimerPanelColour(Rgb colour) override;
     void setTimerOn(Timer timer, bool on) override;
     void setCaption(const QString &caption) override;
