@@ -4,7 +4,6 @@
 #include "texts.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <optional>
 
@@ -156,7 +155,6 @@ private:
     int m_line = 0;
     int m_lastGameCardLine = 0;
     int m_lastSuggestionLine = 0;
-    QHash<QString, int> m_gameCardLines; // a game card is told by its text, so each text comes once
 };
 
 std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes)
@@ -223,12 +221,8 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
     }
     if (characterCount(card.text) > cardCharacters)
         return tooLong(characterCount(card.text));
-    if (const int earlier = m_gameCardLines.value(card.text); earlier > 0)
-        return translated(QT_TRANSLATE_NOOP("Decks", "the same game card as on line %1: each game card must differ from "
-                                                  "the others")).arg(earlier);
     if (deck.gameCards.size() == mostCardsOfAKind)
         return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 game cards")).arg(mostCardsOfAKind);
-    m_gameCardLines.insert(card.text, m_line);
     deck.gameCards << card;
     m_lastGameCardLine = m_line;
     return std::nullopt;

@@ -6,7 +6,6 @@
 
 #include "game/deck_format.h"
 
-#include <QSet>
 
 using namespace velarine;
 using velarine::fuzzing::promise;
@@ -40,14 +39,11 @@ void checkLimits(const DeckFile &deck)
     promise(games == 0 || (games >= fewestGameCards && games <= mostCardsOfAKind), "none or 10 to 1000 game cards");
     promise(suggestions == 0 || (suggestions >= fewestSuggestionCards && suggestions <= mostCardsOfAKind),
             "none or 2 to 1000 suggestion cards");
-    QSet<QString> texts;
     for (const GameCard &card : deck.gameCards) {
         checkCardText(card.text);
         promise(card.seconds == 0 || (card.seconds >= shortestTime && card.seconds <= longestTime),
                 "a timed card's time is 0:05 to 59:59");
-        texts.insert(card.text);
     }
-    promise(texts.size() == games, "each game card differs from the others");
     for (const QString &card : deck.suggestionCards)
         checkCardText(card);
 }

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("a file pasted after another, its byte-order mark with it")
             << numberedCards(10) + "\xEF\xBB\xBF[suggestion cards]\nIdea 1\nIdea 2\n"
             << DeckFile{numberedGameCards(10), numberedSuggestions(2)};
+        QTest::newRow("two game cards of the same text")
+            << "Card 1\n" + numberedCards(10) << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 0}} + numberedGameCards(10), {}};
+        QTest::newRow("the same text, one of them timed")
+            << tenthLine("Card 3 {1:00}") << nineAnd({QStringLiteral("Card 3"), 60});
         QTest::newRow("1000 game cards and 1000 suggestions")
             << numberedCards(1000) + "[suggestion cards]\n" + numberedCards(1000, "Idea")
             << DeckFile{numberedGameCards(1000), numberedSuggestions(1000)};
@@ -159,8 +163,6 @@ private slots:
         QTest::newRow("a NUL byte") << numberedCards(2) + QByteArray("Ca\0rd", 5) << 3 << "NUL byte";
         QTest::newRow("a control character") << tenthLine("Ring \x07") << 10 << "control character (U+0007)";
         QTest::newRow("CR line ends alone") << numberedCards(10).replace('\n', '\r') << 1 << "carriage return";
-        QTest::newRow("a repeated game card") << "Card 1\n" + numberedCards(10) << 2 << "as on line 1";
-        QTest::newRow("repeated, once timed") << tenthLine("Card 3 {1:00}") << 10 << "as on line 3";
         QTest::newRow("an unknown section") << numberedCards(10) + "[bonus cards]\n" << 11
                                             << "no section [bonus cards]";
         // A refusal is shown in a message box and on the terminal: what it quotes of a line is short and printable.

@@ -22,7 +22,7 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         writeFile(QStringLiteral("ours.velarine"), numberedLines("Card", 10));
-        writeFile(QStringLiteral("bad.velarine"), numberedLines("Card", 10) + "Card 3\n");
+        writeFile(QStringLiteral("bad.velarine"), numberedLines("Card", 10) + "Card \x07\n");
         QByteArray mebibyte = numberedLines("Card", 10) + '#';
         mebibyte += QByteArray(deckLimits::fileBytes - mebibyte.size(), 'x');
         writeFile(QStringLiteral("mebibyte.velarine"), mebibyte);
@@ -47,8 +47,8 @@ private slots:
         QTest::newRow("/dev/zero") << "/dev/zero" << 0 << "it is a device, not a file";
         QTest::newRow("under a file") << "ours.velarine/deck" << 0 << "a part of its path is not a folder";
         QTest::newRow("over 1 MiB") << "large.velarine" << 0 << "the file is larger than 1 MiB";
-        QTest::newRow("a repeated card") << "bad.velarine" << 11
-                                           << "the same game card as on line 3: each game card must differ from the others";
+        QTest::newRow("a broken line") << "bad.velarine" << 11
+                                       << "the line holds a control character (U+0007), which cannot be shown";
     }
 
     void aFileThatCannotBeUsedSaysWhy()
