@@ -493,9 +493,9 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine، الإصدار 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine، الإصدار %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

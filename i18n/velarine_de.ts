@@ -454,9 +454,9 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine Version 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine Version %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>
