@@ -56,11 +56,21 @@ QString sampleDecksFolder()
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+// The deck's limits in the help and the template.
+QString withDeckFacts(const QString &text)
+{
+    using namespace deckLimits;
+    return text.arg(fewestGameCards)
+        .arg(mostCardsOfAKind)
+        .arg(fewestSuggestionCards)
+        .arg(mostCardsOfAKind);
+}
+
 QString helpText()
 {
     //: The output of velarine --help. The option names, "velarine" and the deck file's
     //: keywords [suggestion cards] and [game cards] stay as they are; keep each line
-    //: under 80 characters.
+    //: under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
     QString help = QCoreApplication::translate("CommandLine",
         "Usage: velarine [OPTION]... [DECK]\n"
         "Velarine, a card game for two partners.\n"
@@ -73,10 +83,11 @@ QString helpText()
         "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
         "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
         "[suggestion cards] starts the suggestion cards, [game cards] the game cards.\n"
-        "A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,\n"
+        "A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,\n"
         "or none; each game deals ten of its game cards.\n"
         "\n"
         "Qt's own options, such as -platform and -style, work as in any Qt program.\n");
+    help = withDeckFacts(help);
     if (const QString samples = sampleDecksFolder(); !samples.isEmpty())
         help += QCoreApplication::translate("CommandLine", "Sample decks: %1\n").arg(samples);
     return help;
@@ -85,12 +96,13 @@ QString helpText()
 QByteArray deckTemplate()
 {
     //: The comment at the head of velarine --deck-template: every line starts with "# ".
-    return QCoreApplication::translate("CommandLine",
+    //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
+    return withDeckFacts(QCoreApplication::translate("CommandLine",
                "# The cards of Velarine, as a deck file: change them, add your own, save\n"
                "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
                "# its window. One card a line; lines that start with # are comments. A game\n"
                "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.\n")
+               "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
                .toUtf8()
            + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
 }
