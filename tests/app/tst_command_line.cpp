@@ -97,7 +97,7 @@ private slots:
         QTEST(read.deckPath, "deck");
         const QString said = usageErrorText(read.error);
         QCOMPARE(bool(read.error), !error.isEmpty());
-        QVERIFY2(said.startsWith(error), qPrintable(said));
+        QVERIFY2(error.isEmpty() ? said.isEmpty() : said.startsWith(error), qPrintable(said));
     }
 
     // One line on standard error and status 2, with no window: the program
