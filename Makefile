@@ -54,11 +54,11 @@ fuzz: deps-fuzz
 	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The README's pictures of the main window, taken on a virtual screen: in
-# English, and in each language the program speaks (docs/screenshots/).
-SCREENSHOT_LANGUAGES := de:de_DE fr:fr_FR es:es_ES pt_BR:pt_BR pl:pl_PL ar:ar_EG
+# English, and in each language the program speaks (docs/screenshots/), in the
+# locales the top-level CMakeLists.txt names (written to languages.txt).
 screenshot: build
 	scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen docs/screenshot.png
-	for pair in $(SCREENSHOT_LANGUAGES); do \
+	for pair in $$(cat $(BUILD_DIR)/languages.txt); do \
 	  scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
 	    docs/screenshots/$${pair%%:*}.png $${pair#*:}.UTF-8 || exit 1; \
 	done

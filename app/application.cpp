@@ -15,7 +15,7 @@ void setUpApplication()
     // Without a display name, the window system would show "— velarine" after
     // every window caption; the captions are exactly what the program sets.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("org.example.velarine")); // the menu entry, for the taskbar
+    QApplication::setDesktopFileName(QLatin1String(applicationId)); // the menu entry, for the taskbar
     QApplication::setWindowIcon(programIcon());
     QApplication::setFont(fonts::standard());
     installAccessibleWidgets();

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace velarine {
+#include "program_facts.h"
 
-inline constexpr char programVersion[] = "3.0";
+namespace velarine {
 
 // The program's name, icon and standard font, and how its own widgets show
 // to assistive technology; call once the QApplication

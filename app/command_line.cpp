@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace velarine {
 
@@ -41,9 +43,9 @@ CommandLine::Action ownAction(const QString &option)
     return CommandLine::Action::play;
 }
 
-CommandLine usageError(const QString &error)
+CommandLine usageError(UsageError::Kind kind, const QString &first, const QString &second = {})
 {
-    return {CommandLine::Action::usageError, {}, error};
+    return {CommandLine::Action::usageError, {}, {kind, first, second}};
 }
 
 // Where the installed sample decks lie: <prefix>/share/velarine/decks beside <prefix>/bin.
@@ -54,11 +56,21 @@ QString sampleDecksFolder()
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+// The deck's limits in the help and the template.
+QString withDeckFacts(const QString &text)
+{
+    using namespace deckLimits;
+    return text.arg(fewestGameCards)
+        .arg(mostCardsOfAKind)
+        .arg(fewestSuggestionCards)
+        .arg(mostCardsOfAKind);
+}
+
 QString helpText()
 {
     //: The output of velarine --help. The option names, "velarine" and the deck file's
     //: keywords [suggestion cards] and [game cards] stay as they are; keep each line
-    //: under 80 characters.
+    //: under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
     QString help = QCoreApplication::translate("CommandLine",
         "Usage: velarine [OPTION]... [DECK]\n"
         "Velarine, a card game for two partners.\n"
@@ -71,10 +83,11 @@ QString helpText()
         "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
         "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
         "[suggestion cards] starts the suggestion cards, [game cards] the game cards.\n"
-        "A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,\n"
+        "A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,\n"
         "or none; each game deals ten of its game cards.\n"
         "\n"
         "Qt's own options, such as -platform and -style, work as in any Qt program.\n");
+    help = withDeckFacts(help);
     if (const QString samples = sampleDecksFolder(); !samples.isEmpty())
         help += QCoreApplication::translate("CommandLine", "Sample decks: %1\n").arg(samples);
     return help;
@@ -83,20 +96,31 @@ QString helpText()
 QByteArray deckTemplate()
 {
     //: The comment at the head of velarine --deck-template: every line starts with "# ".
-    return QCoreApplication::translate("CommandLine",
+    //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
+    return withDeckFacts(QCoreApplication::translate("CommandLine",
                "# The cards of Velarine, as a deck file: change them, add your own, save\n"
                "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
                "# its window. One card a line; lines that start with # are comments. A game\n"
                "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.\n")
+               "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
                .toUtf8()
            + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
 }
 
-int print(std::FILE *stream, const QByteArray &text)
+// Standard output in full, or status 1 and why on standard error: a full
+// disk must not leave a cut-off help or deck template behind a status of 0.
+int print(const QByteArray &text)
 {
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stream);
-    return std::fflush(stream) == 0 ? 0 : 1;
+    const std::size_t size = static_cast<std::size_t>(text.size());
+    if (std::fwrite(text.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    //: On the terminal, when the help or the deck template cannot be written
+    //: (such as to a full disk): %1 is the system's reason.
+    const QString line = QCoreApplication::translate("CommandLine", "velarine: cannot write the output: %1\n")
+                             .arg(QString::fromLocal8Bit(std::strerror(error)));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    return 1;
 }
 
 } // namespace
@@ -104,14 +128,13 @@ int print(std::FILE *stream, const QByteArray &text)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine result;
+    QString actionOption; // the first of --help, --version and --deck-template named
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             if (!result.deckPath.isNull())
-                //: A usage error on the terminal: %1 and %2 are the two decks named.
-                return usageError(QCoreApplication::translate("CommandLine", "one deck at a time, but %1 and %2 were named")
-                                      .arg(result.deckPath, argument));
+                return usageError(UsageError::Kind::twoDecks, result.deckPath, argument);
             result.deckPath = argument;
             continue;
         }
@@ -120,17 +143,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
             continue;
         }
         if (const CommandLine::Action action = ownAction(argument); action != CommandLine::Action::play) {
-            if (result.action == CommandLine::Action::play) // the first one named
+            if (result.action == CommandLine::Action::play) { // the first one named
                 result.action = action;
+                actionOption = argument;
+            }
             continue;
         }
         const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         if (qtOptionsWithValue.contains(name))
             ++i;
         else if (!qtFlags.contains(name) && !qtOptionsWithEquals.contains(name.section(QLatin1Char('='), 0, 0)))
-            return usageError(QCoreApplication::translate("CommandLine", "unknown option %1 (velarine --help lists the options)")
-                                  .arg(argument));
+            return usageError(UsageError::Kind::unknownOption, argument);
     }
+    // Help, the version and the template take no deck: a word after them is a mistake.
+    if (result.action != CommandLine::Action::play && !result.deckPath.isNull())
+        return usageError(UsageError::Kind::argumentToAnAction, actionOption, result.deckPath);
     return result;
 }
 
@@ -142,14 +169,33 @@ CommandLine parseCommandLine(int argc, char *argv[])
     return parseCommandLine(arguments);
 }
 
+QString usageErrorText(const UsageError &error)
+{
+    switch (error.kind) {
+    case UsageError::Kind::unknownOption:
+        return QCoreApplication::translate("CommandLine", "unknown option %1 (velarine --help lists the options)")
+            .arg(error.first);
+    case UsageError::Kind::twoDecks:
+        //: A usage error on the terminal: %1 and %2 are the two decks named.
+        return QCoreApplication::translate("CommandLine", "one deck at a time, but %1 and %2 were named")
+            .arg(error.first, error.second);
+    case UsageError::Kind::argumentToAnAction:
+        //: A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.
+        return QCoreApplication::translate("CommandLine", "%1 takes no argument, but %2 was named")
+            .arg(error.first, error.second);
+    case UsageError::Kind::none: break;
+    }
+    return {};
+}
+
 int runCommandLineAction(const CommandLine &commandLine)
 {
     switch (commandLine.action) {
-    case CommandLine::Action::help: return print(stdout, helpText().toUtf8());
-    case CommandLine::Action::version: return print(stdout, QByteArray("velarine ") + programVersion + '\n');
-    case CommandLine::Action::deckTemplate: return print(stdout, deckTemplate());
+    case CommandLine::Action::help: return print(helpText().toUtf8());
+    case CommandLine::Action::version: return print(QByteArray("velarine ") + programVersion + '\n');
+    case CommandLine::Action::deckTemplate: return print(deckTemplate());
     case CommandLine::Action::usageError:
-        print(stderr, QStringLiteral("velarine: %1\n").arg(commandLine.error).toLocal8Bit());
+        std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(), stderr);
         return 2;
     case CommandLine::Action::play: break;
     }

@@ -5,24 +5,42 @@
 
 namespace velarine {
 
+// Why a command line cannot be followed, kept as a value and put into words
+// (in the installed translation's language) only when it is printed.
+struct UsageError {
+    enum class Kind { none, unknownOption, twoDecks, argumentToAnAction };
+
+    Kind kind = Kind::none;
+    QString first;  // the unknown option; the first deck; the option that takes no argument
+    QString second; // the second deck; the argument that option was given
+
+    explicit operator bool() const { return kind != Kind::none; }
+    friend bool operator==(const UsageError &, const UsageError &) = default;
+};
+
 // What the command line asks for: velarine [OPTION]... [DECK]. Qt's own
 // options (-platform, -style, -display, ...) are passed over with their
-// values: Qt takes them when the application starts.
+// values: Qt takes them when the application starts. A deck named "-" is
+// read from standard input.
 struct CommandLine {
     enum class Action { play, help, version, deckTemplate, usageError };
 
     Action action = Action::play;
     QString deckPath; // null: no deck named, the built-in cards
-    QString error;    // the usage error, in one line
+    UsageError error; // for Action::usageError
 };
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const QStringList &arguments);
 CommandLine parseCommandLine(int argc, char *argv[]);
 
+// The usage error in one line, in the installed translation's language.
+QString usageErrorText(const UsageError &error);
+
 // Prints what an action other than play asks for (help, version and the
 // deck template on standard output, a usage error on standard error) and
-// returns the exit status: 0, or 2 for a usage error.
+// returns the exit status: 0; 1 when standard output cannot take it all
+// (a full disk), said on standard error; 2 for a usage error.
 int runCommandLineAction(const CommandLine &commandLine);
 
 } // namespace velarine

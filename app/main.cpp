@@ -14,10 +14,10 @@ int main(int argc, char *argv[])
 {
     const velarine::CommandLine commandLine = velarine::parseCommandLine(argc, argv);
     if (commandLine.action != velarine::CommandLine::Action::play) {
-        // Read again with the desktop's language installed, for what it prints.
+        // What it prints is put into words in the desktop's language.
         QCoreApplication printing(argc, argv);
         velarine::installTranslation();
-        return velarine::runCommandLineAction(velarine::parseCommandLine(argc, argv));
+        return velarine::runCommandLineAction(commandLine);
     }
 
     if (const QString problem = velarine::displayProblem(); !problem.isEmpty()) {

@@ -133,9 +133,11 @@ TimeOrProblem parseTime(const QString &time)
     if (s > 59)
         return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} has more than 59 seconds")).arg(time)};
     if (m * 60 + s > longestTime)
-        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too long: a card's time is at most {59:59}")).arg(time)};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too long: a card's time is at most {%2}"))
+                       .arg(time, clockText(longestTime))};
     if (m * 60 + s < shortestTime)
-        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too short: a card's time is at least {0:05}")).arg(time)};
+        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the time {%1} is too short: a card's time is at least {%2}"))
+                       .arg(time, clockText(shortestTime))};
     return {m * 60 + s, {}};
 }
 
@@ -271,7 +273,8 @@ DeckParse parseDeck(QByteArrayView bytes)
 
 QString fileTooLarge()
 {
-    return QCoreApplication::translate("Decks", "the file is larger than 1 MiB");
+    //: %1 is the largest deck file's size in mebibytes (1024 x 1024 bytes).
+    return QCoreApplication::translate("Decks", "the file is larger than %1 MiB").arg(deckLimits::fileBytes / (1024 * 1024));
 }
 
 QByteArray writeDeck(const DeckFile &deck)

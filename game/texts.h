@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program_facts.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringLiteral>
@@ -11,8 +13,8 @@ namespace velarine::texts {
 
 inline QString appTitle()
 {
-    //: The caption of the main window and of every message box.
-    return QCoreApplication::translate("Mainfrm", "Velarine Version 3.0");
+    //: The caption of the main window and of every message box; %1 is the version, such as 3.0.
+    return QCoreApplication::translate("Mainfrm", "Velarine Version %1").arg(QLatin1String(programVersion));
 }
 inline QString suggestionCardHeading()
 {

@@ -126,6 +126,21 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Sample decks: %1
+</source>
+        <translation>مجموعات بطاقات للتجربة: %1
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>مجموعة بطاقات واحدة في كل مرة، لكن ذُكرت %1 و%2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>خيار غير معروف %1 (الأمر velarine --help يسرد الخيارات)</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
@@ -137,12 +152,12 @@ Velarine, a card game for two partners.
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
 [suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
 or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>الاستخدام: velarine [خيار]... [مجموعة]
 لعبة Velarine، لعبة بطاقات لشريكين.
 
@@ -154,17 +169,11 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 ملف البطاقات نص بترميز UTF-8 فيه بطاقة واحدة في كل سطر، والأسطر التي تبدأ
 بالعلامة # تعليقات. يجوز أن تنتهي بطاقة اللعبة بمدتها، مثل {3:00} أو {0:30}.
 السطر [suggestion cards] يبدأ بطاقات الاقتراحات، والسطر [game cards] يبدأ
-بطاقات اللعبة. في المجموعة من 10 إلى 1000 من بطاقات اللعبة أو لا شيء منها،
-ومن 2 إلى 1000 من بطاقات الاقتراحات أو لا شيء منها، وكل لعبة توزّع عشرًا
+بطاقات اللعبة. في المجموعة من %1 إلى %2 من بطاقات اللعبة أو لا شيء منها،
+ومن %3 إلى %4 من بطاقات الاقتراحات أو لا شيء منها، وكل لعبة توزّع عشرًا
 من بطاقات اللعبة فيها.
 
 خيارات Qt الخاصة، مثل -platform و-style، تعمل كما في أي برنامج Qt.
-</translation>
-    </message>
-    <message>
-        <source>Sample decks: %1
-</source>
-        <translation>مجموعات بطاقات للتجربة: %1
 </translation>
     </message>
     <message>
@@ -172,24 +181,27 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
 # card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># بطاقات Velarine في ملف بطاقات: غيّراها وأضيفا بطاقاتكما، ثم احفظا الملف
 # باسم مثل our.velarine وافتحاه بـ Velarine أو أفلتاه على نافذته. بطاقة
 # واحدة في كل سطر، والأسطر التي تبدأ بالعلامة # تعليقات. بطاقة اللعبة التي
-# تنتهي بمدة، مثل {3:00} أو {0:30}، لها مؤقت. في المجموعة من 10 إلى 1000 من
-# بطاقات اللعبة أو لا شيء منها، ومن 2 إلى 1000 من بطاقات الاقتراحات أو لا شيء.
+# تنتهي بمدة، مثل {3:00} أو {0:30}، لها مؤقت. في المجموعة من %1 إلى %2 من
+# بطاقات اللعبة أو لا شيء منها، ومن %3 إلى %4 من بطاقات الاقتراحات أو لا شيء.
 </translation>
     </message>
     <message>
-        <source>one deck at a time, but %1 and %2 were named</source>
-        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>مجموعة بطاقات واحدة في كل مرة، لكن ذُكرت %1 و%2</translation>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine: تعذّرت كتابة المخرجات: %1
+</translation>
     </message>
     <message>
-        <source>unknown option %1 (velarine --help lists the options)</source>
-        <translation>خيار غير معروف %1 (الأمر velarine --help يسرد الخيارات)</translation>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>الخيار %1 لا يأخذ وسيطًا، لكن ذُكر %2</translation>
     </message>
 </context>
 <context>
@@ -218,14 +230,6 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>the time {%1} has more than 59 seconds</source>
         <translation>في المدة {%1} أكثر من 59 ثانية</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
-        <translation>المدة {%1} أطول مما ينبغي، فأقصى مدة للبطاقة {59:59}</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
-        <translation>المدة {%1} أقصر مما ينبغي، فأقل مدة للبطاقة {0:05}</translation>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
@@ -305,10 +309,6 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         </translation>
     </message>
     <message>
-        <source>the file is larger than 1 MiB</source>
-        <translation>حجم الملف أكبر من 1 ميبيبايت</translation>
-    </message>
-    <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <translation>لا يفتح Velarine إلا مجموعة بطاقات واحدة في كل مرة، فأفلتا ملف بطاقات واحدًا فقط.<byte value="xd"/><byte value="xd"/>تبقى اللعبة على بطاقاتها السابقة.</translation>
     </message>
@@ -359,6 +359,19 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
         <translation>velarine: تعذر استخدام مجموعة البطاقات %1: %2</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
+        <translation>المدة {%1} أطول مما ينبغي، فأقصى مدة للبطاقة {%2}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
+        <translation>المدة {%1} أقصر مما ينبغي، فأقل مدة للبطاقة {%2}</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
+        <translation>حجم الملف أكبر من %1 ميبيبايت</translation>
     </message>
 </context>
 <context>
@@ -493,9 +506,9 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine، الإصدار 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine، الإصدار %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

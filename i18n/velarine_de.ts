@@ -110,6 +110,21 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Beispielstapel: %1
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>nur ein Stapel auf einmal, aber %1 und %2 wurden angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>unbekannte Option %1 (velarine --help zeigt die Optionen)</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
@@ -121,12 +136,12 @@ Velarine, a card game for two partners.
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
 [suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
 or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Aufruf: velarine [OPTION]... [STAPEL]
 Velarine, ein Kartenspiel für zwei Verliebte.
 
@@ -138,17 +153,11 @@ Velarine, ein Kartenspiel für zwei Verliebte.
 Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
 beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
 {3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
-[game cards] die Spielkarten. Ein Stapel hat 10 bis 1000 Spielkarten oder
-keine und 2 bis 1000 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
+[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
+keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
 Spielkarten aus.
 
 Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
-</translation>
-    </message>
-    <message>
-        <source>Sample decks: %1
-</source>
-        <translation>Beispielstapel: %1
 </translation>
     </message>
     <message>
@@ -156,25 +165,28 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
 # card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Die Karten von Velarine als Kartendatei: ändert sie, fügt eigene hinzu,
 # speichert die Datei etwa als unsere.velarine und öffnet sie mit Velarine
 # oder zieht sie auf sein Fenster. Eine Karte pro Zeile; Zeilen, die mit #
 # beginnen, sind Kommentare. Eine Spielkarte, die mit einer Zeit wie {3:00}
-# oder {0:30} endet, hat einen Timer. Ein Stapel hat 10 bis 1000 Spielkarten
-# oder keine und 2 bis 1000 Ideenkarten oder keine.
+# oder {0:30} endet, hat einen Timer. Ein Stapel hat %1 bis %2 Spielkarten
+# oder keine und %3 bis %4 Ideenkarten oder keine.
 </translation>
     </message>
     <message>
-        <source>one deck at a time, but %1 and %2 were named</source>
-        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>nur ein Stapel auf einmal, aber %1 und %2 wurden angegeben</translation>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine: die Ausgabe lässt sich nicht schreiben: %1
+</translation>
     </message>
     <message>
-        <source>unknown option %1 (velarine --help lists the options)</source>
-        <translation>unbekannte Option %1 (velarine --help zeigt die Optionen)</translation>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>%1 nimmt kein Argument, aber %2 wurde angegeben</translation>
     </message>
 </context>
 <context>
@@ -203,14 +215,6 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>the time {%1} has more than 59 seconds</source>
         <translation>die Zeit {%1} hat mehr als 59 Sekunden</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
-        <translation>die Zeit {%1} ist zu lang: eine Karte dauert höchstens {59:59}</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
-        <translation>die Zeit {%1} ist zu kurz: eine Karte dauert mindestens {0:05}</translation>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
@@ -274,10 +278,6 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         </translation>
     </message>
     <message>
-        <source>the file is larger than 1 MiB</source>
-        <translation>die Datei ist größer als 1 MiB</translation>
-    </message>
-    <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <translation>Velarine öffnet immer nur einen Stapel: Zieh bitte nur eine Kartendatei auf das Fenster.<byte value="xd"/><byte value="xd"/>Das Spiel behält seine bisherigen Karten.</translation>
     </message>
@@ -328,6 +328,19 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
         <translation>velarine: der Stapel %1 lässt sich nicht verwenden: %2</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
+        <translation>die Zeit {%1} ist zu lang: eine Karte dauert höchstens {%2}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
+        <translation>die Zeit {%1} ist zu kurz: eine Karte dauert mindestens {%2}</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
+        <translation>die Datei ist größer als %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -454,9 +467,9 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine Version 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine Version %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

@@ -110,6 +110,21 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Mazos de ejemplo: %1
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>solo un mazo cada vez, pero se indicaron %1 y %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>opción desconocida %1 (velarine --help muestra las opciones)</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
@@ -121,12 +136,12 @@ Velarine, a card game for two partners.
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
 [suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
 or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Uso: velarine [OPCIÓN]... [MAZO]
 Velarine, un juego de cartas para dos personas que se quieren.
 
@@ -138,8 +153,8 @@ Velarine, un juego de cartas para dos personas que se quieren.
 Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que empiezan
 por # son comentarios. Una carta de juego puede terminar con su tiempo, como {3:00}
 o {0:30}. La línea [suggestion cards] inicia las cartas de sugerencia, y
-[game cards], las cartas de juego. Un mazo tiene de 10 a 1000 cartas de juego, o
-ninguna, y de 2 a 1000 cartas de sugerencia, o ninguna; cada partida reparte diez
+[game cards], las cartas de juego. Un mazo tiene de %1 a %2 cartas de juego, o
+ninguna, y de %3 a %4 cartas de sugerencia, o ninguna; cada partida reparte diez
 de sus cartas de juego.
 
 Las opciones propias de Qt, como -platform y -style, funcionan como en cualquier
@@ -147,35 +162,32 @@ programa Qt.
 </translation>
     </message>
     <message>
-        <source>Sample decks: %1
-</source>
-        <translation>Mazos de ejemplo: %1
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
 # card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Las cartas de Velarine como archivo de mazo: cámbialas, añade las tuyas,
 # guarda el archivo, por ejemplo, como nuestro.velarine y ábrelo con Velarine
 # o suéltalo sobre su ventana. Una carta por línea; las líneas que empiezan
 # por # son comentarios. Una carta de juego que termina con un tiempo, como
-# {3:00} o {0:30}, lleva temporizador. Un mazo tiene de 10 a 1000 cartas de
-# juego, o ninguna, y de 2 a 1000 cartas de sugerencia, o ninguna.
+# {3:00} o {0:30}, lleva temporizador. Un mazo tiene de %1 a %2 cartas de
+# juego, o ninguna, y de %3 a %4 cartas de sugerencia, o ninguna.
 </translation>
     </message>
     <message>
-        <source>one deck at a time, but %1 and %2 were named</source>
-        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>solo un mazo cada vez, pero se indicaron %1 y %2</translation>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine: no se puede escribir la salida: %1
+</translation>
     </message>
     <message>
-        <source>unknown option %1 (velarine --help lists the options)</source>
-        <translation>opción desconocida %1 (velarine --help muestra las opciones)</translation>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>%1 no admite argumentos, pero se indicó %2</translation>
     </message>
 </context>
 <context>
@@ -204,14 +216,6 @@ programa Qt.
     <message>
         <source>the time {%1} has more than 59 seconds</source>
         <translation>el tiempo {%1} tiene más de 59 segundos</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
-        <translation>el tiempo {%1} es demasiado largo: una carta dura como máximo {59:59}</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
-        <translation>el tiempo {%1} es demasiado corto: una carta dura como mínimo {0:05}</translation>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
@@ -275,10 +279,6 @@ programa Qt.
         </translation>
     </message>
     <message>
-        <source>the file is larger than 1 MiB</source>
-        <translation>el archivo ocupa más de 1 MiB</translation>
-    </message>
-    <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <translation>Velarine abre un solo mazo cada vez: suelta un único archivo de mazo.<byte value="xd"/><byte value="xd"/>La partida conserva las cartas que tenía.</translation>
     </message>
@@ -329,6 +329,19 @@ programa Qt.
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
         <translation>velarine: no se puede usar el mazo %1: %2</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
+        <translation>el tiempo {%1} es demasiado largo: una carta dura como máximo {%2}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
+        <translation>el tiempo {%1} es demasiado corto: una carta dura como mínimo {%2}</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -455,9 +468,9 @@ programa Qt.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine versión 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine versión %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

@@ -110,6 +110,21 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Paquets d&apos;exemple : %1
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>un seul paquet à la fois, mais %1 et %2 ont été donnés</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>option inconnue %1 (velarine --help donne la liste des options)</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
@@ -121,12 +136,12 @@ Velarine, a card game for two partners.
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
 [suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
 or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Usage : velarine [OPTION]... [PAQUET]
 Velarine, un jeu de cartes pour deux amoureux.
 
@@ -138,8 +153,8 @@ Velarine, un jeu de cartes pour deux amoureux.
 Un fichier de cartes est un texte UTF-8 avec une carte par ligne ; les lignes qui
 commencent par # sont des commentaires. Une carte de jeu peut finir par sa durée,
 par exemple {3:00} ou {0:30}. La ligne [suggestion cards] ouvre les cartes idées,
-[game cards] les cartes de jeu. Un paquet compte de 10 à 1000 cartes de jeu, ou
-aucune, et de 2 à 1000 cartes idées, ou aucune ; chaque partie distribue dix de
+[game cards] les cartes de jeu. Un paquet compte de %1 à %2 cartes de jeu, ou
+aucune, et de %3 à %4 cartes idées, ou aucune ; chaque partie distribue dix de
 ses cartes de jeu.
 
 Les options propres à Qt, comme -platform et -style, marchent comme dans tout
@@ -147,35 +162,32 @@ programme Qt.
 </translation>
     </message>
     <message>
-        <source>Sample decks: %1
-</source>
-        <translation>Paquets d&apos;exemple : %1
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
 # card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Les cartes de Velarine, en fichier de cartes : modifiez-les, ajoutez les
 # vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
 # ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne ;
 # les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
 # finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
-# de 10 à 1000 cartes de jeu, ou aucune, et de 2 à 1000 cartes idées, ou aucune.
+# de %1 à %2 cartes de jeu, ou aucune, et de %3 à %4 cartes idées, ou aucune.
 </translation>
     </message>
     <message>
-        <source>one deck at a time, but %1 and %2 were named</source>
-        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>un seul paquet à la fois, mais %1 et %2 ont été donnés</translation>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine : impossible d’écrire la sortie : %1
+</translation>
     </message>
     <message>
-        <source>unknown option %1 (velarine --help lists the options)</source>
-        <translation>option inconnue %1 (velarine --help donne la liste des options)</translation>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>%1 ne prend pas d’argument, mais %2 a été indiqué</translation>
     </message>
 </context>
 <context>
@@ -204,14 +216,6 @@ programme Qt.
     <message>
         <source>the time {%1} has more than 59 seconds</source>
         <translation>la durée {%1} a plus de 59 secondes</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
-        <translation>la durée {%1} est trop longue : une carte dure au plus {59:59}</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
-        <translation>la durée {%1} est trop courte : une carte dure au moins {0:05}</translation>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
@@ -275,10 +279,6 @@ programme Qt.
         </translation>
     </message>
     <message>
-        <source>the file is larger than 1 MiB</source>
-        <translation>le fichier dépasse 1 Mio</translation>
-    </message>
-    <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <translation>Velarine ouvre un seul paquet à la fois : dépose un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu&apos;elle avait.</translation>
     </message>
@@ -329,6 +329,19 @@ programme Qt.
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
         <translation>velarine : impossible d&apos;utiliser le paquet %1 : %2</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
+        <translation>la durée {%1} est trop longue : une carte dure au plus {%2}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
+        <translation>la durée {%1} est trop courte : une carte dure au moins {%2}</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
+        <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
 <context>
@@ -455,9 +468,9 @@ programme Qt.
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine version 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine version %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

@@ -114,6 +114,21 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Sample decks: %1
+</source>
+        <translation>Przykładowe talie: %1
+</translation>
+    </message>
+    <message>
+        <source>one deck at a time, but %1 and %2 were named</source>
+        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
+        <translation>jedna talia naraz, a podano %1 i %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (velarine --help lists the options)</source>
+        <translation>nieznana opcja %1 (velarine --help pokazuje listę opcji)</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
@@ -125,12 +140,12 @@ Velarine, a card game for two partners.
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
 [suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards,
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
 or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Użycie: velarine [OPCJA]... [TALIA]
 Velarine, gra karciana dla zakochanej pary.
 
@@ -142,16 +157,10 @@ Velarine, gra karciana dla zakochanej pary.
 Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się od #
 to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00} lub
 {0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
-karty zadań. Talia ma od 10 do 1000 kart zadań albo żadnej oraz od 2 do 1000
+karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
 kart inspiracji albo żadnej; każda gra rozdaje dziesięć jej kart zadań.
 
 Własne opcje Qt, takie jak -platform i -style, działają jak w każdym programie Qt.
-</translation>
-    </message>
-    <message>
-        <source>Sample decks: %1
-</source>
-        <translation>Przykładowe talie: %1
 </translation>
     </message>
     <message>
@@ -159,25 +168,28 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
 # card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# 10 to 1000 game cards, or none, and 2 to 1000 suggestion cards, or none.
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;.</extracomment>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Karty Velarine jako plik talii: zmieńcie je, dopiszcie własne, zapiszcie
 # plik na przykład jako nasza.velarine i otwórzcie go w Velarine albo
 # upuśćcie na jej okno. Jedna karta w wierszu; wiersze zaczynające się od #
 # to komentarze. Karta zadania zakończona czasem, np. {3:00} lub {0:30}, ma
-# minutnik. Talia ma od 10 do 1000 kart zadań albo żadnej oraz od 2 do 1000
+# minutnik. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
 # kart inspiracji albo żadnej.
 </translation>
     </message>
     <message>
-        <source>one deck at a time, but %1 and %2 were named</source>
-        <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>jedna talia naraz, a podano %1 i %2</translation>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine: nie można zapisać wyjścia: %1
+</translation>
     </message>
     <message>
-        <source>unknown option %1 (velarine --help lists the options)</source>
-        <translation>nieznana opcja %1 (velarine --help pokazuje listę opcji)</translation>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>%1 nie przyjmuje argumentu, a podano %2</translation>
     </message>
 </context>
 <context>
@@ -206,14 +218,6 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>the time {%1} has more than 59 seconds</source>
         <translation>czas {%1} ma więcej niż 59 sekund</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too long: a card&apos;s time is at most {59:59}</source>
-        <translation>czas {%1} jest za długi: czas karty to najwyżej {59:59}</translation>
-    </message>
-    <message>
-        <source>the time {%1} is too short: a card&apos;s time is at least {0:05}</source>
-        <translation>czas {%1} jest za krótki: czas karty to co najmniej {0:05}</translation>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
@@ -281,10 +285,6 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         </translation>
     </message>
     <message>
-        <source>the file is larger than 1 MiB</source>
-        <translation>plik jest większy niż 1 MiB</translation>
-    </message>
-    <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <translation>Velarine otwiera tylko jedną talię naraz: upuść pojedynczy plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
     </message>
@@ -335,6 +335,19 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
         <translation>velarine: nie można użyć talii %1: %2</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
+        <translation>czas {%1} jest za długi: czas karty to najwyżej {%2}</translation>
+    </message>
+    <message>
+        <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
+        <translation>czas {%1} jest za krótki: czas karty to co najmniej {%2}</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
+        <translation>plik jest większy niż %1 MiB</translation>
     </message>
 </context>
 <context>
@@ -463,9 +476,9 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
 <context>
     <name>Mainfrm</name>
     <message>
-        <source>Velarine Version 3.0</source>
-        <extracomment>The caption of the main window and of every message box.</extracomment>
-        <translation>Velarine, wersja 3.0</translation>
+        <source>Velarine Version %1</source>
+        <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
+        <translation>Velarine, wersja %1</translation>
     </message>
     <message>
         <source>Suggestion Card</source>

@@ -13,8 +13,6 @@
 
 namespace velarine {
 
-Q_LOGGING_CATEGORY(lcDeck, "velarine.deck", QtCriticalMsg)
-
 namespace {
 
 QString translated(const char *text)
@@ -52,6 +50,23 @@ QString kindProblem(mode_t mode)
     return notRegular();
 }
 
+// Reads to the end, or to one byte past a deck's limit; why not, if it fails.
+QString readAtMostTheLimit(int fd, QByteArray &bytes)
+{
+    while (bytes.size() <= deckLimits::fileBytes) {
+        char buffer[64 * 1024];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return systemError(errno);
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return {};
+}
+
 // The bytes of a regular file, at most one past the limit; or why not.
 std::variant<QByteArray, QString> readRegularFile(const QString &path)
 {
@@ -72,19 +87,20 @@ std::variant<QByteArray, QString> readRegularFile(const QString &path)
         refusal = notRegular();
     else if (status.st_size > deckLimits::fileBytes)
         refusal = fileTooLarge();
-    while (refusal.isEmpty() && bytes.size() <= deckLimits::fileBytes) {
-        char buffer[64 * 1024];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            refusal = systemError(errno);
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-    }
+    else
+        refusal = readAtMostTheLimit(fd, bytes);
     ::close(fd);
     if (!refusal.isEmpty())
+        return refusal;
+    return bytes;
+}
+
+// Standard input, for a deck named "-" (velarine --deck-template | ... | velarine -):
+// read to its end, at most one byte past the limit as a file is.
+std::variant<QByteArray, QString> readStandardInput()
+{
+    QByteArray bytes;
+    if (QString refusal = readAtMostTheLimit(STDIN_FILENO, bytes); !refusal.isEmpty())
         return refusal;
     return bytes;
 }
@@ -123,7 +139,8 @@ QString countsText(const DeckFile &deck)
 DeckReading readDeckFile(const QString &path)
 {
     DeckReading reading{path, std::nullopt, {}};
-    std::variant<QByteArray, QString> bytes = readRegularFile(path);
+    std::variant<QByteArray, QString> bytes =
+        path == QLatin1String("-") ? readStandardInput() : readRegularFile(path);
     if (auto *problem = std::get_if<QString>(&bytes)) {
         reading.problem = {0, *problem};
     } else {

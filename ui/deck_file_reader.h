@@ -2,16 +2,13 @@
 
 #include "game/deck_format.h"
 
-#include <QLoggingCategory>
+#include "ui/logging.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace velarine {
-
-// What was done with an own deck: loaded, refused, and why. Silent unless
-// asked for (QT_LOGGING_RULES="velarine.deck=true").
-Q_DECLARE_LOGGING_CATEGORY(lcDeck)
 
 // A deck file as read from disk: its cards, or the first problem that makes
 // it unusable.

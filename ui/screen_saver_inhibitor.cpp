@@ -1,17 +1,14 @@
 #include "screen_saver_inhibitor.h"
 
+#include "ui/logging.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
 
 namespace velarine {
-
-// Silent unless asked for (QT_LOGGING_RULES="velarine.screensaver=true"):
-// without a hold the game goes on all the same.
-Q_LOGGING_CATEGORY(lcScreenSaver, "velarine.screensaver", QtCriticalMsg)
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "translation.h"
 
+#include "program_facts.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -56,15 +57,9 @@ bool install(const QString &name, const QString &language, const QString &file)
 
 } // namespace
 
-// The translations built into the program (i18n/CMakeLists.txt names them).
 QStringList translatedLanguages()
 {
-    QStringList languages;
-    const QString prefix = QStringLiteral("velarine_");
-    const QString suffix = QStringLiteral(".qm");
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
-        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
-    return languages;
+    return translatedLanguageNames();
 }
 
 // "pt-BR" takes pt_BR; "de-AT" takes de; "pt-PT" takes nothing, since

@@ -7,7 +7,8 @@
 namespace velarine {
 
 // The languages the program's texts are translated into, as their files are
-// named (i18n/velarine_<language>.ts): ar, de, es, fr, pl, pt_BR.
+// named (i18n/velarine_<language>.ts), in the order the top-level
+// CMakeLists.txt lists them.
 QStringList translatedLanguages();
 
 // The first of these languages (as QLocale::uiLanguages() gives them: "de-DE",

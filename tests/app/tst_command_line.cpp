@@ -1,10 +1,17 @@
 #include "app/command_line.h"
+#include "program_facts.h"
+#include "ui/deck_file_reader.h"
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace velarine;
 using Action = CommandLine::Action;
@@ -19,9 +26,11 @@ struct Run {
 
 // The real program, without a display: whatever it prints, it prints before
 // it would look for one.
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QString &output = {})
 {
     QProcess process;
+    if (!output.isEmpty())
+        process.setStandardOutputFile(output);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
@@ -68,6 +77,15 @@ private slots:
                                    << "one deck at a time, but a.velarine and b.velarine were named";
         QTest::newRow("an error beats help") << QStringList{"--help", "--bogus"} << Action::usageError << QString()
                                              << "unknown option --bogus";
+        QTest::newRow("standard input as the deck") << QStringList{"-"} << Action::play << "-" << "";
+        QTest::newRow("an argument to --deck-template")
+            << QStringList{"--deck-template", "extra"} << Action::usageError << QString()
+            << "--deck-template takes no argument, but extra was named";
+        QTest::newRow("an argument before --help") << QStringList{"ours.velarine", "-h"} << Action::usageError
+                                                   << QString() << "-h takes no argument, but ours.velarine was named";
+        QTest::newRow("an argument to --version after --") << QStringList{"--version", "--", "-"}
+                                                           << Action::usageError << QString()
+                                                           << "--version takes no argument, but - was named";
     }
 
     void argumentsAreRead()
@@ -77,7 +95,9 @@ private slots:
         const CommandLine read = parseCommandLine(arguments);
         QTEST(read.action, "action");
         QTEST(read.deckPath, "deck");
-        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.startsWith(error), qPrintable(read.error));
+        const QString said = usageErrorText(read.error);
+        QCOMPARE(bool(read.error), !error.isEmpty());
+        QVERIFY2(error.isEmpty() ? said.isEmpty() : said.startsWith(error), qPrintable(said));
     }
 
     // One line on standard error and status 2, with no window: the program
@@ -87,6 +107,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("an unknown option") << QStringList{"--bogus", "ours.velarine"};
         QTest::newRow("two decks") << QStringList{"a.velarine", "b.velarine"};
+        QTest::newRow("an argument to --deck-template") << QStringList{"--deck-template", "extra"};
+        QTest::newRow("an argument to --help") << QStringList{"--help", "extra"};
     }
 
     void aUsageErrorEndsTheProgramAtOnce()
@@ -96,6 +118,61 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith("velarine: ") && run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err);
+    }
+
+    // A full disk: status 1 and why on standard error, never a cut-off text
+    // behind a status of 0.
+    void aFailedWriteEndsWithStatusOne_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("--version") << "--version";
+        QTest::newRow("--deck-template") << "--deck-template";
+    }
+
+    void aFailedWriteEndsWithStatusOne()
+    {
+        QFETCH(QString, option);
+        const Run run = runProgram({option}, QStringLiteral("/dev/full"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("velarine: cannot write the output: ") && run.err.endsWith('\n'), run.err);
+    }
+
+    // "-" reads the deck from standard input, with a file's limit.
+    void standardInputIsReadAsADeck_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("the template") << writeDeck({builtInGameCards(), builtInSuggestions()}) << true << QString();
+        QTest::newRow("the largest file") << QByteArray("# ").append(QByteArray(deckLimits::fileBytes - 3, 'x')).append('\n')
+                                          << false << "the file holds no cards";
+        QTest::newRow("one byte too many") << QByteArray(deckLimits::fileBytes + 1, '#') << false << fileTooLarge();
+        QTest::newRow("nothing") << QByteArray() << false << "the file holds no cards";
+    }
+
+    void standardInputIsReadAsADeck()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, used);
+        QFETCH(QString, problem);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QCOMPARE(file.write(input), input.size());
+        QVERIFY(file.flush());
+        const int savedInput = ::dup(STDIN_FILENO);
+        const int opened = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY);
+        QVERIFY(savedInput >= 0 && opened >= 0);
+        QCOMPARE(::dup2(opened, STDIN_FILENO), STDIN_FILENO);
+        ::close(opened);
+        const DeckReading reading = readDeckFile(QStringLiteral("-"));
+        ::dup2(savedInput, STDIN_FILENO);
+        ::close(savedInput);
+        QCOMPARE(reading.deck.has_value(), used);
+        if (used)
+            QCOMPARE(*reading.deck, (DeckFile{builtInGameCards(), builtInSuggestions()}));
+        else
+            QCOMPARE(reading.problem.what, problem);
     }
 
     void helpVersionAndTemplateNeedNoDisplay()
@@ -109,7 +186,7 @@ private slots:
 
         const Run version = runProgram({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QByteArray("velarine 3.0\n"));
+        QCOMPARE(version.out, QByteArray("velarine ") + programVersion + '\n');
 
         // The built-in cards, timed as they are: a couple's starting point.
         const Run deckTemplate = runProgram({QStringLiteral("--deck-template")});

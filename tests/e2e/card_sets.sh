@@ -64,7 +64,7 @@ screen "$shots/about.png"
 choose h i
 
 choose c g
-check "Game Cards: the caption" wait_until 2 caption_is "Velarine Version 3.0"
+check "Game Cards: the caption" wait_until 2 caption_is "$main_title"
 check "Game Cards: the blue background" wait_until 2 background blue
 check "Game Cards: the board as it was left, the same card on show" wait_until 2 screen_is "$shots/before_visit.png"
 screen "$shots/after_visit.png"

@@ -14,7 +14,7 @@ log=$scratch/velarine.log
 prefix=$scratch/prefix
 cmake --install "$BUILD" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
   { fail "cmake --install"; cat "$scratch/install.log" >&2; exit 1; }
-desktop_file=$prefix/share/applications/org.example.velarine.desktop
+desktop_file=$prefix/share/applications/${VELARINE_APP_ID:?the application ID, from CTest}.desktop
 
 # A desktop whose data folder is the prefix; xdg-utils asks GLib there.
 export XDG_DATA_HOME=$prefix/share XDG_CONFIG_HOME=$scratch/config XDG_CURRENT_DESKTOP=GNOME
@@ -31,7 +31,7 @@ check "the sample decks are installed" test -f "$prefix/share/velarine/decks/pla
 deck=$scratch/ours.velarine
 cp "$prefix/share/velarine/decks/playful.velarine" "$deck"
 check "a .velarine file is a Velarine deck" test "$(xdg-mime query filetype "$deck")" = application/x-velarine-deck
-check "Velarine opens it" test "$(xdg-mime query default application/x-velarine-deck)" = org.example.velarine.desktop
+check "Velarine opens it" test "$(xdg-mime query default application/x-velarine-deck)" = "$VELARINE_APP_ID.desktop"
 
 xdg-open "$deck" >"$log" 2>&1
 wait_until 5 splash_shown

@@ -11,7 +11,7 @@ prefix="$VELARINE_DESKTOP/prefix"
 cmake --install "$BUILD" --prefix "$prefix" >"$VELARINE_DESKTOP/install.log" 2>&1 ||
   { fail "cmake --install"; cat "$VELARINE_DESKTOP/install.log" >&2; exit 1; }
 
-app_id=org.example.velarine
+app_id=${VELARINE_APP_ID:?the application ID, from CTest}
 desktop_file="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 VELARINE="$prefix/bin/velarine"

@@ -126,7 +126,7 @@ card_shot card
 xdotool key space
 check "Space on the suggestion heart shows a suggestion card" wait_until 2 card_changed
 check "Alt+C, G: back to the game cards" menu c g
-check "their caption" wait_until 2 caption_is "Velarine Version 3.0"
+check "their caption" wait_until 2 caption_is "$main_title"
 check "the focus is on the game heart" animation_over blue
 xdotool key space
 check "the deck is still finished: the closing message" wait_windows 2

@@ -1,7 +1,9 @@
 # Helpers for driving the real program on the desktop of scripts/with-desktop.
 # Needs VELARINE (the executable) and GRAB (grab-screen) set by the caller.
 
-title='^Velarine Version 3\.0$'
+# The main window's caption, with the version CTest passes (VELARINE_VERSION).
+main_title="Velarine Version ${VELARINE_VERSION:?the version, from CTest}"
+title="^${main_title//./\\.}\$"
 splash_title='^Intro$'
 failures=0
 

@@ -9,6 +9,7 @@ Writes READY_FILE once it listens; start the program, with its
 accessibility on, only then. Prints "ok:" and "FAIL:" lines; the exit code
 is the number of failures.
 """
+import os
 import subprocess
 import sys
 import time
@@ -19,7 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITLE = "Velarine Version 3.0"
+TITLE = "Velarine Version " + os.environ["VELARINE_VERSION"]
 failures = 0
 
 

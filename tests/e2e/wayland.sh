@@ -29,7 +29,7 @@ log=$session/velarine.log
 velarine_pid=$!
 
 check "the splash opens" wait_until 3 grep -q 'set_title("Intro")' "$log"
-check "the main window follows, maximised" wait_until 10 grep -q 'set_title("Velarine Version 3.0")' "$log"
+check "the main window follows, maximised" wait_until 10 grep -q 'set_title("Velarine Version '"$VELARINE_VERSION"'")' "$log"
 check "asked to be maximised" grep -q 'set_maximized' "$log"
 check "the program is still running" kill -0 "$velarine_pid"
 check "no word about a missing display" not grep -q 'no display found' "$log"

@@ -32,11 +32,11 @@ for language in "$@"; do
   done
   # The menu entry and the software centre's text.
   for key in GenericName Comment Keywords; do
-    grep -q "^$key\[$language\]=." "$source_dir/packaging/org.example.velarine.desktop" ||
+    grep -q "^$key\[$language\]=." "$source_dir/packaging/velarine.desktop.in" ||
       fail "$language: the desktop file has no $key[$language]"
   done
   for element in summary p caption; do
-    grep -q "<$element xml:lang=\"$language\">" "$source_dir/packaging/org.example.velarine.metainfo.xml.in" ||
+    grep -q "<$element xml:lang=\"$language\">" "$source_dir/packaging/velarine.metainfo.xml.in" ||
       fail "$language: the AppStream metainfo has no $element in it"
   done
   [[ $failures -eq 0 ]] && echo "ok: $language complete ($(grep -o '[0-9]* finished' <<<"$report"))"

@@ -42,7 +42,7 @@ check "the installed manual page renders without a warning" "$here/man_page.sh" 
 
 # The menu entry's command, found as a desktop session finds it: through a
 # PATH that holds the games folder, from the home folder, where no time.wav is.
-exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.example.velarine.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/${VELARINE_APP_ID:?the application ID, from CTest}.desktop")
 VELARINE=$(PATH="$usr/games:/usr/bin:/bin" command -v "${exec_line%% *}")
 check "the menu entry's command is the program in games/" test "$VELARINE" = "$usr/games/velarine"
 mkdir -p "$scratch/home"

@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
 
@@ -316,7 +317,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QCOMPARE(accessible(&splash)->text(QAccessible::Name), QStringLiteral("Intro"));
         QAccessibleInterface *picture = accessible(splash.findChild<QWidget *>("Image1"));
-        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Velarine Version %1").arg(programVersion));
         QVERIFY(!picture->state().invisible);
         QCOMPARE(actions(picture), QStringList{QAccessibleActionInterface::pressAction()});
 

@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(w.state().rememberedCard.value_or(GameCard{}).text, card);
         choose(menu, QStringLiteral("mnuGameCards"), byKeyboard);
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version %1").arg(programVersion));
         QCOMPARE(cardText(w), card);
         QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
         QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());

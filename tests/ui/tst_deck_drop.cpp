@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
 #include "scratch_folder.h"
@@ -122,7 +123,7 @@ private slots:
             paths << path(file);
         QVERIFY(dropFiles(&w.window, paths));
         QTRY_COMPARE(messages.seen.size(), 1);
-        QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version %1").arg(programVersion));
         QTEST(messages.seen.first().text, "message");
         QCOMPARE(messages.seen.first().buttons, 1);
         QVERIFY(!w.state().nextPool);

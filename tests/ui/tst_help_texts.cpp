@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 
@@ -130,7 +131,8 @@ private slots:
         QVERIFY(!lines.last().isEmpty());
         const bool about = file == QLatin1String("about.txt");
         QCOMPARE(headings, about ? 4 : 3);
-        const QStringList title{"\tVelarine", "\tVersion 3.0", "\tVelarine", "\tVersion 3.0"};
+        const QString version = QStringLiteral("\tVersion %1").arg(programVersion);
+        const QStringList title{"\tVelarine", version, "\tVelarine", version};
         if (about && english)
             QCOMPARE(indented, title);
         else if (about) // the version line in the language's words
@@ -153,7 +155,7 @@ private slots:
         const QString text = builtIn(helpResource(language, "about.txt"));
         QVERIFY(text.startsWith(QLatin1String("\r\n\tVelarine\r\n\t")));
         if (language.isEmpty())
-            QVERIFY(text.startsWith(QLatin1String("\r\n\tVelarine\r\n\tVersion 3.0\r\n\r\n")));
+            QVERIFY(text.startsWith(QStringLiteral("\r\n\tVelarine\r\n\tVersion %1\r\n\r\n").arg(programVersion)));
         static const QRegularExpression address(QStringLiteral("[\\w.-]+@([\\w.-]+)|https?://([\\w.-]+)"));
         int addresses = 0;
         for (const QRegularExpressionMatch &match : address.globalMatch(text)) {

@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
@@ -148,7 +149,7 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"Command1", "imgButton1", "imgHeartBack", "Image1"}));
         QVERIFY(w.window.menuBar()->isVisible());
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velarine Version %1").arg(programVersion));
         QVERIFY(!w.window.windowIcon().isNull());
         for (QTimer *timer : w.window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
@@ -261,7 +262,7 @@ private slots:
         w.click("imgButton1");
         QTRY_COMPARE(messages.seen.size(), 1);
         const MessageCatcher::Seen prompt = messages.seen.first();
-        QCOMPARE(prompt.title, QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(prompt.title, QStringLiteral("Velarine Version %1").arg(programVersion));
         QCOMPARE(prompt.text, QStringLiteral("Click on the \"Shuffle Cards\" button to shuffle the cards.\n"
                                              "Then click on the heart button to reveal the cards."));
         QCOMPARE(prompt.buttons, 1);

@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "message_catcher.h"
 
 #include "app/application.h"
@@ -213,7 +214,7 @@ private slots:
         QStringList asked;
         for (const MessageCatcher::Seen &seen : messages.seen) {
             asked << seen.text;
-            QCOMPARE(seen.title, QStringLiteral("Velarine Version 3.0"));
+            QCOMPARE(seen.title, QStringLiteral("Velarine Version %1").arg(programVersion));
             QCOMPARE(seen.buttons, 1);
         }
         QTEST(asked, "asked");

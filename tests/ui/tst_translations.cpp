@@ -1,3 +1,4 @@
+#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(translationFor(uiLanguages), taken);
         QCOMPARE(installTranslation(uiLanguages), taken);
         QCOMPARE(translationLanguage(), taken);
-        QCOMPARE(texts::appTitle() == QLatin1String("Velarine Version 3.0"), taken.isEmpty() || taken == "de");
+        QCOMPARE(texts::appTitle() == QStringLiteral("Velarine Version %1").arg(programVersion), taken.isEmpty() || taken == "de");
         removeTranslation();
         QCOMPARE(translationLanguage(), QString());
         QCOMPARE(texts::suggestionCardHeading(), QStringLiteral("Suggestion Card"));
@@ -258,7 +259,7 @@ private slots:
         MessageCatcher messages;
         w.click("imgButton1");
         QTRY_COMPARE(messages.seen.size(), 1);
-        QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version 3.0"));
+        QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version %1").arg(programVersion));
         QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Mischen“")),
                  qPrintable(messages.seen.first().text));
         QCOMPARE(messages.seen.first().buttonText.remove(QLatin1Char('&')), QStringLiteral("OK"));

@@ -1,6 +1,6 @@
 #include "backend_messages.h"
 
-#include "sound_log.h"
+#include "ui/logging.h"
 
 #include <QString>
 

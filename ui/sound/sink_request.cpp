@@ -18,9 +18,6 @@ namespace {
 // the server was seen to play it at the wrong speed.
 constexpr qint64 periodMs = 20;
 constexpr int lowestRate = 1000 / periodMs;
-// The server's limit, which Qt's device reports too; beyond it the server
-// refuses the stream (here from 387,841 Hz).
-constexpr int highestRate = 384000;
 // Up to 24 channels play; from 25 on Qt finds no channel map for the stream
 // and says so on stderr, and from 33 on the device refuses the format.
 constexpr int mostChannels = 24;

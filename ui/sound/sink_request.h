@@ -5,6 +5,11 @@
 
 namespace velarine {
 
+// The sound server's highest sample rate, which Qt's device reports too;
+// beyond it the server refuses the stream (here from 387,841 Hz). A file of
+// a higher rate is refused as it is read.
+inline constexpr int highestRate = 384000;
+
 // What is asked of the sound sink for a sound of this format, or why the
 // sink is not to be given it at all. Decided before any sink is made: Qt
 // 6.4's sink on the PulseAudio backend crashes or stalls on some formats

@@ -1,7 +1,7 @@
 #include "sound_player.h"
 
 #include "audio_output.h"
-#include "sound_log.h"
+#include "ui/logging.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "wav_stream.h"
 
-#include "sound_log.h"
+#include "sink_request.h"
+#include "ui/logging.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -16,7 +17,6 @@ namespace {
 constexpr quint16 tagPcm = 1;
 constexpr quint16 tagFloat = 3;
 constexpr quint16 tagExtensible = 0xFFFE;
-constexpr int highestRate = 384000;
 constexpr qint64 longestFormatChunk = 1024;
 // Files name a handful of chunks before the sound. Each costs a seek, a
 // system call on a file: a file of nothing but empty chunks would otherwise
