@@ -253,10 +253,6 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <translation>للبطاقة مدة لكن لا نص فيها</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>هذه بطاقة اللعبة نفسها التي في السطر %1، ويجب أن تختلف كل بطاقة لعبة عن غيرها</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>أقصى ما تضمه المجموعة %1 من بطاقات اللعبة</translation>
     </message>

@@ -238,10 +238,6 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>die Karte hat eine Zeit, aber keinen Text</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>dieselbe Spielkarte wie in Zeile %1: jede Spielkarte muss sich von den anderen unterscheiden</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>ein Stapel hat höchstens %1 Spielkarten</translation>
     </message>

@@ -239,10 +239,6 @@ programa Qt.
         <translation>la carta tiene un tiempo pero no tiene texto</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>es la misma carta de juego que en la línea %1: cada carta de juego debe ser distinta de las demás</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>un mazo tiene como máximo %1 cartas de juego</translation>
     </message>

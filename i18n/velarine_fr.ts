@@ -239,10 +239,6 @@ programme Qt.
         <translation>la carte a une durée mais pas de texte</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>la même carte de jeu qu&apos;à la ligne %1 : chaque carte de jeu doit être différente des autres</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>un paquet compte au plus %1 cartes de jeu</translation>
     </message>

@@ -241,10 +241,6 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>karta ma czas, ale nie ma tekstu</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>ta sama karta zadania co w wierszu %1: każda karta zadania musi różnić się od pozostałych</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>talia może mieć najwyżej %1 kart zadań</translation>
     </message>

@@ -239,10 +239,6 @@ programa Qt.
         <translation>a carta tem um tempo, mas não tem texto</translation>
     </message>
     <message>
-        <source>the same game card as on line %1: each game card must differ from the others</source>
-        <translation>é a mesma carta de jogo da linha %1: cada carta de jogo precisa ser diferente das outras</translation>
-    </message>
-    <message>
         <source>a deck holds at most %1 game cards</source>
         <translation>um conjunto tem no máximo %1 cartas de jogo</translation>
     </message>
