@@ -4,6 +4,7 @@
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
+#include "ui/data_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,11 +49,10 @@ CommandLine usageError(UsageError::Kind kind, const QString &first, const QStrin
     return {CommandLine::Action::usageError, {}, {kind, first, second}};
 }
 
-// Where the installed sample decks lie: <prefix>/share/velarine/decks beside <prefix>/bin.
+// Where the installed sample decks lie.
 QString sampleDecksFolder()
 {
-    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    const QString folder = QDir::cleanPath(QFileInfo(program).absolutePath() + QStringLiteral("/../share/velarine/decks"));
+    const QString folder = findInDataFolders(QStringLiteral("decks"));
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

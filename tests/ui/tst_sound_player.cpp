@@ -122,11 +122,14 @@ private slots:
                  found.isEmpty() ? QString() : root.filePath(found + "/" + timeWav));
     }
 
+    // The working folder first, then the program's own and its installation's.
     void theInstalledDataFolderLiesBesideTheProgramsFolder()
     {
         const QString program = QCoreApplication::applicationDirPath();
-        QCOMPARE(SoundPlayer::soundFolders(),
+        const QStringList folders = SoundPlayer::soundFolders();
+        QCOMPARE(folders.mid(0, 3),
                  (QStringList{QDir::currentPath(), program, QDir::cleanPath(program + "/../share/velarine")}));
+        QVERIFY2(folders.contains(QStringLiteral("/usr/share/velarine")), "the desktop's data folders follow");
     }
 
     void everyPlayableFormatPlaysToItsEnd_data()

@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
 #include "audio_output.h"
+#include "ui/data_folders.h"
 #include "ui/logging.h"
 
 #include <QAbstractEventDispatcher>
@@ -51,18 +52,12 @@ AudioOutput *audioOutput()
 
 QStringList SoundPlayer::soundFolders()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../share/velarine"))};
+    return QStringList{QDir::currentPath()} + dataFolders();
 }
 
 QString SoundPlayer::findSoundFile(const QString &fileName, const QStringList &folders)
 {
-    for (const QString &folder : folders) {
-        const QFileInfo file(QDir(folder), fileName);
-        if (file.exists())
-            return file.absoluteFilePath();
-    }
-    return {};
+    return findInDataFolders(fileName, folders);
 }
 
 SoundPlayer::~SoundPlayer()
