@@ -113,7 +113,10 @@ private:
     void click(QWidget *widget)
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        QTest::qWait(200); // the press animation takes 160 ms
+        QTest::qWait(200); // the press animation takes 160 ms; a heart pressed in takes no click
+        expect(QTest::qWaitFor([&] { return element("imgButton2")->isHidden() && element("imgSuggest2")->isHidden(); },
+                               waitMs),
+               QStringLiteral("the press animation ends"));
     }
 
     // The splash's six seconds pass at once; its tick opens the main window.

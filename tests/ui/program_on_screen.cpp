@@ -113,7 +113,16 @@ void ProgramOnScreen::play(const Event &event)
     m_clock->sync();
 }
 
-bool ProgramOnScreen::shown(Element element) const { return !widget(element)->isHidden(); }
+// A heart's button stays on show under its pressed picture: the player sees the pressed picture alone.
+bool ProgramOnScreen::shown(Element element) const
+{
+    const bool own = !widget(element)->isHidden();
+    if (element == E::gameHeart)
+        return own && !shown(E::gameHeartPressed);
+    if (element == E::suggestionHeart)
+        return own && !shown(E::suggestionHeartPressed);
+    return own;
+}
 QString ProgramOnScreen::text(Element element) const { return shownText(widget(element)); }
 QString ProgramOnScreen::caption() const { return m_window->windowTitle(); }
 bool ProgramOnScreen::choosePlayerAvailable() const { return action("mnuChoosePlayer")->isEnabled(); }
@@ -157,7 +166,7 @@ QAction *ProgramOnScreen::action(const char *name) const
 bool ProgramOnScreen::clickIfShown(Element element)
 {
     QWidget *target = widget(element);
-    if (!target->isVisible())
+    if (!shown(element) || !target->isVisible())
         return false;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     return true;

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -190,6 +191,38 @@ private slots:
         QVERIFY(control->state().focusable);
         QVERIFY(control->state().focused);
         QCOMPARE(actions(control), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    // While its pressed picture shows, the heart is still the one button the
+    // screen reader is on, focused and on show; only its press waits, as a
+    // click on the pressed picture does nothing.
+    void theHeartStaysTheFocusedButtonThroughItsPress()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.handlers().onShuffleClick();
+        w.element("imgButton1")->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface *heart = accessible(w, "imgButton1");
+        bool pressedIn = false;
+        QAccessible::State during;
+        int numAfterPressDuring = 0;
+        // Connected after the window's own handler: this runs once the pressed picture shows.
+        QObject::connect(w.window.findChild<QTimer *>("timButton1"), &QTimer::timeout, &w.window, [&] {
+            pressedIn = !w.element("imgButton2")->isHidden();
+            during = heart->state();
+            press(heart);
+            QTest::qWait(20);
+            numAfterPressDuring = w.state().nextPosition;
+        });
+        press(heart);
+        QTRY_VERIFY(pressedIn);
+        QVERIFY(!during.invisible);
+        QVERIFY(during.focused);
+        QCOMPARE(heart->role(), QAccessible::Button);
+        QCOMPARE(numAfterPressDuring, 2);
+        QTRY_VERIFY(w.element("imgButton2")->isHidden());
+        QCOMPARE(w.state().nextPosition, 2);
+        QCOMPARE(QApplication::focusWidget(), w.element("imgButton1"));
     }
 
     // Where the mouse cannot click, neither can a screen reader: on a hidden

@@ -95,7 +95,8 @@ private slots:
         w.click(QStringLiteral("imgSuggest1"));
         QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
         QVERIFY(cardText(w) != card);
-        QTRY_VERIFY(w.element(QStringLiteral("imgSuggest1"))->isVisible()); // after the press animation
+        QTRY_VERIFY(w.element(QStringLiteral("imgSuggest1"))->isVisible() // after the press animation
+                    && !w.element(QStringLiteral("imgSuggest2"))->isVisible());
 
         menu = openCardSetMenu(w, byKeyboard);
         QVERIFY(menu);

@@ -55,6 +55,7 @@ bool isShown(const Window &w, const char *element)
     return !w.element(QLatin1String(element))->isHidden();
 }
 
+// Neither pressed picture stands over its heart.
 bool atRest(const Window &w)
 {
     return !isShown(w, "imgButton2") && !isShown(w, "imgSuggest2");
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().pool[w.state().deal[1]]);
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
-        QTRY_VERIFY(isShown(w, "imgButton1"));
+        QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         type(key, modifiers);
         QCOMPARE(w.state().nextPosition, 3);
@@ -210,6 +211,92 @@ private slots:
         QCOMPARE(w.state().nextPosition, before + 1);
     }
 
+    void aClickKeyWithAModifierRevealsNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Shift+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Enter on the keypad")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier);
+    }
+
+    // With Ctrl, Alt or Shift a key means something else: the heart is not
+    // pressed, not even by its animation, and the player stays on it.
+    void aClickKeyWithAModifierRevealsNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        reach(w, Board::untimedCard);
+        focusOn(w, QStringLiteral("imgButton1"));
+        const int before = w.state().nextPosition;
+        const QString card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText();
+
+        type(key, modifiers);
+        QCOMPARE(w.state().nextPosition, before);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), card);
+        QVERIFY(quiet(w)); // a click would have started the press animation
+        QCOMPARE(focused(), QStringLiteral("imgButton1"));
+    }
+
+    void aSecondClickKeyWhileOneIsHeldCountsForNothing_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Enter while Space is held") << int(Qt::Key_Space) << int(Qt::Key_Return);
+        QTest::newRow("Space while Enter is held") << int(Qt::Key_Return) << int(Qt::Key_Space);
+        QTest::newRow("Space while keypad Enter is held") << int(Qt::Key_Enter) << int(Qt::Key_Space);
+    }
+
+    // One press, one card: the key pressed first is the one whose release
+    // clicks; another pressed and let go meanwhile adds nothing.
+    void aSecondClickKeyWhileOneIsHeldCountsForNothing()
+    {
+        QFETCH(int, held);
+        QFETCH(int, second);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        reach(w, Board::untimedCard);
+        focusOn(w, QStringLiteral("imgButton1"));
+        const int before = w.state().nextPosition;
+
+        send(QEvent::KeyPress, held, false);
+        send(QEvent::KeyPress, second, false);
+        send(QEvent::KeyRelease, second, false);
+        QCOMPARE(w.state().nextPosition, before);
+        QVERIFY(quiet(w));
+        send(QEvent::KeyRelease, held, false);
+        QCOMPARE(w.state().nextPosition, before + 1);
+        QTRY_VERIFY(quiet(w));
+        QCOMPARE(w.state().nextPosition, before + 1);
+    }
+
+    // Alt lends the focus to the menu bar while the pressed picture shows;
+    // the heart coming back must not take it away, and Escape gives it back.
+    void altWhileThePressedPictureShowsLeavesTheFocusWithTheMenuBar()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        reach(w, Board::untimedCard);
+        focusOn(w, QStringLiteral("imgButton1"));
+        bool altWhilePressedIn = false;
+        // Connected after the window's own handler, so this runs once the pressed picture shows.
+        QObject::connect(w.window.findChild<QTimer *>(QStringLiteral("timButton1")), &QTimer::timeout, &w.window,
+                         [&] {
+                             altWhilePressedIn = isShown(w, "imgButton2");
+                             type(Qt::Key_Alt);
+                         });
+        type(Qt::Key_Space);
+        QTRY_VERIFY(altWhilePressedIn);
+        QCOMPARE(focused(), QStringLiteral("menuBar"));
+        QTRY_VERIFY(quiet(w));
+        QCOMPARE(focused(), QStringLiteral("menuBar"));
+        type(Qt::Key_Escape);
+        QCOMPARE(focused(), QStringLiteral("imgButton1"));
+    }
+
     // As a mouse click on the pressed picture does nothing: the quick second
     // press of a player who meant one does not skip the partner's turn.
     void aPressWhileThePressedPictureShowsCountsForNothing()
@@ -222,7 +309,7 @@ private slots:
         QTRY_VERIFY(isShown(w, "imgButton2"));
         type(Qt::Key_Space);
         QTest::keyPress(QGuiApplication::focusWindow(), Qt::Key_Return); // let go once the heart is back
-        QTRY_VERIFY(isShown(w, "imgButton1"));
+        QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
         QCOMPARE(w.state().nextPosition, 2);
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
@@ -243,7 +330,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("Command1"));
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QVERIFY(!onTheRing("imgButton2"));
-        QTRY_VERIFY(isShown(w, "imgButton1"));
+        QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         QVERIFY(!onTheRing("imgButton1"));
 
         focusOn(w, QStringLiteral("imgButton1")); // Tab's way there depends on the card drawn
@@ -251,7 +338,7 @@ private slots:
         type(Qt::Key_Space);
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QVERIFY(onTheRing("imgButton2"));
-        QTRY_VERIFY(isShown(w, "imgButton1"));
+        QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         type(Qt::Key_Tab);
         QVERIFY(!onTheRing("imgButton1"));
 

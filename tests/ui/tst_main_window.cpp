@@ -276,21 +276,25 @@ private slots:
         QCOMPARE(game.nextPosition, 2);
         QVERIFY(!w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
 
-        // The pressed picture stands in for the button, and a click on it does
-        // nothing. Checked right after the first animation step, whenever the
-        // timer fires: this slot runs after the window's own handler.
+        // The pressed picture stands in for the button, stacked over it, and a
+        // click on it does nothing. Checked right after the first animation
+        // step, whenever the timer fires: this slot runs after the window's
+        // own handler.
         auto *firstStep = w.window.findChild<QTimer *>("timButton1");
         bool pressedShown = false;
         int numAfterClickOnPressed = 0;
         QObject::connect(firstStep, &QTimer::timeout, &w.window, [&] {
-            pressedShown = w.element("imgButton2")->isVisible() && !w.element("imgButton1")->isVisible();
+            QWidget *clientArea = w.element("imgButton2")->parentWidget();
+            const QPoint spot = w.element("imgButton2")->geometry().center();
+            pressedShown = w.element("imgButton2")->isVisible() && clientArea->childAt(spot) == w.element("imgButton2");
             w.click("imgButton2");
+            w.click("imgButton1"); // the button beneath, were a click to reach it
             numAfterClickOnPressed = game.nextPosition;
         });
         QTRY_VERIFY(pressedShown);
         QCOMPARE(numAfterClickOnPressed, 2);
-        QTRY_VERIFY(w.element("imgButton1")->isVisible());
-        QVERIFY(!w.element("imgButton2")->isVisible());
+        QTRY_VERIFY(!w.element("imgButton2")->isVisible());
+        QVERIFY(w.element("imgButton1")->isVisible());
         QCOMPARE(messages.seen.size(), 1);
     }
 

@@ -102,7 +102,8 @@ private slots:
         w.click("Command1");
         for (int card = 1; card <= 11; ++card) { // ten cards, then the end
             w.click("imgButton1");
-            QTRY_VERIFY(!w.element("imgButton1")->isHidden() || messages.seen.size() > 1);
+            QTRY_VERIFY((!w.element("imgButton1")->isHidden() && w.element("imgButton2")->isHidden())
+                        || messages.seen.size() > 1);
             walk(w.window); // the card, its timer panel and the turn label's names
             if (card == 3)
                 w.click("Command1"); // a game in progress
@@ -112,7 +113,7 @@ private slots:
         w.click("Command1");
         for (int card = 0; card < 36; ++card) {
             w.click("imgSuggest1");
-            QTRY_VERIFY(!w.element("imgSuggest1")->isHidden());
+            QTRY_VERIFY(!w.element("imgSuggest1")->isHidden() && w.element("imgSuggest2")->isHidden());
             see(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), "suggestion card");
         }
         w.window.findChild<QAction *>("mnuGameCards")->trigger();

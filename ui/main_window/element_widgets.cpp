@@ -162,20 +162,16 @@ QWidget *createElement(Element element, QWidget *parent)
 // 40 of 100 x 100 pixels), which the focus ring goes around.
 const QRectF heartButtonRound(9, 8, 80, 80);
 
-// The four hearts take turns on one spot. Tab stops at the heart on show, and
-// Space or Enter clicks it; the mouse never gives it the focus, so a mouse
-// player sees nothing new. The pressed pictures never take the focus.
+// The two hearts are buttons for the keyboard: Tab stops at the one on show,
+// and Space or Enter clicks it; the mouse never gives it the focus, so a mouse
+// player sees nothing new. Their pressed pictures, which stand in for them
+// during a press, never take the focus but wear their ring (HeartSpot).
 void makeHeartsKeyboardButtons(const ElementWidgets &created)
 {
-    QList<PictureBox *> spot;
-    for (Element heart : {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed}) {
-        PictureBox *picture = created.picture(heart);
-        picture->setFocusRing(heartButtonRound);
-        spot << picture;
-    }
+    for (Element heart : {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed})
+        created.picture(heart)->setFocusRing(heartButtonRound);
     created.picture(E::gameHeart)->setFocusPolicy(Qt::TabFocus);
     created.picture(E::suggestionHeart)->setFocusPolicy(Qt::TabFocus);
-    PictureBox::shareSpot(spot);
 }
 
 QRect pixels(const Placement &place)

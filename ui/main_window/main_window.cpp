@@ -96,7 +96,8 @@ void MainWindow::setUpKeyboardRound()
 // a shuffle); that is no step of the keyboard player's, and it goes back to
 // "Shuffle Cards", where it starts, rather than to a heart that would wear
 // its ring for a player who may never have touched the keyboard. A heart
-// hidden by its own press animation keeps the focus itself (PictureBox).
+// stays on show through its own press animation, and hands the focus to the
+// other card set's heart itself (HeartSpot).
 bool MainWindow::focusNextPrevChild(bool next)
 {
     if (const QWidget *focus = focusWidget(); focus && !focus->isVisible()) {

@@ -20,14 +20,17 @@ namespace velarine {
 QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
                        const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound,
                        ScreenSaverInhibitor &screenSaver)
-    : m_window(window), m_widgets(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_sound(sound),
-      m_screenSaver(screenSaver)
+    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer),
+      m_sound(sound), m_screenSaver(screenSaver)
 {
 }
 
 void QtElements::setVisible(Element element, bool visible)
 {
-    m_widgets[element]->setVisible(visible);
+    if (HeartSpot::holds(element))
+        m_hearts.setVisible(element, visible);
+    else
+        m_widgets[element]->setVisible(visible);
     // A timed card is on show: its alarm may come, and should not wait for
     // the sound output to load.
     if (element == Element::timerPanel && visible)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "element_widgets.h"
+#include "heart_spot.h"
 #include "game/elements.h"
 
 #include <array>
@@ -35,6 +36,7 @@ private:
 
     QWidget &m_window;
     ElementWidgets m_widgets;
+    HeartSpot m_hearts;
     std::array<QTimer *, timerCount> m_timers;
     QAction &m_choosePlayer;
     SoundPlayer &m_sound;

@@ -55,10 +55,7 @@ void PictureBox::showEvent(QShowEvent *event)
         setPixmap(pictureFor(m_resource, devicePixelRatioF()));
         m_resource.clear();
     }
-    m_hidingWithFocus = false;
     QLabel::showEvent(event);
-    if (isKeyboardButton())
-        takeOverFocus();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -69,7 +66,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+                       && !isPressedIn();
     m_pressed = false;
     event->accept();
     if (click)
@@ -96,11 +94,11 @@ bool PictureBox::reportsClicks() const
     return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
-// As for the mouse: a picture out of sight, or behind a modal window, takes
-// no click.
+// As for the mouse: a picture out of sight, under its pressed picture, or
+// behind a modal window, takes no click.
 bool PictureBox::takesClicks() const
 {
-    if (!isVisible() || !isEnabled())
+    if (!isVisible() || !isEnabled() || isPressedIn())
         return false;
     const QWidget *modal = QApplication::activeModalWidget();
     return !modal || modal == window();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QList>
 
 namespace velarine {
 
@@ -14,6 +13,11 @@ namespace velarine {
 // Given a focus policy with Qt::TabFocus, it is a button for the keyboard
 // too: Space or Enter pressed and released on it is a click, and a ring shows
 // around its round button while it has the focus.
+//
+// A button may have a pressed picture: a box of its own on the same spot,
+// stacked over it, shown for a moment after a click. Meanwhile the button
+// stays on show beneath it with the keyboard focus and the screen reader, but
+// takes no click, and the pressed picture wears the button's ring.
 class PictureBox final : public QLabel {
     Q_OBJECT
 
@@ -25,27 +29,23 @@ public:
     void click();
     // Whether anyone listens to its clicks.
     bool reportsClicks() const;
-    // Whether a click could reach it now: on show, and not behind a modal
-    // window.
+    // Whether a click could reach it now: on show, not covered by its
+    // pressed picture, and not behind a modal window.
     bool takesClicks() const;
 
     // The round button in the picture, in its pixels: the focus ring goes
     // around it.
     void setFocusRing(const QRectF &button) { m_ringAround = button; }
 
-    // Pictures that take turns on one spot, one on show at a time: buttons
-    // that take the focus, and their pressed pictures, which never do. The
-    // keyboard player keeps their place on the spot: a button hidden with
-    // the focus keeps it until a button of the spot shows, which takes it
-    // over, and a pressed picture on show meanwhile wears the ring.
-    static void shareSpot(const QList<PictureBox *> &pictures);
+    // The picture that stands in for this button while it is pressed in.
+    void setPressedPicture(PictureBox *pressed);
+    bool isPressedIn() const { return m_pressedPicture && !m_pressedPicture->isHidden(); }
 
 signals:
     void clicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,24 +54,16 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
-    bool isKeyboardButton() const { return focusPolicy() & Qt::TabFocus; }
     bool wearsRing() const;
-    PictureBox *buttonOnShowBeside() const;
-    void takeOverFocus();
-    bool holdsPlayer() const;
-    void updateSpot();
 
     QString m_resource; // until the picture is decoded
     QRectF m_ringAround;
-    QList<PictureBox *> m_spot; // the others on the same spot
+    PictureBox *m_pressedPicture = nullptr; // on a button that has one
+    PictureBox *m_button = nullptr;         // on a pressed picture: the button it stands in for
     bool m_pressed = false;
-    int m_keyDown = 0;              // the key whose release clicks
-    bool m_hidingWithFocus = false; // between its hide event and Qt's move of the focus
-    bool m_focusWhenShown = false;  // hidden with the window's focus; a message may end meanwhile
-    bool m_playerHere = false;      // the keyboard player is on it, also while the focus is lent
+    int m_keyDown = 0; // the click key pressed first, whose release clicks
 };
 
 } // namespace velarine

@@ -1,14 +1,10 @@
-// A picture as a button for the keyboard: Space and Enter, the focus ring, and
-// the focus kept on a spot whose pictures take turns.
+// A picture as a button for the keyboard: Space and Enter, and the focus ring,
+// worn by the pressed picture while that stands in for the button.
 #include "picture_box.h"
 
 #include "focus_ring.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
-
-#include <utility>
 
 namespace velarine {
 
@@ -25,113 +21,35 @@ bool isClickKey(const QKeyEvent &event)
 
 } // namespace
 
-void PictureBox::shareSpot(const QList<PictureBox *> &pictures)
+void PictureBox::setPressedPicture(PictureBox *pressed)
 {
-    for (PictureBox *picture : pictures) {
-        picture->m_spot = pictures;
-        picture->m_spot.removeAll(picture);
-    }
-}
-
-// Whether the keyboard player is on this button, also out of sight: it has
-// the window's focus, or lent it to the menu bar for a menu's access key.
-bool PictureBox::holdsPlayer() const
-{
-    const QWidget *focus = window()->focusWidget();
-    return focus == this || (m_playerHere && qobject_cast<const QMenuBar *>(focus));
-}
-
-// Only a hide of its own: a window that closes hides the picture with it.
-void PictureBox::hideEvent(QHideEvent *event)
-{
-    if (isHidden() && !m_spot.isEmpty()) {
-        m_hidingWithFocus = hasFocus();
-        m_focusWhenShown = window()->focusWidget() == this;
-    }
-    QLabel::hideEvent(event);
-}
-
-// Qt moves the focus on from a widget it hides, as Tab would; a keyboard
-// player's next Space would then scroll the card panel or deal anew. The
-// button keeps the focus instead while its pressed picture shows, and hands
-// it to the button that takes its place.
-bool PictureBox::focusNextPrevChild(bool next)
-{
-    if (!std::exchange(m_hidingWithFocus, false))
-        return QLabel::focusNextPrevChild(next);
-    if (PictureBox *heir = buttonOnShowBeside())
-        heir->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-// The player was on a button of the spot that went out of sight: this one
-// takes their place, also from the menu bar that a menu's access key gave
-// the focus to. Back in sight after its pressed picture, a button takes the
-// focus back if Qt gave it elsewhere meanwhile (a message closed in those
-// 80 ms); the menu bar and an open menu give it back themselves.
-void PictureBox::takeOverFocus()
-{
-    for (const PictureBox *other : std::as_const(m_spot)) {
-        if (other->isHidden() && other->holdsPlayer()) {
-            setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    const QWidget *focus = window()->focusWidget();
-    const bool lent = QApplication::activePopupWidget() || qobject_cast<const QMenuBar *>(focus);
-    if (std::exchange(m_focusWhenShown, false) && focus != this && !lent)
-        setFocus(Qt::OtherFocusReason);
-}
-
-PictureBox *PictureBox::buttonOnShowBeside() const
-{
-    for (PictureBox *other : m_spot) {
-        if (other->isKeyboardButton() && !other->isHidden())
-            return other;
-    }
-    return nullptr;
+    m_pressedPicture = pressed;
+    pressed->m_button = this;
 }
 
 void PictureBox::focusInEvent(QFocusEvent *event)
 {
-    m_playerHere = true;
     QLabel::focusInEvent(event);
-    updateSpot();
+    update();
+    if (m_pressedPicture)
+        m_pressedPicture->update();
 }
 
-// A message, a menu or the menu bar (after Alt) takes the focus for a while;
-// the player has not moved on.
+// A key pressed before the focus left is let go elsewhere.
 void PictureBox::focusOutEvent(QFocusEvent *event)
 {
     m_keyDown = 0;
-    m_hidingWithFocus = false;
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
-        m_playerHere = false;
-        m_focusWhenShown = false;
-    }
     QLabel::focusOutEvent(event);
-    updateSpot();
-}
-
-void PictureBox::updateSpot()
-{
     update();
-    for (PictureBox *other : std::as_const(m_spot))
-        other->update();
+    if (m_pressedPicture)
+        m_pressedPicture->update();
 }
 
 bool PictureBox::wearsRing() const
 {
     if (m_ringAround.isEmpty())
         return false;
-    if (isKeyboardButton())
-        return hasFocus();
-    for (const PictureBox *other : m_spot) {
-        if (other->isKeyboardButton() && other->isHidden() && other->hasFocus())
-            return true;
-    }
-    return false;
+    return m_button ? m_button->hasFocus() : hasFocus();
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -142,15 +60,16 @@ void PictureBox::paintEvent(QPaintEvent *event)
 }
 
 // As with the mouse, the click comes with the release: a key held down clicks
-// once, and a message the click opens never sees the key's repeats. A press
-// while the pressed picture shows (this button hidden) counts for nothing, as
-// a mouse click on the pressed picture does.
+// once, and a message the click opens never sees the key's repeats. Only the
+// key pressed first counts, so a second one pressed meanwhile adds no card.
+// A press while the pressed picture shows counts for nothing, as a mouse
+// click on the pressed picture does.
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     if (!isClickKey(*event))
         return QLabel::keyPressEvent(event);
-    if (!event->isAutoRepeat())
-        m_keyDown = takesClicks() ? event->key() : 0;
+    if (!event->isAutoRepeat() && m_keyDown == 0 && takesClicks())
+        m_keyDown = event->key();
     event->accept();
 }
 
@@ -159,10 +78,10 @@ void PictureBox::keyReleaseEvent(QKeyEvent *event)
     if (!isClickKey(*event))
         return QLabel::keyReleaseEvent(event);
     event->accept();
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat() || event->key() != m_keyDown)
         return;
-    const bool armed = std::exchange(m_keyDown, 0) == event->key();
-    if (armed && takesClicks())
+    m_keyDown = 0;
+    if (takesClicks())
         click();
 }
 
