@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_card.h"
+#include "program_facts.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,13 +14,13 @@ namespace velarine {
 // enough for a deal, and either no suggestion cards or at least two, so that
 // none shows twice running.
 namespace deckLimits {
-inline constexpr qsizetype fileBytes = 1024 * 1024;
+inline constexpr qsizetype fileBytes = qsizetype(deckFileMiB) * 1024 * 1024;
 inline constexpr int fewestGameCards = cardCount; // ten different cards for a deal
-inline constexpr int fewestSuggestionCards = 2;
-inline constexpr int mostCardsOfAKind = 1000;
-inline constexpr int cardCharacters = 500;
-inline constexpr int shortestTime = 5;            // seconds: {0:05}
-inline constexpr int longestTime = 59 * 60 + 59;  // {59:59}
+inline constexpr int fewestSuggestionCards = deckFewestSuggestions;
+inline constexpr int mostCardsOfAKind = deckMostCardsOfAKind;
+inline constexpr int cardCharacters = deckCardCharacters;
+inline constexpr int shortestTime = deckShortestSeconds; // a card's time
+inline constexpr int longestTime = deckLongestSeconds;
 } // namespace deckLimits
 
 // The first thing that makes a file unusable as a deck: its line (1 for the
