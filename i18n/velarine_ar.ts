@@ -382,12 +382,12 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
         <translation>الدور الأول للاعب 1 عند انطلاق اللعبة</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>موافق</translation>
     </message>
     <message>
@@ -405,13 +405,13 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <extracomment>Before the first name box.</extracomment>
         <translation>اللاعب 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <extracomment>Before the second name box.</extracomment>
         <translation>اللاعب 2</translation>
     </message>
     <message>
@@ -519,13 +519,13 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
         <translation>&amp;خلط البطاقات</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>بدء العد</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>بدء المؤقت</translation>
     </message>
     <message>
         <source>Timer</source>

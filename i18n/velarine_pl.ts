@@ -358,12 +358,12 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>Gracz 1 rozpoczyna grę</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Gracz 1 będzie pierwszy, gdy gra się zacznie</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -381,13 +381,13 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <extracomment>Before the first name box.</extracomment>
         <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <extracomment>Before the second name box.</extracomment>
         <translation>Gracz 2</translation>
     </message>
     <message>
@@ -485,17 +485,17 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>About          Velarine</source>
         <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>O grze        Velarine</translation>
+        <translation>O grze          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
         <translation>&amp;Tasuj karty</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>Start</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Uruchom minutnik</translation>
     </message>
     <message>
         <source>Timer</source>

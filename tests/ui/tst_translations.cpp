@@ -259,7 +259,7 @@ private slots:
         w.click("imgButton1");
         QTRY_COMPARE(messages.seen.size(), 1);
         QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version 3.0"));
-        QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Mischen“")),
+        QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Karten mischen“")),
                  qPrintable(messages.seen.first().text));
         QCOMPARE(messages.seen.first().buttonText.remove(QLatin1Char('&')), QStringLiteral("OK"));
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig")); // its context menu
