@@ -499,7 +499,7 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>بطاقة اقتراح</translation>
     </message>
     <message>
@@ -514,7 +514,7 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
         <translation>حول          Velarine</translation>
     </message>
     <message>

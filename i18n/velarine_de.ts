@@ -460,7 +460,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Ideenkarte</translation>
     </message>
     <message>
@@ -475,7 +475,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
         <translation>Über          Velarine</translation>
     </message>
     <message>

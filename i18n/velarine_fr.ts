@@ -461,7 +461,7 @@ programme Qt.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Carte idée</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ programme Qt.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
         <translation>À propos          Velarine</translation>
     </message>
     <message>

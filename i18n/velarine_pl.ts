@@ -469,7 +469,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Karta inspiracji</translation>
     </message>
     <message>
@@ -484,7 +484,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
         <translation>O grze          Velarine</translation>
     </message>
     <message>
