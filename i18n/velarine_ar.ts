@@ -417,13 +417,13 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>اللاعب 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>اللاعب 2</translation>
     </message>
 </context>

@@ -386,13 +386,13 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Person 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Person 2</translation>
     </message>
 </context>

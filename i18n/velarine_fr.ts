@@ -387,13 +387,13 @@ programme Qt.
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Joueur 2</translation>
     </message>
 </context>

@@ -393,13 +393,13 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Gracz 2</translation>
     </message>
 </context>

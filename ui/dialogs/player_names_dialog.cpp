@@ -121,11 +121,11 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
     setTabOrder(m_secondNameBox, ok);
     m_firstNameBox->setFocus();
 
-    //: What a screen reader calls the first name box; no width to keep.
+    //: What a screen reader calls the first name box.
     m_firstNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
     m_firstNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
-    //: What a screen reader calls the second name box; no width to keep.
+    //: What a screen reader calls the second name box.
     m_secondNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
     m_secondNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));
