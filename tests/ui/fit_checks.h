@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Whether a window's texts show whole in their boxes, and whether a box grown
@@ -46,8 +47,8 @@ inline std::unique_ptr<QWidget> paintedLike(const QWidget &original, const QStri
     return copy;
 }
 
-// How many pixels the text changes when painted in a box of the given size.
-inline int textPixels(const QWidget &widget, const QString &text, QSize size)
+// The pixels the text changes when painted in a box of the given size.
+inline QList<QPoint> textPixels(const QWidget &widget, const QString &text, QSize size)
 {
     const auto paint = [&](const QString &shown) {
         std::unique_ptr<QWidget> copy = paintedLike(widget, shown);
@@ -56,20 +57,31 @@ inline int textPixels(const QWidget &widget, const QString &text, QSize size)
     };
     const QImage with = paint(text);
     const QImage without = paint(QString());
-    int changed = 0;
+    QList<QPoint> changed;
     for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x)
-            changed += with.pixel(x, y) != without.pixel(x, y);
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                changed << QPoint(x, y);
+        }
     }
     return changed;
+}
+
+// The rightmost column the text paints in, in the widget's parent.
+inline int textRight(const QWidget &widget, const QString &text)
+{
+    int right = -1;
+    for (const QPoint &pixel : textPixels(widget, text, widget.size()))
+        right = std::max(right, pixel.x());
+    return widget.x() + right;
 }
 
 // The text shows whole in the widget's box: a box 40 pixels wider and taller
 // (the text moving by whole pixels where it is centred) shows no more of it.
 inline bool showsWhole(const QWidget &widget, const QString &text)
 {
-    const int inBox = textPixels(widget, text, widget.size());
-    return inBox > 0 && inBox == textPixels(widget, text, widget.size() + QSize(40, 40));
+    const qsizetype inBox = textPixels(widget, text, widget.size()).size();
+    return inBox > 0 && inBox == textPixels(widget, text, widget.size() + QSize(40, 40)).size();
 }
 
 // On one line: its advance is within the label's contents.
@@ -139,6 +151,12 @@ inline void verifyNamesDialogFits(QWidget &dialog, const SharedAreas &designed)
             return;
     }
     verifyButtonFits(*dialog.findChild<QPushButton *>(QStringLiteral("cmdPlayerName")));
+    for (const auto &[labelName, boxName] : {std::pair{"lblPlayer1", "txtPlayer1"}, {"lblPlayer2", "txtPlayer2"}}) {
+        const auto *label = dialog.findChild<QLabel *>(QLatin1String(labelName));
+        const QWidget *box = dialog.findChild<QWidget *>(QLatin1String(boxName));
+        const int space = box->x() - textRight(*label, label->text()) - 1;
+        QVERIFY2(space >= 3, qPrintable(QStringLiteral("%1: %2 px before its box").arg(label->text()).arg(space)));
+    }
     for (QWidget *box : namesDialogBoxes(dialog))
         QVERIFY2(dialog.rect().contains(box->geometry()), qPrintable(box->objectName()));
     verifyNoNewOverlap(namesDialogBoxes(dialog), designed);

@@ -46,18 +46,18 @@ private slots:
         QTest::newRow("English: as designed") << english() << d;
 
         NamesDialogLayout leftwards = d;
-        leftwards.firstLabel = QRect(17, 44, 50, 18);
+        leftwards.firstLabel = QRect(13, 44, 54, 18); // the text ends 3 px before the box
         QTest::newRow("a label grows to the left") << with([](NamesDialogTexts &t) { t.firstLabel.setWidth(50); })
                                                    << leftwards;
 
         NamesDialogLayout pushed = d;
-        pushed.client.setWidth(299 + 16);
-        pushed.heading.setWidth(291 + 16);
-        pushed.firstLabel = QRect(37, 44, 46, 18); // beside its box, as designed
-        pushed.secondLabel = QRect(3, 82, 79, 18);
-        pushed.firstBox.translate(16, 0);
-        pushed.secondBox.translate(16, 0);
-        pushed.okButton.translate(16, 0);
+        pushed.client.setWidth(299 + 20);
+        pushed.heading.setWidth(291 + 20);
+        pushed.firstLabel = QRect(41, 44, 46, 18); // beside its box, as designed
+        pushed.secondLabel = QRect(3, 82, 83, 18);  // the text ends 3 px before the box
+        pushed.firstBox.translate(20, 0);
+        pushed.secondBox.translate(20, 0);
+        pushed.okButton.translate(20, 0);
         QTest::newRow("a label wider than the room before it pushes the boxes")
             << with([](NamesDialogTexts &t) { t.secondLabel.setWidth(79); }) << pushed;
 

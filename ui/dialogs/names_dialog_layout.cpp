@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace velarine {
 
@@ -13,7 +14,8 @@ QRect pixels(double left, double top, double width, double height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-constexpr int gap = 6; // between a grown button and a name box, and below the lowest control
+constexpr int gap = 6;     // between a grown button and a name box, and below the lowest control
+constexpr int textGap = 3; // at least between a label's text and its name box
 
 } // namespace
 
@@ -36,16 +38,21 @@ NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts)
     const int edge = fitted.heading.left(); // the dialog's margin at the left, as the heading keeps it
 
     // The labels keep their right edges by the name boxes while the dialog's
-    // edge leaves room; what is wider still moves the boxes to the right.
+    // edge leaves room; what is wider still moves the boxes to the right. A
+    // label's text ends a little before its box, as designed.
+    const auto widthFor = [](const QRect &label, QSize needed, const QRect &box) {
+        return needed.width() + (label.right() + 1) - (box.left() - textGap);
+    };
+    const int firstWidth = widthFor(fitted.firstLabel, texts.firstLabel, fitted.firstBox);
+    const int secondWidth = widthFor(fitted.secondLabel, texts.secondLabel, fitted.secondBox);
     int push = 0;
-    for (const auto &[label, needed] : {std::pair{&fitted.firstLabel, texts.firstLabel},
-                                        std::pair{&fitted.secondLabel, texts.secondLabel}})
-        push = std::max(push, needed.width() - (label->right() + 1 - edge));
-    for (const auto &[label, needed] : {std::pair{&fitted.firstLabel, texts.firstLabel},
-                                        std::pair{&fitted.secondLabel, texts.secondLabel}}) {
+    for (const auto &[label, width] : {std::pair{&fitted.firstLabel, firstWidth}, {&fitted.secondLabel, secondWidth}})
+        push = std::max(push, width - (label->right() + 1 - edge));
+    for (const auto &[label, width, height] : {std::tuple{&fitted.firstLabel, firstWidth, texts.firstLabel.height()},
+                                               {&fitted.secondLabel, secondWidth, texts.secondLabel.height()}}) {
         const int right = label->right() + 1 + push;
-        const int width = std::max(label->width(), needed.width());
-        *label = QRect(right - width, label->top(), width, std::max(label->height(), needed.height()));
+        const int grown = std::max(label->width(), width);
+        *label = QRect(right - grown, label->top(), grown, std::max(label->height(), height));
     }
     fitted.firstBox.translate(push, 0);
     fitted.secondBox.translate(push, 0);

@@ -31,7 +31,8 @@ struct NamesDialogTexts {
 };
 
 // Each box as designed, or grown to fit its text, never smaller: a label
-// before a name box grows to the left while the dialog's edge leaves room,
+// before a name box, whose text ends at least 3 px before the box, grows to
+// the left while the dialog's edge leaves room,
 // then pushes the boxes and the button to the right; the button grows to
 // the left up to the name boxes, then to the right; labels grow downwards;
 // the dialog grows to hold all, its heading across its whole width. Nothing

@@ -36,13 +36,15 @@ public:
     }
 };
 
-// Labels draw their text from the top of their box, never as markup.
+// Labels draw their text from the top of their box, never as markup, and
+// from its left in every language: the dialog is not mirrored, so a label
+// before its name box keeps its text clear of the box.
 QLabel *label(const char *name, const QString &text, const QRect &place, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     label->setGeometry(place);
     return label;
 }
