@@ -54,13 +54,23 @@ fuzz: deps-fuzz
 	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # The README's pictures of the main window, taken on a virtual screen: in
-# English, and in each language the program speaks (docs/screenshots/).
+# English, and in each language the program speaks (docs/screenshots/); and
+# the names dialog and a timed card's timer panel in the languages whose
+# words are longest (docs/screenshots/<language>-names.png, -timer.png).
 SCREENSHOT_LANGUAGES := de:de_DE fr:fr_FR es:es_ES pt_BR:pt_BR pl:pl_PL ar:ar_EG
+SCREENSHOT_FIT_LANGUAGES := es:es_ES fr:fr_FR pl:pl_PL
 screenshot: build
 	scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen docs/screenshot.png
 	for pair in $(SCREENSHOT_LANGUAGES); do \
 	  scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
 	    docs/screenshots/$${pair%%:*}.png $${pair#*:}.UTF-8 || exit 1; \
+	done
+	for pair in $(SCREENSHOT_FIT_LANGUAGES); do \
+	  for shot in names timer; do \
+	    scripts/with-desktop scripts/screenshot --$$([ $$shot = names ] && echo names-dialog || echo timer-panel) \
+	      $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	      docs/screenshots/$${pair%%:*}-$$shot.png $${pair#*:}.UTF-8 || exit 1; \
+	  done; \
 	done
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).

@@ -113,7 +113,9 @@ int buttonWidthFor(const QPushButton &button)
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     QString caption = button.text();
     caption.remove(QLatin1Char('&')); // the access key's mark is not drawn
-    const int needed = lineRoom(caption, button.font()).width();
+    // A little room at either side, that the caption does not touch the bevel.
+    constexpr int padding = 2;
+    const int needed = lineRoom(caption, button.font()).width() + 2 * padding;
     return qMax(button.width(), button.width() - contents.width() + needed);
 }
 

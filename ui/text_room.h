@@ -33,8 +33,8 @@ int marksAbove(const QString &text, const QFont &font);
 // a framed label would move its frame.)
 void fitLabelHeight(QLabel &label, const QString &text);
 
-// The width a push button needs for its caption in its style, never less
-// than its present width.
+// The width a push button needs for its caption in its style, with two
+// pixels to spare at either side, never less than its present width.
 int buttonWidthFor(const QPushButton &button);
 
 } // namespace velarine
