@@ -55,12 +55,22 @@ fuzz: deps-fuzz
 
 # The README's pictures of the main window, taken on a virtual screen: in
 # English, and in each language the program speaks (docs/screenshots/), in the
-# locales the top-level CMakeLists.txt names (written to languages.txt).
+# locales the top-level CMakeLists.txt names (written to languages.txt); and
+# the names dialog and a timed card's timer panel in the languages whose
+# words are longest (docs/screenshots/<language>-names.png, -timer.png).
+SCREENSHOT_FIT_LANGUAGES := es:es_ES fr:fr_FR pl:pl_PL
 screenshot: build
 	scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen docs/screenshot.png
 	for pair in $$(cat $(BUILD_DIR)/languages.txt); do \
 	  scripts/with-desktop scripts/screenshot $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
 	    docs/screenshots/$${pair%%:*}.png $${pair#*:}.UTF-8 || exit 1; \
+	done
+	for pair in $(SCREENSHOT_FIT_LANGUAGES); do \
+	  for shot in names timer; do \
+	    scripts/with-desktop scripts/screenshot --$$([ $$shot = names ] && echo names-dialog || echo timer-panel) \
+	      $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	      docs/screenshots/$${pair%%:*}-$$shot.png $${pair#*:}.UTF-8 || exit 1; \
+	  done; \
 	done
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).

@@ -18,7 +18,7 @@ inline QString appTitle()
 }
 inline QString suggestionCardHeading()
 {
-    //: The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.
+    //: The heading over the heart window: one suggestion card is shown.
     return QCoreApplication::translate("Mainfrm", "Suggestion Card");
 }
 inline QString suggestionCardsCaption()
@@ -33,7 +33,7 @@ inline QString instructionsHeading()
 }
 inline QString aboutHeading()
 {
-    //: The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program's name.
+    //: The heading over the open about panel: the word, a wide gap, the program's name.
     return QCoreApplication::translate("Mainfrm", "About          Velarine");
 }
 // A count in words in the translation's language, such as "3 game cards".

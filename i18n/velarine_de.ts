@@ -360,12 +360,12 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>Person 1 beginnt das Spiel</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Person 1 ist als Erste dran, wenn das Spiel beginnt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -383,25 +383,25 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <extracomment>Before the first name box.</extracomment>
         <translation>Person 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <extracomment>Before the second name box.</extracomment>
         <translation>Person 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Person 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Person 2</translation>
     </message>
 </context>
@@ -469,7 +469,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Ideenkarte</translation>
     </message>
     <message>
@@ -484,18 +484,18 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
         <translation>Über          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
-        <translation>&amp;Mischen</translation>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
+        <translation>Karten &amp;mischen</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>Starten</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Timer starten</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -576,7 +576,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Klick zuerst auf „Mischen“, um die Karten zu mischen.<byte value="xd"/>Klick dann auf den Herzknopf, um eine Karte nach der anderen aufzudecken.</translation>
+        <translation>Klick zuerst auf „Karten mischen“, um die Karten zu mischen.<byte value="xd"/>Klick dann auf den Herzknopf, um eine Karte nach der anderen aufzudecken.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>

@@ -361,12 +361,12 @@ programa Qt.
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>El jugador 1 empieza la partida</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>El jugador 1 será el primero cuando empiece la partida</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -384,25 +384,25 @@ programa Qt.
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
-        <translation>Jug. 1</translation>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
-        <translation>Jug. 2</translation>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Jugador 2</translation>
     </message>
 </context>
@@ -470,8 +470,8 @@ programa Qt.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
-        <translation>Sugerencia</translation>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
+        <translation>Carta de sugerencia</translation>
     </message>
     <message>
         <source>Suggestion Cards</source>
@@ -485,18 +485,18 @@ programa Qt.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>Sobre         Velarine</translation>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>Sobre          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
-        <translation>&amp;Barajar</translation>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Barajar cartas</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>Iniciar</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Iniciar temporizador</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -577,7 +577,7 @@ programa Qt.
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Haz clic en el botón &quot;Barajar&quot; para mezclar las cartas.<byte value="xd"/>Luego haz clic en el botón del corazón para descubrirlas.</translation>
+        <translation>Haz clic en el botón &quot;Barajar cartas&quot; para mezclar las cartas.<byte value="xd"/>Luego haz clic en el botón del corazón para descubrirlas.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>

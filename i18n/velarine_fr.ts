@@ -361,12 +361,12 @@ programme Qt.
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>Joueur 1 commence la partie</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Le joueur 1 sera le premier au début de la partie</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -384,25 +384,25 @@ programme Qt.
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <extracomment>Before the first name box.</extracomment>
         <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <extracomment>Before the second name box.</extracomment>
         <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Joueur 2</translation>
     </message>
 </context>
@@ -470,7 +470,7 @@ programme Qt.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Carte idée</translation>
     </message>
     <message>
@@ -485,18 +485,18 @@ programme Qt.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>À propos    Velarine</translation>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>À propos          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
-        <translation>&amp;Mélanger</translation>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Mélanger les cartes</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>Démarrer</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Démarrer le minuteur</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -577,7 +577,7 @@ programme Qt.
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Clique sur le bouton «&#xa0;Mélanger&#xa0;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
+        <translation>Clique sur le bouton «&#xa0;Mélanger les cartes&#xa0;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>

@@ -367,12 +367,12 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>Gracz 1 rozpoczyna grę</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Gracz 1 będzie pierwszy, gdy gra się zacznie</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -390,25 +390,25 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
+        <extracomment>Before the first name box.</extracomment>
         <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
+        <extracomment>Before the second name box.</extracomment>
         <translation>Gracz 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Gracz 2</translation>
     </message>
 </context>
@@ -478,7 +478,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Karta inspiracji</translation>
     </message>
     <message>
@@ -493,18 +493,18 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>O grze        Velarine</translation>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>O grze          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
         <translation>&amp;Tasuj karty</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
-        <translation>Start</translation>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
+        <translation>Uruchom minutnik</translation>
     </message>
     <message>
         <source>Timer</source>

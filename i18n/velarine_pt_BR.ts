@@ -361,12 +361,12 @@ programa Qt.
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, one line of 291 px at 8 pt.</extracomment>
-        <translation>O jogador 1 começa a partida</translation>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>O jogador 1 será o primeiro quando a partida começar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The button that keeps both names, 53 x 22 px.</extracomment>
+        <extracomment>The button that keeps both names.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -384,25 +384,25 @@ programa Qt.
     <message>
         <source>Player 1</source>
         <comment>label</comment>
-        <extracomment>Before the first name box: at most 46 px at 8 pt.</extracomment>
-        <translation>Nome 1</translation>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
-        <extracomment>Before the second name box: at most 45 px at 8 pt.</extracomment>
-        <translation>Nome 2</translation>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
         <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box; no width to keep.</extracomment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
         <translation>Jogador 2</translation>
     </message>
 </context>
@@ -470,7 +470,7 @@ programa Qt.
     </message>
     <message>
         <source>Suggestion Card</source>
-        <extracomment>The heading over the heart window, 150 px at 12 pt bold: one suggestion card is shown.</extracomment>
+        <extracomment>The heading over the heart window: one suggestion card is shown.</extracomment>
         <translation>Carta de sugestão</translation>
     </message>
     <message>
@@ -485,17 +485,17 @@ programa Qt.
     </message>
     <message>
         <source>About          Velarine</source>
-        <extracomment>The heading over the open about panel, 150 px at 12 pt bold: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>Sobre         Velarine</translation>
+        <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
+        <translation>Sobre          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
-        <extracomment>Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.</extracomment>
-        <translation>&amp;Embaralhar</translation>
+        <extracomment>Button with an access key: deals the cards in a new order.</extracomment>
+        <translation>&amp;Embaralhar cartas</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <extracomment>Button, 64 x 20 px at 8 pt, without an access key: starts the card&apos;s countdown.</extracomment>
+        <extracomment>Button without an access key: starts the card&apos;s countdown.</extracomment>
         <translation>Iniciar timer</translation>
     </message>
     <message>
@@ -577,7 +577,7 @@ programa Qt.
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Clique no botão &quot;Embaralhar&quot; para misturar as cartas.<byte value="xd"/>Depois, clique no botão do coração para revelá-las.</translation>
+        <translation>Clique no botão &quot;Embaralhar cartas&quot; para misturar as cartas.<byte value="xd"/>Depois, clique no botão do coração para revelá-las.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>

@@ -42,11 +42,11 @@ start_in de_DE.UTF-8
 wait_main_window || { fail "the German main window opens"; finish; }
 check "German menus in the window" shows "menu item" Datei Karten Hilfe "Neues Spiel" "Namen eingeben" Beenden \
   Ideenkarten Spielkarten Info Anleitung "Über Velarine"
-check "German buttons" shows "push button" Mischen Starten "Nächste Karte aufdecken"
+check "German buttons" shows "push button" "Karten mischen" "Timer starten" "Nächste Karte aufdecken"
 click_heart
 check "a message box before the shuffle" wait_until 5 message_open
 check "the German message" shows label \
-  'Klick zuerst auf „Mischen“, um die Karten zu mischen.\nKlick dann auf den Herzknopf, um eine Karte nach der anderen aufzudecken.'
+  'Klick zuerst auf „Karten mischen“, um die Karten zu mischen.\nKlick dann auf den Herzknopf, um eine Karte nach der anderen aufzudecken.'
 check "Qt's own button (German says OK too)" shows "push button" OK
 answer_message "$wid"
 wait_windows 1
@@ -54,7 +54,7 @@ wait_windows 1
 dialog_open() { xdotool search --onlyvisible --name '^Namen eingeben$' >/dev/null 2>&1; }
 choose d e
 check "the names dialog, captioned in German" wait_until 5 dialog_open
-check "its German labels" shows label "Person 1 beginnt das Spiel" "Person 1" "Person 2"
+check "its German labels" shows label "Person 1 ist als Erste dran, wenn das Spiel beginnt" "Person 1" "Person 2"
 xdotool type --delay 20 Ann
 xdotool key Tab && xdotool type --delay 20 Bo && xdotool key Tab space
 check "the dialog closes with both names" wait_until 5 not dialog_open

@@ -1,3 +1,4 @@
+#include "fit_checks.h"
 #include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -200,44 +200,24 @@ private slots:
         QCOMPARE(qobject_cast<QLabel *>(turn)->textFormat(), Qt::PlainText);
     }
 
-    // In every language, at the designed font: a translation that does not
-    // fit is shortened, never the layout changed.
+    // In every language each caption shows whole, the heading's on one line,
+    // and no box grown for its text covers more of another than as designed;
+    // in English every box keeps its designed size and place (above).
     void captionsFitTheirElements_data() { addLanguageRows(); }
 
     void captionsFitTheirElements()
     {
+        SharedAreas designed;
+        SharedAreas designedInPanel;
+        {
+            Window english;
+            designed = sharedAreas(mainWindowBoxes(english.window));
+            designedInPanel = sharedAreas(timerPanelBoxes(english.window));
+        }
         QFETCH(QString, language);
         InLanguage translated(language);
         Window w;
-        for (const char *name : {"Command1", "Command3"}) {
-            auto *button = qobject_cast<QPushButton *>(w.element(name));
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            QString caption = button->text();
-            caption.remove(QLatin1Char('&'));
-            const int needed = button->fontMetrics().horizontalAdvance(caption);
-            QVERIFY2(needed <= contents.width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(needed).arg(contents.width())));
-            QVERIFY(button->fontMetrics().height() <= contents.height());
-        }
-        QList<std::pair<const char *, QString>> labels{{"Label2", "3"}, {"Label3", "30"},
-                                                       {"lblSuggest", texts::suggestionCardHeading()},
-                                                       {"lblSuggest", texts::instructionsHeading()}};
-        // The English about heading is the described text: 152 px in its 150 px
-        // label, so its name wraps out of sight, as it was designed. Every
-        // translation of it fits.
-        if (!language.isEmpty())
-            labels.append({"lblSuggest", texts::aboutHeading()});
-        for (const auto &[name, text] : labels) {
-            auto *label = qobject_cast<QLabel *>(w.element(name));
-            const QRect inside = label->contentsRect();
-            const int needed = label->fontMetrics().horizontalAdvance(text);
-            QVERIFY2(needed <= inside.width(), qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(name, text).arg(needed).arg(inside.width())));
-            QVERIFY2(label->fontMetrics().height() <= inside.height(), name);
-        }
-        auto *panel = qobject_cast<GroupPanel *>(w.element("Frame1"));
-        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->caption()) + 2 * 8 <= panel->width());
+        verifyMainWindowFits(w.window, designed, designedInPanel, language.isEmpty());
         QVERIFY(w.window.menuBar()->sizeHint().width() <= 620);
     }
 

@@ -1,3 +1,4 @@
+#include "fit_checks.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
 #include "scratch_folder.h"
@@ -157,6 +158,34 @@ private slots:
         dialog.findChild<QLineEdit *>("txtPlayer2")->setText(QStringLiteral("Bo"));
         ok->click();
         walk(w.window); // the turn label's accessible name
+    }
+
+    // Every text of the pseudo-language is wider than its English: the boxes
+    // grow to show each whole, and none covers more of another than as
+    // designed.
+    void everyTextFitsItsBox()
+    {
+        SharedAreas designed;
+        SharedAreas designedInPanel;
+        SharedAreas designedInDialog;
+        QCoreApplication::removeTranslator(&m_pseudo);
+        {
+            Window english;
+            designed = sharedAreas(mainWindowBoxes(english.window));
+            designedInPanel = sharedAreas(timerPanelBoxes(english.window));
+            PlayerNames names;
+            PlayerNamesDialog dialog(names, english.window.turnDisplay(), english.windows);
+            designedInDialog = sharedAreas(namesDialogBoxes(dialog));
+        }
+        QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+
+        Window w;
+        verifyMainWindowFits(w.window, designed, designedInPanel, false);
+        QVERIFY(w.element("Command1")->width() > 76); // it did grow
+        PlayerNames names;
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
+        verifyNamesDialogFits(dialog, designedInDialog);
+        QVERIFY(dialog.findChild<QWidget *>("lblPlayer1")->width() > 46);
     }
 
     void theSplash()

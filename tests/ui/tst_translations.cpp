@@ -1,3 +1,4 @@
+#include "fit_checks.h"
 #include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -43,20 +43,6 @@ void verifyDistinctKeys(const QStringList &captions, const QString &where)
         QVERIFY2(!keys.contains(key), qPrintable(where + QStringLiteral(": the key of %1 comes twice").arg(caption)));
         keys.insert(key);
     }
-}
-
-// The button's text width against the room its style leaves for it.
-bool captionFits(QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) <= contents.width();
-}
-
-bool labelFitsOneLine(QLabel *label)
-{
-    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
 } // namespace
@@ -126,21 +112,28 @@ private slots:
         verifyDistinctKeys(titles, QStringLiteral("the menu bar and Shuffle Cards"));
     }
 
-    void theNamesDialogsCaptionsFit_data() { addLanguageRows(); }
+    // In every language each of the dialog's texts shows whole on one line,
+    // every box lies in the dialog, and none grown for its text covers more
+    // of another than as designed; in English all are as designed.
+    void theNamesDialogsTextsFitTheirBoxes_data() { addLanguageRows(); }
 
-    void theNamesDialogsCaptionsFit()
+    void theNamesDialogsTextsFitTheirBoxes()
     {
         QFETCH(QString, language);
-        InLanguage translated(language);
         Window w;
         PlayerNames names;
+        SharedAreas designed;
+        {
+            PlayerNamesDialog english(names, w.window.turnDisplay(), w.windows);
+            designed = sharedAreas(namesDialogBoxes(english));
+        }
+        InLanguage translated(language);
         PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(!dialog.windowTitle().isEmpty());
-        for (const char *name : {"Label2", "lblPlayer1", "lblPlayer2"}) {
-            auto *label = dialog.findChild<QLabel *>(name);
-            QVERIFY2(labelFitsOneLine(label), qPrintable(label->text()));
-        }
-        QVERIFY(captionFits(dialog.findChild<QPushButton *>("cmdPlayerName")));
+        verifyNamesDialogFits(dialog, designed);
+        QVERIFY(dialog.width() >= 299 && dialog.height() >= 113);
+        if (language.isEmpty())
+            QCOMPARE(dialog.size(), QSize(299, 113));
     }
 
     // The times come from the timed-card table; English exactly as written.
@@ -260,7 +253,7 @@ private slots:
         w.click("imgButton1");
         QTRY_COMPARE(messages.seen.size(), 1);
         QCOMPARE(messages.seen.first().title, QStringLiteral("Velarine Version %1").arg(programVersion));
-        QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Mischen“")),
+        QVERIFY2(messages.seen.first().text.startsWith(QStringLiteral("Klick zuerst auf „Karten mischen“")),
                  qPrintable(messages.seen.first().text));
         QCOMPARE(messages.seen.first().buttonText.remove(QLatin1Char('&')), QStringLiteral("OK"));
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig")); // its context menu

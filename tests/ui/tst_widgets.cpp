@@ -1,4 +1,5 @@
 #include "fake_windows.h"
+#include "fit_checks.h"
 #include "main_window_access.h"
 
 #include "app/application.h"
@@ -108,6 +109,63 @@ private slots:
         QCOMPARE(board.label->geometry(), QRect(204 - (width - 123) / 2, 80, width, 23));
         board.label->setName(QStringLiteral("Ann"));
         QCOMPARE(board.label->geometry(), QRect(204, 80, 123, 23));
+    }
+
+    // The dots under ي and the tail of j reach below the designed box: the
+    // label grows downwards for them, and back for a name without.
+    void aNameShowsWholeWithTheMarksBelowItsLetters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("deeper");
+        QTest::newRow("Latin, Arabic, a tail") << QStringLiteral("Jürgen \u064A Gj") << true;
+        QTest::newRow("Arabic") << QStringLiteral("\u064A\u064A\u064A") << true;
+        QTest::newRow("a tail") << QStringLiteral("Gj") << true;
+        QTest::newRow("nothing below the line") << QStringLiteral("Ann") << false;
+    }
+
+    void aNameShowsWholeWithTheMarksBelowItsLetters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, deeper);
+        PlayerNames names;
+        FakeWindows windows;
+        MainWindow window(names, windows);
+        window.load();
+        auto *label = window.findChild<TurnLabel *>("lblPlayerName");
+        const QRect designed(30, 193, 123, 23);
+        QCOMPARE(label->geometry(), designed);
+        label->setName(name);
+        QVERIFY(showsWhole(*label, name));
+        QCOMPARE(label->y(), designed.y());
+        QCOMPARE(label->height() > designed.height(), deeper);
+        label->setName(QStringLiteral("Ann"));
+        QCOMPARE(label->geometry(), designed);
+    }
+
+    // The checks of the fit tests fail where a text does not show whole.
+    void theFitCheckFindsACutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("wholeOnAButton"); // which centres it in its height
+        QTest::newRow("roomy") << "Jugador 1" << QSize(80, 30) << true << true;
+        QTest::newRow("too narrow") << "Jugador 1" << QSize(30, 30) << false << false;
+        QTest::newRow("dots under the bottom") << QStringLiteral("\u064A") << QSize(30, 16) << false << true;
+    }
+
+    void theFitCheckFindsACutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, box);
+        QLabel label(text);
+        label.setFont(fonts::arial(12, true));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.resize(box);
+        QTEST(showsWhole(label, text), "whole");
+        QPushButton button(text);
+        button.resize(box);
+        QTEST(showsWhole(button, text), "wholeOnAButton");
     }
 
     void theWidestNameGetsASmallerFontNearTheLeftEdge()

@@ -1,7 +1,10 @@
 #include "player_names_dialog.h"
 
-#include "ui/twips.h"
+#include "names_dialog_layout.h"
+
 #include "ui/message_box.h"
+#include "ui/text_room.h"
+#include "ui/twips.h"
 #include "ui/program_icon.h"
 #include "ui/windows.h"
 
@@ -18,15 +21,6 @@ namespace velarine {
 
 namespace {
 
-// The dialog's client area and its controls, in twips.
-constexpr double clientWidth = 4485;
-constexpr double clientHeight = 1695;
-
-QRect pixels(double left, double top, double width, double height)
-{
-    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
-}
-
 // Keeps a box to one line of at most twenty characters as a person counts
 // them, whatever is typed, pasted or dropped into it.
 class NameValidator final : public QValidator {
@@ -42,13 +36,15 @@ public:
     }
 };
 
-// Labels draw their text from the top of their box, never as markup.
+// Labels draw their text from the top of their box, never as markup, and
+// from its left in every language: the dialog is not mirrored, so a label
+// before its name box keeps its text clear of the box.
 QLabel *label(const char *name, const QString &text, const QRect &place, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     label->setGeometry(place);
     return label;
 }
@@ -81,8 +77,8 @@ QSize frameOfOtherWindows(const QWidget *self)
 PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_windows(windows),
-      m_firstNameBox(nameBox("txtPlayer1", pixels(990, 600, 2010, 315), this)),
-      m_secondNameBox(nameBox("txtPlayer2", pixels(975, 1170, 2010, 300), this)),
+      m_firstNameBox(nameBox("txtPlayer1", designedNamesDialog().firstBox, this)),
+      m_secondNameBox(nameBox("txtPlayer2", designedNamesDialog().secondBox, this)),
       m_nameEntry(*this, names, turnDisplay)
 {
     setObjectName(QStringLiteral("frmPlayer"));
@@ -90,33 +86,48 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
     setWindowTitle(QCoreApplication::translate("FrmPlayer", "Choose Players Names"));
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
 
-    //: The dialog's heading, one line of 291 px at 8 pt.
+    const NamesDialogLayout designed = designedNamesDialog();
+    //: The dialog's heading, on one line above the name boxes.
     QLabel *heading = label("Label2", QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
-                            pixels(45, 150, 4365, 225), this);
+                            designed.heading, this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    //: Before the first name box: at most 46 px at 8 pt.
-    label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1", "label"), pixels(315, 660, 690, 270), this);
-    //: Before the second name box: at most 45 px at 8 pt.
-    label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2", "label"), pixels(315, 1230, 675, 270), this);
+    //: Before the first name box.
+    QLabel *firstLabel = label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1", "label"), designed.firstLabel, this);
+    //: Before the second name box.
+    QLabel *secondLabel = label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2", "label"), designed.secondLabel, this);
 
-    //: The button that keeps both names, 53 x 22 px.
+    //: The button that keeps both names.
     auto *ok = new QPushButton(QCoreApplication::translate("FrmPlayer", "Ok"), this);
     ok->setObjectName(QStringLiteral("cmdPlayerName"));
-    ok->setGeometry(pixels(3585, 1275, 795, 330));
+    ok->setGeometry(designed.okButton);
     ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
     connect(ok, &QPushButton::clicked, this, [this] { m_nameEntry.onOkClick(); });
+
+    // Each box fits its text in the dialog's language; in English all stand as designed.
+    for (QLabel *caption : {heading, firstLabel, secondLabel})
+        fitLabelHeight(*caption, caption->text());
+    const NamesDialogLayout fitted = fitNamesDialog({.heading = labelSizeFor(*heading, heading->text()),
+                                                     .firstLabel = labelSizeFor(*firstLabel, firstLabel->text()),
+                                                     .secondLabel = labelSizeFor(*secondLabel, secondLabel->text()),
+                                                     .okButton = buttonWidthFor(*ok)});
+    heading->setGeometry(fitted.heading);
+    firstLabel->setGeometry(fitted.firstLabel);
+    secondLabel->setGeometry(fitted.secondLabel);
+    m_firstNameBox->setGeometry(fitted.firstBox);
+    m_secondNameBox->setGeometry(fitted.secondBox);
+    ok->setGeometry(fitted.okButton);
+    setFixedSize(fitted.client);
 
     setTabOrder(m_firstNameBox, m_secondNameBox);
     setTabOrder(m_secondNameBox, ok);
     m_firstNameBox->setFocus();
 
-    //: What a screen reader calls the first name box; no width to keep.
+    //: What a screen reader calls the first name box.
     m_firstNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
     m_firstNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
-    //: What a screen reader calls the second name box; no width to keep.
+    //: What a screen reader calls the second name box.
     m_secondNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
     m_secondNameBox->setAccessibleDescription(
         QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));

@@ -2,6 +2,7 @@
 
 #include "accessible_elements.h"
 #include "design_layout.h"
+#include "fitted_captions.h"
 #include "game/texts.h"
 #include "ui/fonts.h"
 #include "ui/translation.h"
@@ -141,9 +142,9 @@ QPlainTextEdit *helpPanel(const QString &resource, QWidget *parent)
 QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
-    //: Button, 76 x 25 px at 8 pt, with an access key: deals the cards in a new order.
+    //: Button with an access key: deals the cards in a new order.
     case E::shuffleButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
-    //: Button, 64 x 20 px at 8 pt, without an access key: starts the card's countdown.
+    //: Button without an access key: starts the card's countdown.
     case E::startTimerButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
     //: The caption of the panel that holds the countdown (noun).
     case E::timerPanel: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
@@ -208,6 +209,7 @@ ElementWidgets createElements(QWidget *clientArea)
         describeElement(place.element, *widget);
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
+    fitCaptions(created);
     makeHeartsKeyboardButtons(created);
     return created;
 }

@@ -1,10 +1,18 @@
 #include "group_panel.h"
 
+#include "ui/text_room.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 
 namespace velarine {
+
+namespace {
+constexpr int captionInset = 6;  // from the panel's side to the break in the border
+constexpr int captionPadding = 2; // between the break's ends and the caption
+constexpr int borderWidth = 2;    // the etched line and its light shadow
+} // namespace
 
 GroupPanel::GroupPanel(const QString &caption, QColor background, QColor captionColour, QWidget *parent)
     : QWidget(parent), m_caption(caption), m_background(background), m_captionColour(captionColour)
@@ -26,6 +34,14 @@ void GroupPanel::setBackground(QColor background)
     update();
 }
 
+QSize GroupPanel::minimumSizeHint() const
+{
+    if (m_caption.isEmpty())
+        return {};
+    const QRect caption = lineRoom(m_caption, font());
+    return QSize(2 * (captionInset + captionPadding) + caption.width() + borderWidth, caption.height());
+}
+
 void GroupPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -36,9 +52,10 @@ void GroupPanel::paintEvent(QPaintEvent *)
     // language reads right to left.
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, lineY, -2, -2);
-    const int captionWidth = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption) + 4;
-    const QRect caption = QStyle::visualRect(layoutDirection(), rect(), QRect(6, 0, captionWidth, metrics.height()));
+    const QRect border = rect().adjusted(0, lineY, -borderWidth, -borderWidth);
+    const int captionWidth = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption) + 2 * captionPadding;
+    const QRect caption =
+        QStyle::visualRect(layoutDirection(), rect(), QRect(captionInset, 0, captionWidth, metrics.height()));
     const auto etch = [&](QColor colour, int offset) {
         painter.setPen(colour);
         const QRect r = border.translated(offset, offset);
@@ -52,7 +69,7 @@ void GroupPanel::paintEvent(QPaintEvent *)
     etch(m_background.darker(200), 0);
 
     painter.setPen(m_captionColour);
-    painter.drawText(caption.adjusted(2, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.drawText(caption.adjusted(captionPadding, 0, captionPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 } // namespace velarine

@@ -18,6 +18,9 @@ public:
     QColor background() const { return m_background; }
     void setBackground(QColor background);
 
+    // The least width that shows the whole caption in the top border.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,5 +1,7 @@
 #include "turn_label.h"
 
+#include "ui/text_room.h"
+
 namespace velarine {
 
 TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_font(font)
@@ -40,7 +42,10 @@ void TurnLabel::fitText()
     int left = m_box.x() - (width - m_box.width()) / 2;
     if (left < 0)
         left = qMin(0, m_box.x());
-    m_fitted = QRect(left, m_box.y(), width, m_box.height());
+    // Deeper too where a mark reaches below the box (the dots under ي, the
+    // tail of a j): it grows downwards, towards the heart button's room.
+    const int height = qMax(m_box.height(), labelSizeFor(*this, text()).height());
+    m_fitted = QRect(left, m_box.y(), width, height);
     if (current != m_fitted)
         setGeometry(m_fitted);
 }
