@@ -41,6 +41,12 @@ struct GameState {
     // playing, deckFinished when all ten have been revealed. 1 is never stored.
     int nextPosition = 0;
     Deck deal{};  // deal[1] == 0: not shuffled
+    // The cards this deal plays: ten, one fewer for each card passed when no
+    // card of the pool was left to take its place.
+    int dealSize = cardCount;
+    // The cards passed since the deal: none of them comes back in this game.
+    QList<qint16> passedCards;
+    bool closingShown = false; // the closing message has ended this deal
     CardPool pool; // the game cards dealt from, numbered from 1
     // An own deck's game cards, waiting for the next deal: the cards on the
     // table and a game under way stay as they are until then.
@@ -67,6 +73,14 @@ struct GameState {
     // Some of the deck's cards revealed, not yet all: the shuffle refuses then.
     bool gameUnderWay() const { return nextPosition != 0 && nextPosition != deckFinished; }
     bool shuffled() const { return deal[1] != 0; }
+    // A game card of this deal is on show, and the closing message has not
+    // yet come: the players may pass it.
+    bool cardPassable() const
+    {
+        return cardSet == CardSet::game && shuffled() && nextPosition >= 2 && !closingShown;
+    }
+    // The deal position of the card on show, while one is passable.
+    int positionOnShow() const { return nextPosition == deckFinished ? dealSize : nextPosition - 1; }
 };
 
 } // namespace velarine

@@ -16,7 +16,7 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_turnDisplay(elements, state, names),
       m_helpPanels(elements),
       m_suggestionDeck(random, suggestionCount),
-      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay,
+      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_alarm, m_turnDisplay,
                   m_helpPanels, m_suggestionDeck}),
       m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
                   m_suggestionDeck})
@@ -42,6 +42,7 @@ void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
 void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }
 void MainWindowHandlers::onStartTimerClick() { m_countdown.onStartPress(); }
 void MainWindowHandlers::onNewGameChosen() { m_cardGame.onNewGameChosen(); }
+void MainWindowHandlers::onPassCardChosen() { m_cardGame.onPassCardChosen(); }
 void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
 void MainWindowHandlers::onSuggestionCardsChosen() { m_cardSets.onSuggestionCardsChosen(); }
 void MainWindowHandlers::onGameCardsChosen() { m_cardSets.onGameCardsChosen(); }

@@ -41,6 +41,7 @@ public:
     void onGameHeartClick();
     void onStartTimerClick();
     void onNewGameChosen();
+    void onPassCardChosen(); // "Pass This Card", by menu, key or screen reader
     void onTick(Timer timer);
 
     void onCardSetMenuOpen(); // by mouse or keyboard, before an item is chosen

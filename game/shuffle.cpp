@@ -38,6 +38,9 @@ void CardGame::onShuffleClick()
         s.nextPool.reset();
     }
     fillDeck(s.deal, m.random, s.pool.size());
+    s.dealSize = cardCount;
+    s.passedCards.clear();
+    s.closingShown = false;
 }
 
 } // namespace velarine
