@@ -28,6 +28,16 @@ void MainWindowHandlers::onLoad()
     state.nextPosition = 0;
     state.pool = CardPool(builtInGameCards());
     state.suggestions = builtInSuggestions();
+    updatePassCard();
+}
+
+void MainWindowHandlers::updatePassCard()
+{
+    const bool available = state.cardPassable();
+    if (m_passCardAvailable == available)
+        return;
+    m_passCardAvailable = available;
+    m_elements.setPassCardAvailable(available);
 }
 
 void MainWindowHandlers::useDeck(const DeckFile &deck)
@@ -38,14 +48,45 @@ void MainWindowHandlers::useDeck(const DeckFile &deck)
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
 
-void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
-void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }
+void MainWindowHandlers::onShuffleClick()
+{
+    m_cardGame.onShuffleClick();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onGameHeartClick()
+{
+    m_cardGame.onGameHeartClick();
+    updatePassCard();
+}
+
 void MainWindowHandlers::onStartTimerClick() { m_countdown.onStartPress(); }
-void MainWindowHandlers::onNewGameChosen() { m_cardGame.onNewGameChosen(); }
-void MainWindowHandlers::onPassCardChosen() { m_cardGame.onPassCardChosen(); }
+
+void MainWindowHandlers::onNewGameChosen()
+{
+    m_cardGame.onNewGameChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onPassCardChosen()
+{
+    m_cardGame.onPassCardChosen();
+    updatePassCard();
+}
+
 void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
-void MainWindowHandlers::onSuggestionCardsChosen() { m_cardSets.onSuggestionCardsChosen(); }
-void MainWindowHandlers::onGameCardsChosen() { m_cardSets.onGameCardsChosen(); }
+
+void MainWindowHandlers::onSuggestionCardsChosen()
+{
+    m_cardSets.onSuggestionCardsChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onGameCardsChosen()
+{
+    m_cardSets.onGameCardsChosen();
+    updatePassCard();
+}
 void MainWindowHandlers::onSuggestionHeartClick() { m_cardSets.onSuggestionHeartClick(); }
 void MainWindowHandlers::onInstructionsChosen() { m_helpPanels.onInstructionsChosen(); }
 void MainWindowHandlers::onAboutChosen() { m_helpPanels.onAboutChosen(); }

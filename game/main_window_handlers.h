@@ -11,6 +11,8 @@
 #include "suggestion_deck.h"
 #include "turn_display.h"
 
+#include <optional>
+
 namespace velarine {
 
 class Elements;
@@ -54,6 +56,9 @@ public:
     TurnDisplay &turnDisplay() { return m_turnDisplay; }
 
 private:
+    // After an event that can put a game card on show or take it away.
+    void updatePassCard();
+
     Elements &m_elements;
     ChoosePlayerSwitch m_choosePlayer;
     PressAnimation m_pressAnimation;
@@ -64,6 +69,7 @@ private:
     SuggestionDeck m_suggestionDeck;
     CardGame m_cardGame;
     CardSets m_cardSets;
+    std::optional<bool> m_passCardAvailable; // as last written to the window
 };
 
 } // namespace velarine

@@ -107,6 +107,7 @@ private slots:
         shuffle(table, someOrder);
         drawCards(table, passAt);
         const QString whoseTurn = table.elements.text(E::turnLabel);
+        QVERIFY(table.elements.passCardAvailable);
 
         table.handlers.onPassCardChosen();
         QCOMPARE(cardOnShow(table), table.state.pool[someOrder[passAt]]);
@@ -142,6 +143,7 @@ private slots:
         QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QVERIFY(table.elements.choosePlayerAvailable);
+        QVERIFY(!table.elements.passCardAvailable);
 
         table.handlers.onPassCardChosen(); // the game is over: nothing left to pass
         QCOMPARE(table.elements.messages.size(), 1);
@@ -261,6 +263,7 @@ private slots:
         const QList<Element> shown = table.elements.visibleElements();
         const qsizetype messages = table.elements.messages.size();
 
+        QVERIFY(!table.elements.passCardAvailable);
         table.handlers.onPassCardChosen();
         QCOMPARE(table.state.nextPosition, before.nextPosition);
         QCOMPARE(table.state.deal, before.deal);

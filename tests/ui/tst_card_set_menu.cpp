@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QAccessible>
+#include <QKeySequence>
+#include <QMetaEnum>
 #include <QTest>
 
 using namespace velarine;
@@ -108,6 +111,66 @@ private slots:
         QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());
         QVERIFY(!w.element(QStringLiteral("imgSuggest1"))->isVisible());
         QCOMPARE(w.state().nextPosition, 2);
+    }
+
+    // Every way to pass ends in the same handler: the same player gets the
+    // deal's next card (the built-in ten are all dealt).
+    void passThisCard_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"menu by mouse", "menu by keyboard", "key", "screen reader"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+
+    void passThisCard()
+    {
+        QFETCH(QString, way);
+        Window w;
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        auto *pass = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"));
+        QVERIFY(pass && !pass->isEnabled());
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        w.click(QStringLiteral("imgButton1"));
+        QTRY_VERIFY(!w.state().heartPressed);
+        QVERIFY(pass->isEnabled());
+        const QString second = w.state().pool[w.state().deal[2]];
+        QCOMPARE(cardText(w), second);
+
+        if (way == QLatin1String("key")) {
+            QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (way == QLatin1String("screen reader")) {
+            QAccessibleActionInterface *heart =
+                QAccessible::queryAccessibleInterface(w.element(QStringLiteral("imgButton1")))->actionInterface();
+            QVERIFY(heart);
+            QCOMPARE(heart->actionNames(),
+                     (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Pass This Card")}));
+            heart->doAction(QStringLiteral("Pass This Card"));
+        } else {
+            const bool byKeyboard = way == QLatin1String("menu by keyboard");
+            QMenu *menu = openCardSetMenu(w, byKeyboard);
+            QVERIFY(menu);
+            choose(menu, QStringLiteral("mnuPassCard"), byKeyboard);
+        }
+        QTRY_COMPARE(w.state().dealSize, cardCount - 1); // a screen reader's action comes after its answer
+        QCOMPARE(cardText(w), w.state().pool[w.state().deal[2]]);
+        QVERIFY(cardText(w) != second);
+        QCOMPARE(w.state().nextPosition, 3);
+        QVERIFY(!w.state().heartPressed);
+    }
+
+    // The pass's key means nothing else on any platform Qt knows.
+    void thePassKeyIsNoStandardShortcut()
+    {
+        Window w;
+        const QKeySequence passKey = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"))->shortcut();
+        QVERIFY(!passKey.isEmpty());
+        const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < standardKeys.keyCount(); ++i) {
+            const auto key = static_cast<QKeySequence::StandardKey>(standardKeys.value(i));
+            QVERIFY2(!QKeySequence::keyBindings(key).contains(passKey), standardKeys.key(i));
+        }
     }
 
     // Read at once, without scrolling, in the card panel's bold face, in

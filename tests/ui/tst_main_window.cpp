@@ -54,7 +54,7 @@ private slots:
                 menus[top->menu()->objectName()] << item->objectName();
         }
         QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "", "mnuPassCard"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
@@ -65,15 +65,22 @@ private slots:
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
                 captions << item->text();
+                QVERIFY(!item->isCheckable());
+                if (item->objectName() == QLatin1String("mnuPassCard")) {
+                    QVERIFY2(!item->isEnabled(), "no card to pass before a game");
+                    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+                    continue;
+                }
                 QVERIFY(item->isEnabled());
                 QVERIFY(item->shortcut().isEmpty());
-                QVERIFY(!item->isCheckable());
             }
         }
         QCOMPARE(captions, (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set",
-                                        "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
-                                        "&About"}));
+                                        "&Suggestion Cards", "&Game Cards", "&Pass This Card", "&Help", "In&fo",
+                                        "&Instructions", "&About"}));
     }
 
     void elementsSitWhereTheLayoutPutsThem_data()

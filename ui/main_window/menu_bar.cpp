@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,6 +22,17 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     QAction *added = menu->addAction(caption);
     added->setObjectName(QString::fromLatin1(name));
     return added;
+}
+
+// Passes the card on show. Ctrl+Shift+P is no standard shortcut of any
+// platform Qt knows (Ctrl+P prints); the key stays the same in every language.
+QAction *passCardItem(QMenu *cardSet)
+{
+    cardSet->addSeparator();
+    //: Card Set menu: the card on show goes without a word, and the same player gets another.
+    QAction *pass = item(cardSet, "mnuPassCard", QCoreApplication::translate("Mainfrm", "&Pass This Card"));
+    pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    return pass;
 }
 
 } // namespace
@@ -47,6 +59,7 @@ MenuItems buildMenus(QMenuBar &menuBar)
         .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
         //: Card Set menu: back to the game's cards.
         .gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
+        .passCard = passCardItem(cardSet),
         //: Help menu: shows the title picture again.
         .info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
         //: Help menu: opens the instructions panel.

@@ -15,6 +15,7 @@ struct MenuItems {
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
+    QAction *passCard; // after the described items, with its own key
     QAction *info;
     QAction *instructions;
     QAction *about;

@@ -18,9 +18,9 @@
 namespace velarine {
 
 QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
-                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound,
+                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, QAction &passCard, SoundPlayer &sound,
                        ScreenSaverInhibitor &screenSaver)
-    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer),
+    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_passCard(passCard),
       m_sound(sound), m_screenSaver(screenSaver)
 {
 }
@@ -85,6 +85,11 @@ void QtElements::setCaption(const QString &caption)
 void QtElements::setChoosePlayerAvailable(bool available)
 {
     m_choosePlayer.setEnabled(available);
+}
+
+void QtElements::setPassCardAvailable(bool available)
+{
+    m_passCard.setEnabled(available);
 }
 
 void QtElements::showMessage(const QString &text)

@@ -20,7 +20,7 @@ class SoundPlayer;
 class QtElements final : public Elements {
 public:
     QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-               QAction &choosePlayer, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
+               QAction &choosePlayer, QAction &passCard, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
     void setText(Element element, const QString &text) override;
@@ -28,6 +28,7 @@ public:
     void setTimerOn(Timer timer, bool on) override;
     void setCaption(const QString &caption) override;
     void setChoosePlayerAvailable(bool available) override;
+    void setPassCardAvailable(bool available) override;
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override;
 
@@ -39,6 +40,7 @@ private:
     HeartSpot m_hearts;
     std::array<QTimer *, timerCount> m_timers;
     QAction &m_choosePlayer;
+    QAction &m_passCard;
     SoundPlayer &m_sound;
     ScreenSaverInhibitor &m_screenSaver;
 };
