@@ -53,6 +53,13 @@ struct GameState {
     std::optional<CardPool> nextPool;
     QStringList suggestions; // the suggestion cards' texts, in the suggestion deck's numbering
 
+    // The levels the next deal takes its cards from (the next pool's, when
+    // one waits), all chosen as a deck comes; and those this deal took them
+    // from. Cards of no level are always dealt.
+    QList<bool> levelsChosen;
+    QList<bool> levelsDealt;
+    bool warmUp = false; // "Warm Up Slowly": a deal's cards in the order of their levels
+
     // What the card panel holds, on show or hidden: a game card (itself, so it
     // outlives a change of pool), a suggestion card, or neither.
     std::optional<GameCard> gameCardInPanel;

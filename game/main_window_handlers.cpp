@@ -42,8 +42,11 @@ void MainWindowHandlers::updatePassCard()
 
 void MainWindowHandlers::useDeck(const DeckFile &deck)
 {
-    if (!deck.gameCards.isEmpty())
-        state.nextPool = CardPool(deck.gameCards);
+    if (!deck.gameCards.isEmpty()) {
+        state.nextPool = CardPool(deck.gameCards, deck.levels);
+        state.levelsChosen = QList<bool>(deck.levels.size(), true);
+        m_elements.setLevels(deck.levels);
+    }
     if (!deck.suggestionCards.isEmpty())
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
@@ -73,6 +76,9 @@ void MainWindowHandlers::onPassCardChosen()
     m_cardGame.onPassCardChosen();
     updatePassCard();
 }
+
+void MainWindowHandlers::onLevelChosen(int level, bool chosen) { m_cardGame.onLevelChosen(level, chosen); }
+void MainWindowHandlers::onWarmUpChosen(bool on) { m_cardGame.onWarmUpChosen(on); }
 
 void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
 

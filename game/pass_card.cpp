@@ -58,9 +58,13 @@ qint16 CardGame::spareCard()
         const auto first = s.deal.begin() + 1;
         return std::find(first, first + s.dealSize, card) != first + s.dealSize || s.passedCards.contains(card);
     };
+    const auto leftOut = [&](qint16 card) {
+        const int level = s.pool.card(card).level;
+        return level > 0 && !s.levelsDealt.value(level - 1, true);
+    };
     QList<qint16> spares;
     for (int card = 1; card <= s.pool.size(); ++card) {
-        if (!dealt(static_cast<qint16>(card)))
+        if (!dealt(static_cast<qint16>(card)) && !leftOut(static_cast<qint16>(card)))
             spares << static_cast<qint16>(card);
     }
     if (spares.isEmpty())

@@ -29,6 +29,7 @@ public:
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
     void setPassCardAvailable(bool available) override { passCardAvailable = available; }
+    void setLevels(const QStringList &names) override { levels = names; }
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override { sounds << sound; }
 
@@ -49,6 +50,7 @@ public:
     QString caption;
     bool choosePlayerAvailable = true;
     bool passCardAvailable = true; // as the menu item is created
+    QStringList levels;
     Rgb timerPanelColour = navy;
 
 private:

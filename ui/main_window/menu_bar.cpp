@@ -35,7 +35,50 @@ QAction *passCardItem(QMenu *cardSet)
     return pass;
 }
 
+// The deck's own levels; hidden until a deck with levels comes.
+QMenu *levelsSubmenu(QMenu *cardSet)
+{
+    //: Card Set menu: the submenu of the deck's levels, such as gentle, warm and hot.
+    QMenu *levels = cardSet->addMenu(QCoreApplication::translate("Mainfrm", "&Levels"));
+    levels->setObjectName(QStringLiteral("mnuLevels"));
+    levels->menuAction()->setObjectName(QStringLiteral("mnuLevels"));
+    levels->menuAction()->setVisible(false);
+    levels->addSeparator();
+    return levels;
+}
+
+QAction *warmUpItem(QMenu *levels)
+{
+    //: Levels submenu: a game's cards come in the order of their levels, the first level's first.
+    QAction *warmUp = item(levels, "mnuWarmUp", QCoreApplication::translate("Mainfrm", "&Warm Up Slowly"));
+    warmUp->setCheckable(true);
+    return warmUp;
+}
+
 } // namespace
+
+void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
+{
+    for (QAction *action : levelsMenu.actions()) {
+        if (action->data().isValid()) {
+            levelsMenu.removeAction(action);
+            action->deleteLater();
+        }
+    }
+    QAction *before = levelsMenu.actions().value(0, &warmUp); // the separator above "Warm Up Slowly"
+    for (int level = 1; level <= names.size(); ++level) {
+        QString name = names[level - 1];
+        name.replace(QLatin1Char('&'), QLatin1String("&&")); // the players' own text, not an access key
+        //: Levels submenu: one level of the deck, %1 being the name the deck gives it, such as "gentle".
+        auto *action = new QAction(QCoreApplication::translate("Mainfrm", "%1 cards").arg(name), &levelsMenu);
+        action->setObjectName(QStringLiteral("mnuLevel%1").arg(level));
+        action->setCheckable(true);
+        action->setChecked(true);
+        action->setData(level);
+        levelsMenu.insertAction(before, action);
+    }
+    levelsMenu.menuAction()->setVisible(!names.isEmpty());
+}
 
 // Each title and item carries its access key (&); no two items of one menu,
 // nor two titles, share a key in any language.
@@ -60,6 +103,8 @@ MenuItems buildMenus(QMenuBar &menuBar)
         //: Card Set menu: back to the game's cards.
         .gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
         .passCard = passCardItem(cardSet),
+        .levelsMenu = levelsSubmenu(cardSet),
+        .warmUp = warmUpItem(cardSet->findChild<QMenu *>(QStringLiteral("mnuLevels"))),
         //: Help menu: shows the title picture again.
         .info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
         //: Help menu: opens the instructions panel.
