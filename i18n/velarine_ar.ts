@@ -596,6 +596,11 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;حول البرنامج</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;تخطي هذه البطاقة</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

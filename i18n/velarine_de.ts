@@ -557,6 +557,11 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>Ü&amp;ber Velarine</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>Diese Karte &amp;passen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

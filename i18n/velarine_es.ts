@@ -558,6 +558,11 @@ programa Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Pasar esta carta</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -558,6 +558,11 @@ programme Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Passer cette carte</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

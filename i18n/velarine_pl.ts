@@ -566,6 +566,11 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;O grze</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Pomiń tę kartę</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
