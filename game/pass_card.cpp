@@ -35,8 +35,9 @@ void CardGame::onPassCardChosen()
         revealCard(position);
         return;
     }
+    // The passed card goes behind the deal's end: the deal still holds each card once.
     const auto first = s.deal.begin();
-    std::copy(first + position + 1, first + s.dealSize + 1, first + position);
+    std::rotate(first + position, first + position + 1, first + s.dealSize + 1);
     --s.dealSize;
     if (position <= s.dealSize) {
         revealCard(position);

@@ -369,6 +369,27 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>حجم الملف أكبر من %1 ميبيبايت</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>المستوى بلا اسم: يُكتب المستوى هكذا [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
+        <translation>في اسم المستوى %1 حرفًا؛ والحد الأقصى للاسم %2</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>المستوى %1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>أقصى ما تضمه المجموعة %1 من المستويات</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>المستوى %1 بلا بطاقات</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -601,6 +622,21 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>&amp;تخطي هذه البطاقة</translation>
     </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>ال&amp;مستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;إحماء تدريجي</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>بطاقات: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -626,6 +662,29 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>تهانينا، لقد تشاركتما البطاقات العشر كلها!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقتان.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقتان.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,27 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>die Datei ist größer als %1 MiB</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>die Stufe hat keinen Namen: eine Stufe wird als [game cards: gentle] geschrieben</translation>
+    </message>
+    <message>
+        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
+        <translation>der Name der Stufe hat %1 Zeichen; ein Name hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>die Stufe %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>ein Stapel hat höchstens %1 Stufen</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>die Stufe %1 hat keine Karten</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -562,6 +583,21 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>Diese Karte &amp;passen</translation>
     </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>S&amp;tufen</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Langsam aufwärmen</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Karten: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -587,6 +623,21 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Herzlichen Glückwunsch, ihr habt alle zehn Karten gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

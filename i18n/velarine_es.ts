@@ -339,6 +339,27 @@ programa Qt.
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>el nivel no tiene nombre: un nivel se escribe [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
+        <translation>el nombre del nivel tiene %1 caracteres; un nombre tiene como máximo %2</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>el nivel %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>un mazo tiene como máximo %1 niveles</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>el nivel %1 no tiene cartas</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -563,6 +584,21 @@ programa Qt.
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>&amp;Pasar esta carta</translation>
     </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Calentar poco a poco</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Cartas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -588,6 +624,21 @@ programa Qt.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>¡Felicidades, has compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en ti!<byte value="xd"/>¡Úsame a menudo para mantener viva la llama del amor!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,27 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>plik jest większy niż %1 MiB</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>poziom nie ma nazwy: poziom zapisuje się jako [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
+        <translation>nazwa poziomu ma %1 znaków; nazwa może mieć najwyżej %2</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>poziom %1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>talia może mieć najwyżej %1 poziomów</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>poziom %1 nie ma kart</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -571,6 +592,21 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>&amp;Pomiń tę kartę</translation>
     </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>P&amp;oziomy</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>Powolna &amp;rozgrzewka</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Karty: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -596,6 +632,23 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Gratulacje, wszystkie dziesięć kart za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,27 @@ programa Qt.
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>o arquivo tem mais de %1 MiB</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>o nível não tem nome: um nível se escreve [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
+        <translation>o nome do nível tem %1 caracteres; um nome tem no máximo %2</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>o nível %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>um conjunto tem no máximo %1 níveis</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>o nível %1 não tem cartas</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -563,6 +584,21 @@ programa Qt.
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>&amp;Passar esta carta</translation>
     </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>&amp;Níveis</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Aquecer aos poucos</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Cartas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -588,6 +624,21 @@ programa Qt.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Parabéns, vocês compartilharam as dez cartas!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ QString cardSetItemCode(CardSetItem item)
 QString moveCode(Move move)
 {
     constexpr const char *names[] = {"heart", "suggestionHeart", "shuffle", "startTimer", "newGame", "info",
-                                     "instructions", "about", "cardSetMenu", "names", "resize", "wait"};
+                                     "instructions", "about", "cardSetMenu", "names", "resize", "wait", "pass"};
     return QStringLiteral("Move::") + QLatin1String(names[static_cast<int>(move)]);
 }
 
@@ -189,6 +189,7 @@ QList<Event> randomEvents(quint64 seed, int count)
         {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},
         {Move::newGame, 2}, {Move::info, 1},           {Move::instructions, 2}, {Move::about, 2},
         {Move::cardSetMenu, 6}, {Move::names, 3},      {Move::resize, 3},   {Move::wait, 30},
+        {Move::pass, 4},
     };
     int totalWeight = 0;
     for (const Weighted &w : moves)
@@ -232,6 +233,8 @@ QList<Event> randomGames(quint64 seed, int games)
         for (int card = 1; card <= cardCount; ++card) {
             events << Event::of(Move::heart);
             pause();
+            if (dice.below(8) == 0)
+                events << Event::of(Move::pass, dice.messageMs()); // the last card's pass may end the game
             if (dice.below(4) == 0)
                 events << Event::of(Move::startTimer) << dice.waitForTheAlarm();
             switch (dice.below(20)) {
@@ -439,7 +442,16 @@ QString Rules::brokenRule(const Event &event, const Table &table)
               "a dealt deck holds the cards 1 to 10 once each, and no card is drawn from an undealt one") &&
         holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(!gameCards || s.nextPosition < 2 || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
+        holds(s.dealSize >= 0 && s.dealSize <= cardCount, "a game has at most ten cards") &&
+        holds(std::none_of(s.deal.begin() + 1, s.deal.begin() + 1 + s.dealSize,
+                           [&](qint16 card) { return s.passedCards.contains(card); }),
+              "a passed card does not come back in its game") &&
+        holds(!gameCards || !s.cardPassable() || !table.shown(E::turnLabel)
+                  || table.text(E::turnLabel)
+                         == (s.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
+              "the turn label names the player whose card is on show") &&
+        holds(!gameCards || s.nextPosition < 2 || (s.closingShown && !s.gameCardInPanel)
+                  || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
               "with the game cards showing, the last card revealed stays on show until the next deal") &&
         holds(modelAgreesWithWindow(table, gameCards),
               "the model and the window agree on the card set, the pressed heart, the card in the panel and the "

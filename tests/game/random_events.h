@@ -37,6 +37,7 @@ enum class Move {
     names,       // "&Choose Player Names": the dialog, its "Ok" clicks, then its title bar
     resize,      // the window's size changes
     wait,        // time passes, and every timer that falls due ticks
+    pass,        // "Pass This Card", while it can be chosen
 };
 
 enum class CardSetItem { none, suggestionCards, gameCards };

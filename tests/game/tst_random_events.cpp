@@ -82,6 +82,10 @@ public:
             m_layout.centreElements(m_window.width(), m_window.height());
             break;
         case Move::wait: elements.advance(event.ms); break;
+        case Move::pass:
+            if (elements.passCardAvailable)
+                handlers.onPassCardChosen();
+            break;
         }
         elements.messages.clear();
         elements.sounds.clear();

@@ -109,6 +109,10 @@ void ProgramOnScreen::play(const Event &event)
         break;
     case Move::resize: m_window->resize(event.size); break;
     case Move::wait: m_clock->advance(event.ms); break;
+    case Move::pass:
+        if (action("mnuPassCard")->isEnabled())
+            action("mnuPassCard")->trigger();
+        break;
     }
     m_clock->sync();
 }
