@@ -342,11 +342,11 @@ programme Qt.
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>le niveau n’a pas de nom : un niveau s’écrit [game cards: gentle]</translation>
+        <translation>le niveau n’a pas de nom&#xa0;: un niveau s’écrit [game cards: gentle]</translation>
     </message>
     <message>
         <source>the level&apos;s name has %1 characters; a name has at most %2</source>
-        <translation>le nom du niveau a %1 caractères ; un nom en a au plus %2</translation>
+        <translation>le nom du niveau a %1 caractères&#xa0;; un nom en a au plus %2</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -597,7 +597,7 @@ programme Qt.
     <message>
         <source>%1 cards</source>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
-        <translation>Cartes : %1</translation>
+        <translation>Cartes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -629,15 +629,15 @@ programme Qt.
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1 : cochez d’autres niveaux dans le menu Cartes.</numerusform>
-            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1 : cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1 : cochez d’autres niveaux dans le menu Cartes.</numerusform>
-            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1 : cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
         </translation>
     </message>
 </context>

@@ -446,7 +446,8 @@ QString Rules::brokenRule(const Event &event, const Table &table)
         holds(std::none_of(s.deal.begin() + 1, s.deal.begin() + 1 + s.dealSize,
                            [&](qint16 card) { return s.passedCards.contains(card); }),
               "a passed card does not come back in its game") &&
-        holds(!gameCards || !s.cardPassable() || !table.shown(E::turnLabel)
+        // From the second card on: the first card keeps the name the dialog or the shuffle left.
+        holds(!gameCards || !s.cardPassable() || s.positionOnShow() < 2 || !table.shown(E::turnLabel)
                   || table.text(E::turnLabel)
                          == (s.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
               "the turn label names the player whose card is on show") &&

@@ -3,7 +3,9 @@
 #include "main_window_fixture.h"
 
 #include "app/application.h"
+#include "game/deck_format.h"
 #include "game/suggestion_texts.h"
+#include "tests/game/deck_lines.h"
 
 #include <QAction>
 #include <QMenu>
@@ -158,6 +160,43 @@ private slots:
         QVERIFY(cardText(w) != second);
         QCOMPARE(w.state().nextPosition, 3);
         QVERIFY(!w.state().heartPressed);
+    }
+
+    // Hidden for the built-in cards; with a deck of levels, one checked item
+    // per level, the players' names kept as text, and "Warm Up Slowly".
+    void theLevelsSubmenuFollowsTheDeck()
+    {
+        Window w;
+        auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        QVERIFY(levels && !levels->menuAction()->isVisible());
+        QCOMPARE(levels->menuAction()->text(), QStringLiteral("&Levels"));
+
+        QByteArray file;
+        for (const char *name : {"gentle", "R&B", "hot"})
+            file += QByteArray("[game cards: ") + name + "]\n" + numberedLines(name, 4);
+        const DeckParse parsed = parseDeck(file);
+        QVERIFY(std::holds_alternative<DeckFile>(parsed));
+        w.handlers().useDeck(std::get<DeckFile>(parsed));
+        QVERIFY(levels->menuAction()->isVisible());
+        QStringList items;
+        for (QAction *item : levels->actions()) {
+            if (item->isSeparator())
+                continue;
+            items << item->objectName() + QLatin1Char('=') + item->text();
+            QVERIFY(item->isCheckable());
+            QCOMPARE(item->isChecked(), item->objectName() != QLatin1String("mnuWarmUp"));
+        }
+        QCOMPARE(items, (QStringList{"mnuLevel1=gentle cards", "mnuLevel2=R&&B cards", "mnuLevel3=hot cards",
+                                     "mnuWarmUp=&Warm Up Slowly"}));
+
+        levels->findChild<QAction *>(QStringLiteral("mnuLevel2"))->trigger();
+        QCOMPARE(w.state().levelsChosen, (QList<bool>{true, false, true}));
+        levels->findChild<QAction *>(QStringLiteral("mnuWarmUp"))->trigger();
+        QVERIFY(w.state().warmUp);
+
+        w.handlers().useDeck(std::get<DeckFile>(parseDeck(numberedLines("Card", 10))));
+        QVERIFY(!levels->menuAction()->isVisible());
+        QCOMPARE(levels->actions().size(), 2); // the separator and "Warm Up Slowly"
     }
 
     // The pass's key means nothing else on any platform Qt knows.

@@ -54,7 +54,7 @@ private slots:
                 menus[top->menu()->objectName()] << item->objectName();
         }
         QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "", "mnuPassCard"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "", "mnuPassCard", "mnuLevels"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
@@ -65,7 +65,7 @@ private slots:
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
-                if (item->isSeparator())
+                if (item->isSeparator() || !item->isVisible()) // Levels shows with a deck of levels
                     continue;
                 captions << item->text();
                 QVERIFY(!item->isCheckable());
