@@ -189,7 +189,7 @@ QList<Event> randomEvents(quint64 seed, int count)
         {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},
         {Move::newGame, 2}, {Move::info, 1},           {Move::instructions, 2}, {Move::about, 2},
         {Move::cardSetMenu, 6}, {Move::names, 3},      {Move::resize, 3},   {Move::wait, 30},
-        {Move::pass, 4},
+        {Move::pass, 2},
     };
     int totalWeight = 0;
     for (const Weighted &w : moves)
@@ -401,7 +401,7 @@ void Rules::count(const Event &event, const Table &table)
     const qint16 num = table.state().nextPosition;
     const bool ranOut = table.state().countdown.secondsLeft < 0;
     const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
-    reached.decksFinished += num == cardCount + 1 && m_lastNum == cardCount;
+    reached.decksFinished += num == cardCount + 1 && m_lastNum >= 2 && m_lastNum <= cardCount; // a pass may shorten a deal
     reached.countdownsRunOut += ranOut && !m_ranOut;
     reached.namesShown += event.move == Move::names && table.shown(E::turnLabel);
     reached.suggestionVisits += !gameCards && m_wasGameCards;
