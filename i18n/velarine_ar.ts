@@ -185,7 +185,22 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>
+        <translation>الاستخدام: velarine [خيار]... [مجموعة]
+لعبة Velarine، لعبة بطاقات لشريكين.
+
+  مجموعة           ملف فيه بطاقاتكما الخاصة، يُلعب بدل البطاقات المدمجة
+  -h, --help       عرض هذه المساعدة ثم الخروج
+  -v, --version    عرض الإصدار ثم الخروج
+  --deck-template  طباعة البطاقات المدمجة ملفَّ بطاقات، لتبدآ منه مجموعتكما
+
+ملف البطاقات نص بترميز UTF-8 فيه بطاقة واحدة في كل سطر، والأسطر التي تبدأ
+بالعلامة # تعليقات. يجوز أن تنتهي بطاقة اللعبة بمدتها، مثل {3:00} أو {0:30}.
+السطر [suggestion cards] يبدأ بطاقات الاقتراحات، والسطر [game cards] يبدأ
+بطاقات اللعبة. في المجموعة من %1 إلى %2 من بطاقات اللعبة أو لا شيء منها،
+ومن %3 إلى %4 من بطاقات الاقتراحات أو لا شيء منها، وكل لعبة توزّع عشرًا
+من بطاقات اللعبة فيها.
+
+خيارات Qt الخاصة، مثل -platform و-style، تعمل كما في أي برنامج Qt.
 </translation>
     </message>
 </context>

@@ -170,7 +170,22 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>
+        <translation>Aufruf: velarine [OPTION]... [STAPEL]
+Velarine, ein Kartenspiel für zwei Verliebte.
+
+  STAPEL           ein Stapel eurer eigenen Karten statt der eingebauten
+  -h, --help       diese Hilfe zeigen und beenden
+  -v, --version    die Version zeigen und beenden
+  --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
+
+Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
+beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
+{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
+[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
+keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
+Spielkarten aus.
+
+Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 </translation>
     </message>
 </context>

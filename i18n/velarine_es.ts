@@ -170,7 +170,23 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>
+        <translation>Uso: velarine [OPCIÓN]... [MAZO]
+Velarine, un juego de cartas para dos personas que se quieren.
+
+  MAZO             un mazo con tus propias cartas, en lugar de las de serie
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+  --deck-template  escribe las cartas de serie como mazo, para partir de ellas
+
+Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que
+empiezan por # son comentarios. Una carta de juego puede terminar con su
+tiempo, como {3:00} o {0:30}. La línea [suggestion cards] inicia las cartas
+de sugerencia, y [game cards], las cartas de juego. Un mazo tiene de %1 a %2
+cartas de juego, o ninguna, y de %3 a %4 cartas de sugerencia, o ninguna;
+cada partida reparte diez de sus cartas de juego.
+
+Las opciones propias de Qt, como -platform y -style, funcionan como en
+cualquier programa Qt.
 </translation>
     </message>
 </context>

@@ -171,7 +171,7 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Usage&#xa0;: velarine [OPTION]... [PAQUET]
+        <translation>Utilisation&#xa0;: velarine [OPTION]... [PAQUET]
 Velarine, un jeu de cartes pour deux amoureux.
 
   PAQUET           vos propres cartes, jouées à la place des cartes intégrées
@@ -186,8 +186,8 @@ ouvre les cartes idées, [game cards] les cartes de jeu. Un paquet compte de
 %1 à %2 cartes de jeu, ou aucune, et de %3 à %4 cartes idées, ou aucune&#x202f;;
 chaque partie distribue dix de ses cartes de jeu.
 
-Les options propres à Qt, comme -platform et -style, marchent comme dans
-tout programme Qt.
+Les options propres à Qt, comme -platform et -style, fonctionnent comme
+dans tout programme Qt.
 </translation>
     </message>
 </context>

@@ -174,7 +174,22 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>
+        <translation>Użycie: velarine [OPCJA]... [TALIA]
+Velarine, gra karciana dla zakochanej pary.
+
+  TALIA            talia waszych własnych kart, grana zamiast wbudowanej
+  -h, --help       pokaż tę pomoc i zakończ
+  -v, --version    pokaż wersję i zakończ
+  --deck-template  wypisz wbudowane karty jako talię, na początek własnej
+
+Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się
+od # to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00}
+lub {0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
+karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
+kart inspiracji albo żadnej; każda gra rozdaje dziesięć swoich kart zadań.
+
+Własne opcje Qt, takie jak -platform i -style, działają jak w każdym
+programie Qt.
 </translation>
     </message>
 </context>

@@ -170,7 +170,23 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>
+        <translation>Uso: velarine [OPÇÃO]... [BARALHO]
+Velarine, um jogo de cartas para um casal.
+
+  BARALHO          um baralho com suas próprias cartas, no lugar das do jogo
+  -h, --help       mostra esta ajuda e sai
+  -v, --version    mostra a versão e sai
+  --deck-template  mostra as cartas do jogo como baralho, para servir de modelo
+
+Um arquivo de baralho é um texto UTF-8 com uma carta por linha; as linhas que
+começam com # são comentários. Uma carta de jogo pode terminar com o seu
+tempo, como {3:00} ou {0:30}. A linha [suggestion cards] inicia as cartas de
+sugestão, e [game cards], as cartas de jogo. Um baralho tem de %1 a %2 cartas
+de jogo, ou nenhuma, e de %3 a %4 cartas de sugestão, ou nenhuma; cada
+partida distribui dez das suas cartas de jogo.
+
+As opções do próprio Qt, como -platform e -style, funcionam como em qualquer
+programa Qt.
 </translation>
     </message>
 </context>

@@ -29,8 +29,9 @@ check() { # check LANGUAGE WHAT PATTERN: no translation and no help line matches
 # --help and the deck template's head, %1 to %4 filled in, fit 80 columns
 # (79 characters, so that no terminal wraps them);
 # a combining mark takes no column.
-too_wide() { # too_wide TEXTS
-  grep -P '^CommandLine\t0\t(Usage|# )' <<<"$1" | cut -f3 |
+terminal='Usage: velarine|# The cards of Velarine'
+too_wide() { # too_wide FILE.ts: its translations of the terminal texts
+  perl -CSD "$here/translations.pl" --of "$terminal" "$1" | cut -f3 |
     LIMITS=$limits perl -CSD -ne 'my @n = split " ", $ENV{LIMITS}; chomp;
       for (split /\x{B6}/) { s/%([1-4])/$n[$1 - 1]/g; s/\p{Mn}//g; print "$_\n" if length > 79 }'
 }
@@ -41,8 +42,9 @@ sources=$(perl -CSD -0777 -ne 'while (/<source>(.*?)<\/source>/sg) { (my $s = $1
   "$source_dir/i18n/velarine_$1.ts")
 counts=$(grep -P '(?<!to )%[1-9] (characters?|(game |suggestion )?cards?|minutes?|seconds?)\b' <<<"$sources" || true)
 [[ -z $counts ]] || { echo "$counts" >&2; fail "a count in an English message without %n"; }
-english=$(grep -P '^Usage|^# The cards' <<<"$sources" | sed 's/^/CommandLine\t0\t/')
-wide=$(too_wide "$english")
+wide=$(grep -P "^($terminal)" <<<"$sources" |
+  LIMITS=$limits perl -CSD -ne 'my @n = split " ", $ENV{LIMITS}; chomp;
+    for (split /\x{B6}/) { s/%([1-4])/$n[$1 - 1]/g; print "$_\n" if length > 79 }')
 [[ -z $wide ]] || { echo "$wide" >&2; fail "English: --help wider than 80 columns"; }
 
 for language in "$@"; do
@@ -51,7 +53,9 @@ for language in "$@"; do
   # ' and " are the keyboard's, never the language's own (except in an option
   # or a deck keyword, which has none).
   check "$language" "ASCII quotes or apostrophes (the language has its own)" "[\"']"
-  wide=$(too_wide "$texts")
+  blank=$(matching "$texts" '^[^\t]*\t\d+\t[\s\x{B6}]*$')
+  [[ -z $blank ]] || { echo "$blank" >&2; fail "$language: a translation with nothing but blanks"; }
+  wide=$(too_wide "$ts")
   [[ -z $wide ]] || { echo "$wide" >&2; fail "$language: --help wider than 80 columns"; }
   case $language in
     de)
