@@ -442,7 +442,7 @@ programie Qt.
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz: stop.</translation>
+        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz „stop”.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -751,7 +751,7 @@ programie Qt.
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Zaśnijcie dziś w swoich objęciach.</translation>
+        <translation>Zaśnijcie dziś wtuleni w siebie.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
@@ -767,7 +767,7 @@ programie Qt.
     </message>
     <message>
         <source>Take a photo of the two of you today and start an album of your happy moments.</source>
-        <translation>Zrób dziś wasze wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
+        <translation>Zrób dziś wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
     </message>
 </context>
 </TS>

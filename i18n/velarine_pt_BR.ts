@@ -112,7 +112,7 @@
     <message>
         <source>Sample decks: %1
 </source>
-        <translation>Conjuntos de exemplo: %1
+        <translation>Baralhos de exemplo: %1
 </translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ programa Qt.
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço do seu amor você acha mais atraente, e por quê.</translation>
+        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço dele ou dela você acha mais atraente, e por quê.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -436,7 +436,7 @@ programa Qt.
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que seu amor já fez por você.</translation>
+        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que ele ou ela já fez por você.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -715,7 +715,7 @@ programa Qt.
     </message>
     <message>
         <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
-        <translation>Prepare um banho quentinho para o seu amor e deixe seu amor curtir meia hora a sós.</translation>
+        <translation>Prepare um banho quentinho para o seu amor e dê a ele ou a ela meia hora só para si.</translation>
     </message>
     <message>
         <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
@@ -747,7 +747,7 @@ programa Qt.
     </message>
     <message>
         <source>Write your partner a letter about the day you knew you loved them.</source>
-        <translation>Escreva ao seu amor uma carta sobre o dia em que você percebeu que amava seu amor.</translation>
+        <translation>Escreva ao seu amor uma carta sobre o dia em que você se descobriu apaixonado ou apaixonada.</translation>
     </message>
     <message>
         <source>Rub your partner&apos;s feet at the end of a long day.</source>
