@@ -666,7 +666,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in eine Jackentasche deines Schatzes.</translation>
+        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in seine oder ihre Jackentasche.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>
