@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # typography.sh SOURCE_DIR "LIMITS" LANGUAGE...
-# Each language's texts keep its own typography and number grammar (the
+# Each language's texts (translations, help, menu entry, software centre
+# text) keep its own typography and number grammar (the
 # glossary of each language, i18n/glossary/<language>.md, says why): its
 # quotes and spaces, no ASCII quote or apostrophe where the language has its
 # own, no numeral before an Arabic dual, every count in a message a %n, and
@@ -20,9 +21,17 @@ matching() { grep -P -- "$2" <<<"$1" || true; }
 # The help texts' lines that match a Perl pattern.
 help_matching() { grep -HnP -- "$2" "$source_dir/assets/help/$1/"*.txt || true; }
 
-check() { # check LANGUAGE WHAT PATTERN: no translation and no help line matches
+# The menu entry's and the software centre's texts in a language (the
+# keywords, a list with ; between its words, are no sentence).
+packaging_texts() {
+  grep -hP "^(GenericName|Comment)\[$1\]=|xml:lang=\"$1\"" "$source_dir/packaging/velarine.desktop.in" \
+    "$source_dir/packaging/velarine.metainfo.xml.in" "$source_dir/packaging/velarine-deck.xml" |
+    sed -E 's/<[^>]*>//g; s/^\w+\[[^]]*\]=//'
+}
+
+check() { # check LANGUAGE WHAT PATTERN: no translation, help line or packaging text matches
   local hits
-  hits=$(matching "$texts" "$3"; help_matching "$1" "$3")
+  hits=$(matching "$texts" "$3"; help_matching "$1" "$3"; matching "$(packaging_texts "$1")" "$3")
   [[ -z $hits ]] || { echo "$hits" >&2; fail "$1: $2"; }
 }
 
