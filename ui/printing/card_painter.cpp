@@ -12,7 +12,7 @@ namespace velarine {
 namespace {
 
 const QColor gameBlue(28, 56, 140);
-const QColor suggestionGrey(120, 120, 120);
+const QColor suggestionGrey(110, 110, 128); // a grey of its own, never the grey of a letter's soft edge
 const QColor outlineGrey(190, 190, 190);
 constexpr qreal hairline = 0.5;
 constexpr qreal smallHeart = 10; // the heart that tells the set, in a corner of the face
@@ -64,9 +64,9 @@ void paintCuttingMarks(QPainter &painter, const CardSheet &sheet)
 }
 
 // A stopwatch's face and hand, at the height of the time beside it.
-void paintClock(QPainter &painter, const QRectF &box, const QColor &colour)
+void paintClock(QPainter &painter, const QRectF &box)
 {
-    painter.setPen(QPen(colour, 1));
+    painter.setPen(QPen(Qt::black, 1));
     const qreal radius = box.height() / 2 - 0.5;
     painter.drawEllipse(box.center(), radius, radius);
     painter.drawLine(box.center(), box.center() - QPointF(0, radius * 0.7));
@@ -95,7 +95,7 @@ void paintFront(QPainter &painter, const CardFace &face, const PrintedCard &card
         const qreal clockSize = time.height * 0.8;
         const qreal together = clockSize + 3 + time.width;
         const qreal clockLeft = face.textRect.center().x() - together / 2;
-        paintClock(painter, QRectF(clockLeft, timeTop + (time.height - clockSize) / 2, clockSize, clockSize), colour);
+        paintClock(painter, QRectF(clockLeft, timeTop + (time.height - clockSize) / 2, clockSize, clockSize));
         painter.setPen(Qt::black);
         const qreal textShift = clockSize + 3 + time.width / 2 - face.textRect.width() / 2;
         time.layout->draw(&painter, QPointF(clockLeft + textShift, timeTop));
