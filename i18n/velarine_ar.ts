@@ -618,6 +618,11 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;حول البرنامج</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;طباعة البطاقات…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -643,6 +648,39 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>تهانينا، لقد تشاركتما البطاقات العشر كلها!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت طباعة البطاقات إلى %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>أي ملف كان هناك من قبل يبقى كما كان.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>تعذّر على الطابعة طباعة البطاقات.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>بطاقات Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>طباعة البطاقات</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;ظهور البطاقات</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>صفحة من القلوب بعد كل صفحة من البطاقات، للطباعة على وجهي الورقة</translation>
     </message>
 </context>
 <context>

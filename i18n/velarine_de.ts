@@ -567,6 +567,11 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>Ü&amp;ber Velarine</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>Karten &amp;drucken…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -592,6 +597,39 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Herzlichen Glückwunsch, ihr habt alle zehn Karten gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Karten konnten nicht nach %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>Der Drucker konnte die Karten nicht drucken.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Velarine-Karten</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Karten drucken</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Rückseiten</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Nach jeder Seite mit Karten eine Seite mit Herzen, zum beidseitigen Drucken</translation>
     </message>
 </context>
 <context>

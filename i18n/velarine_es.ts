@@ -568,6 +568,11 @@ cualquier programa Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Imprimir cartas…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -593,6 +598,39 @@ cualquier programa Qt.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>¡Felicidades, habéis compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>La impresora no pudo imprimir las cartas.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Cartas de Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Imprimir cartas</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Reversos</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Una página de corazones tras cada página de cartas, para imprimir a doble cara</translation>
     </message>
 </context>
 <context>

@@ -569,6 +569,11 @@ dans tout programme Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Imprimer les cartes…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -594,6 +599,39 @@ dans tout programme Qt.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Félicitations, vous avez partagé les dix cartes&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>L’imprimante n’a pas pu imprimer les cartes.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Cartes Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Dos des cartes</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Une page de cœurs après chaque page de cartes, pour imprimer recto verso</translation>
     </message>
 </context>
 <context>
