@@ -11,6 +11,7 @@
 // Decks: "cards1000" holds 1,000 game cards of everyday length, a tenth of
 // them timed; "full" 1,000 game cards and 1,000 suggestion cards of 500
 // characters each, every one of them made smaller to fit.
+#include "bench_decks.h"
 #include "game/deck_format.h"
 #include "ui/printing/print_cards.h"
 
@@ -29,31 +30,8 @@ using namespace velarine;
 
 constexpr int runs = 5;
 
-QString cardText(int number, int length)
-{
-    QString text = QStringLiteral("Card %1: ").arg(number);
-    while (text.size() < length)
-        text += QStringLiteral("hold each other close and say what you love most. ");
-    return text.left(length).trimmed();
-}
-
-DeckFile everydayDeck()
-{
-    DeckFile deck;
-    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card)
-        deck.gameCards << GameCard{cardText(card, 60 + card % 120), card % 10 == 0 ? 30 + card % 300 : 0};
-    return deck;
-}
-
-DeckFile fullDeck()
-{
-    DeckFile deck;
-    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card) {
-        deck.gameCards << GameCard{cardText(card, deckLimits::cardCharacters), 0};
-        deck.suggestionCards << cardText(card, deckLimits::cardCharacters);
-    }
-    return deck;
-}
+using velarine::benchmark_decks::everydayDeck;
+using velarine::benchmark_decks::fullDeck;
 
 void measure(const char *name, const DeckFile &deck, const QString &folder)
 {
