@@ -38,6 +38,12 @@ void MainWindowHandlers::useDeck(const DeckFile &deck)
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
 
+DeckFile MainWindowHandlers::deckInUse() const
+{
+    const CardPool &gameCards = state.nextPool ? *state.nextPool : state.pool;
+    return {gameCards.cards(), state.suggestions};
+}
+
 void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
 void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }
 void MainWindowHandlers::onStartTimerClick() { m_countdown.onStartPress(); }

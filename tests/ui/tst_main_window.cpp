@@ -51,9 +51,11 @@ private slots:
         QMap<QString, QStringList> menus;
         for (QAction *top : w.window.menuBar()->actions()) {
             for (QAction *item : top->menu()->actions())
-                menus[top->menu()->objectName()] << item->objectName();
+                menus[top->menu()->objectName()] << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
+        // The deck's own commands first, then the described items in their order.
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "-",
+                                                                 "mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
                                                     {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
@@ -65,13 +67,18 @@ private slots:
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
                 captions << item->text();
                 QVERIFY(item->isEnabled());
-                QVERIFY(item->shortcut().isEmpty());
+                // Of the described items none has a shortcut key; Open Deck has the usual one.
+                QCOMPARE(item->shortcut(), item->objectName() == QLatin1String("mnuOpenDeck") ? QKeySequence(QKeySequence::Open)
+                                                                                            : QKeySequence());
                 QVERIFY(!item->isCheckable());
             }
         }
-        QCOMPARE(captions, (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set",
+        QCOMPARE(captions, (QStringList{"&File", "&Open Deck...", "&Edit Cards...", "&Save Deck As...", "&New Game",
+                                        "&Choose Player Names", "E&xit", "&Card Set",
                                         "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
                                         "&About"}));
     }

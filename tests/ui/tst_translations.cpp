@@ -103,8 +103,10 @@ private slots:
         for (QAction *title : w.window.menuBar()->actions()) {
             titles << title->text();
             QStringList items;
-            for (QAction *item : title->menu()->actions())
-                items << item->text();
+            for (QAction *item : title->menu()->actions()) {
+                if (!item->isSeparator())
+                    items << item->text();
+            }
             verifyDistinctKeys(items, title->text());
         }
         QCOMPARE(titles.size(), 3);

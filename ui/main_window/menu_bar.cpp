@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -35,7 +36,20 @@ MenuItems buildMenus(QMenuBar &menuBar)
     QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
     //: Menu title.
     QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
+    // The deck's own commands first, as in any program that opens files, then
+    // the game's.
+    //: File menu: chooses a deck file whose cards the game plays with.
+    QAction *openDeck = item(file, "mnuOpenDeck", QCoreApplication::translate("Mainfrm", "&Open Deck..."));
+    openDeck->setShortcut(QKeySequence::Open);
+    //: File menu: opens a window where the players write and change the cards in use.
+    QAction *editCards = item(file, "mnuEditCards", QCoreApplication::translate("Mainfrm", "&Edit Cards..."));
+    //: File menu: writes the cards in use to a deck file the players name.
+    QAction *saveDeckAs = item(file, "mnuSaveDeckAs", QCoreApplication::translate("Mainfrm", "&Save Deck As..."));
+    file->addSeparator();
     return MenuItems{
+        .openDeck = openDeck,
+        .editCards = editCards,
+        .saveDeckAs = saveDeckAs,
         //: File menu: deals afresh and forgets the names.
         .newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
         //: File menu: opens the dialog where the two players enter their names.

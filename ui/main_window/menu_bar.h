@@ -9,6 +9,9 @@ namespace velarine {
 // The items of the main window's menus, and the one menu whose opening runs
 // a handler; each carries its name as objectName.
 struct MenuItems {
+    QAction *openDeck;
+    QAction *editCards;
+    QAction *saveDeckAs;
     QAction *newGame;
     QAction *choosePlayerNames;
     QAction *exit;
