@@ -31,6 +31,7 @@ QString cardOnTheTable(const Window &w)
 // The editor of File > Edit Cards, opened.
 DeckEditor *openEditor(Window &w)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // an editor closed before
     w.window.findChild<QAction *>(QStringLiteral("mnuEditCards"))->trigger();
     auto *editor = w.window.findChild<DeckEditor *>(QStringLiteral("frmDeckEditor"));
     if (editor && !QTest::qWaitForWindowExposed(editor))

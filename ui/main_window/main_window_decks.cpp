@@ -58,7 +58,7 @@ QByteArray MainWindow::deckInUseText() const { return velarine::deckInUseText(m_
 // what the players wrote in it.
 void MainWindow::editCards()
 {
-    if (!m_deckEditor) {
+    if (!m_deckEditor || m_deckEditor->isHidden()) { // a closed one goes as soon as the event loop runs
         auto *editor = new DeckEditor(deckInUseText(), m_deckFolder, this);
         connect(editor, &DeckEditor::cardsChosen, this, [this](const DeckFile &deck, const QByteArray &text) {
             useDeck(DeckReading{QStringLiteral("(the deck editor)"), deck, {}, text});
