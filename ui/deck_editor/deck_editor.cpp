@@ -20,11 +20,6 @@ namespace velarine {
 
 namespace {
 
-QString translated(const char *text, const char *comment = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("DeckEditor", text, comment, n);
-}
-
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
     auto *added = new QPushButton(caption, parent);
@@ -39,7 +34,7 @@ QString statusText(const std::optional<DeckFile> &deck, const DeckProblem &probl
 {
     if (deck) {
         //: Under the deck editor's text, once it is a deck: %1 is a count such as "12 game cards", %2 one such as "36 suggestion cards".
-        return translated("These cards are a deck: %1 and %2.")
+        return QCoreApplication::translate("DeckEditor", "These cards are a deck: %1 and %2.")
             .arg(texts::counted("Decks", deck->gameCards.size(), QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
                                 QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
                  texts::counted("Decks", deck->suggestionCards.size(), QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
@@ -49,7 +44,7 @@ QString statusText(const std::optional<DeckFile> &deck, const DeckProblem &probl
     if (problem.line == 0)
         return what.left(1).toUpper() + what.mid(1) + QLatin1Char('.');
     //: Under the deck editor's text: %1 is the line's number, %2 what is wrong with it.
-    return translated("Line %1: %2.").arg(problem.line).arg(what);
+    return QCoreApplication::translate("DeckEditor", "Line %1: %2.").arg(problem.line).arg(what);
 }
 
 } // namespace
@@ -59,19 +54,19 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
       m_folder(folder),
       m_text(new QPlainTextEdit(this)),
       m_status(new QLabel(this)),
-      m_use(button("cmdUseCards", translated("&Use These Cards"), this)),
-      m_saveAs(button("cmdSaveAs", translated("&Save As..."), this)),
-      m_close(button("cmdClose", translated("&Close"), this)),
+      m_use(button("cmdUseCards", QCoreApplication::translate("DeckEditor", "&Use These Cards"), this)),
+      m_saveAs(button("cmdSaveAs", QCoreApplication::translate("DeckEditor", "&Save As..."), this)),
+      m_close(button("cmdClose", QCoreApplication::translate("DeckEditor", "&Close"), this)),
       m_highlighter(new DeckHighlighter(m_text->document()))
 {
     setObjectName(QStringLiteral("frmDeckEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     //: The caption of the deck editor's window.
-    setWindowTitle(translated("Edit Cards"));
+    setWindowTitle(QCoreApplication::translate("DeckEditor", "Edit Cards"));
 
     m_text->setObjectName(QStringLiteral("txtDeck"));
     //: The screen reader's name of the deck editor's text.
-    m_text->setAccessibleName(translated("Cards, one a line"));
+    m_text->setAccessibleName(QCoreApplication::translate("DeckEditor", "Cards, one a line"));
     m_text->setTabChangesFocus(true); // the keyboard reaches the buttons; a card needs no tab
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth); // a long card is read whole
     m_text->setPlainText(QString::fromUtf8(text));
@@ -83,7 +78,7 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
     m_status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_status->setFocusPolicy(Qt::TabFocus);
     //: The screen reader's name of the line under the deck editor's text.
-    m_status->setAccessibleName(translated("Check of the cards"));
+    m_status->setAccessibleName(QCoreApplication::translate("DeckEditor", "Check of the cards"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_use);
@@ -177,7 +172,7 @@ void DeckEditor::closeEvent(QCloseEvent *event)
     }
     QMessageBox box(QMessageBox::Question, texts::appTitle(),
                     //: Asked when the deck editor closes with changes that no file holds.
-                    translated("The cards have changes that are not saved in a file.\n\nSave them before the window closes?"),
+                    QCoreApplication::translate("DeckEditor", "The cards have changes that are not saved in a file.\n\nSave them before the window closes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("msgUnsavedCards"));
     box.setTextFormat(Qt::PlainText);
