@@ -195,12 +195,12 @@ programme Qt.
     <message>
         <source>These cards are a deck: %1 and %2.</source>
         <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
-        <translation>Ces cartes forment un paquet : %1 et %2.</translation>
+        <translation>Ces cartes forment un paquet&#xa0;: %1 et %2.</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
         <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation>Ligne %1 : %2.</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&amp;Use These Cards</source>
@@ -236,7 +236,7 @@ Save them before the window closes?</source>
         <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
         <translation>Les cartes ont des modifications qui ne sont enregistrées dans aucun fichier.
 
-Les enregistrer avant de fermer la fenêtre ?</translation>
+Les enregistrer avant de fermer la fenêtre&#xa0;?</translation>
     </message>
 </context>
 <context>
