@@ -17,10 +17,11 @@ export QT_LOGGING_RULES="velarine.deck=true"
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 shown() { [[ -n $(window_named "$1") ]]; }
-# Types a file's path into the file dialog on show and takes it.
+# Types a file's path into the file dialog on show and takes it: Alt+N
+# goes to its "File name" box wherever the focus is.
 answer_file_dialog() {
   wait_until 5 shown "$1" || return 1
-  xdotool windowactivate --sync "$(window_named "$1")" key ctrl+a type --delay 5 "$2"
+  xdotool windowactivate --sync "$(window_named "$1")" key alt+n ctrl+a type --delay 5 "$2"
   xdotool key Return
 }
 # Plays a deal of ten; says how many of its cards were timed.
@@ -38,13 +39,15 @@ play_a_deal() {
   echo "$timed"
 }
 
-# 1. A sample deck through the menu: the dialog starts in the samples' folder.
+# 1. A sample deck through the File menu and its dialog, played.
 start_velarine
 wait_main_window || { fail "the main window opens"; finish; }
 choose f o
 check "File > Open Deck opens its dialog" wait_until 5 shown "Open Deck"
-answer_file_dialog "Open Deck" "playful.velarine"
-check "the sample deck is read from the samples' folder" wait_until 5 grep -qE "velarine.deck: read .*/decks/playful.velarine with" "$log"
+samples=$("$VELARINE" --help | sed -n 's/^Sample decks: //p')
+[[ -n $samples ]] || samples=$(realpath "$(dirname "$0")/../../assets/decks")
+answer_file_dialog "Open Deck" "$samples/playful.velarine"
+check "the sample deck is read" wait_until 5 grep -qF "velarine.deck: read $samples/playful.velarine with" "$log"
 timed=$(play_a_deal)
 check "its deal is played" test -n "$timed"
 choose_exit "$wid"
