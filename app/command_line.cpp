@@ -1,9 +1,8 @@
 #include "command_line.h"
 
 #include "application.h"
-#include "game/card_texts.h"
 #include "game/deck_format.h"
-#include "game/suggestion_texts.h"
+#include "game/deck_text.h"
 #include "ui/data_folders.h"
 
 #include <QCoreApplication>
@@ -75,10 +74,10 @@ QString helpText()
         "Usage: velarine [OPTION]... [DECK]\n"
         "Velarine, a card game for two partners.\n"
         "\n"
-        "  DECK             a deck file of your own cards, played instead of the built-in ones\n"
+        "  DECK             your own deck of cards, played instead of the built-in one\n"
         "  -h, --help       print this help and exit\n"
         "  -v, --version    print the version and exit\n"
-        "  --deck-template  print the built-in cards as a deck file, to start your own from\n"
+        "  --deck-template  print the built-in cards as a deck, to start your own from\n"
         "\n"
         "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
         "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
@@ -91,20 +90,6 @@ QString helpText()
     if (const QString samples = sampleDecksFolder(); !samples.isEmpty())
         help += QCoreApplication::translate("CommandLine", "Sample decks: %1\n").arg(samples);
     return help;
-}
-
-QByteArray deckTemplate()
-{
-    //: The comment at the head of velarine --deck-template: every line starts with "# ".
-    //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
-    return withDeckFacts(QCoreApplication::translate("CommandLine",
-               "# The cards of Velarine, as a deck file: change them, add your own, save\n"
-               "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
-               "# its window. One card a line; lines that start with # are comments. A game\n"
-               "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
-               .toUtf8()
-           + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
 }
 
 // Standard output in full, or status 1 and why on standard error: a full
@@ -193,7 +178,7 @@ int runCommandLineAction(const CommandLine &commandLine)
     switch (commandLine.action) {
     case CommandLine::Action::help: return print(helpText().toUtf8());
     case CommandLine::Action::version: return print(QByteArray("velarine ") + programVersion + '\n');
-    case CommandLine::Action::deckTemplate: return print(deckTemplate());
+    case CommandLine::Action::deckTemplate: return print(builtInDeckText());
     case CommandLine::Action::usageError:
         std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(), stderr);
         return 2;

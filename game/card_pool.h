@@ -16,6 +16,7 @@ public:
     }
 
     int size() const { return static_cast<int>(m_cards.size()); }
+    const QList<GameCard> &cards() const { return m_cards; }
     // Card 1 to size().
     const GameCard &card(int number) const { return m_cards[number - 1]; }
     // The text of card 1 to size().

@@ -44,8 +44,9 @@ QString translated(const char *text)
 
 QString tooLong(qsizetype characters)
 {
-    return translated(QT_TRANSLATE_NOOP("Decks", "the card has %1 characters; a card has at most %2"))
-        .arg(characters)
+    const int length = static_cast<int>(characters);
+    //: %n is the card's length; %1 the most a card may hold, said without a noun.
+    return QCoreApplication::translate("Decks", "the card has %n characters; a card has at most %1", nullptr, length)
         .arg(cardCharacters);
 }
 
@@ -221,7 +222,7 @@ std::optional<QString> DeckReader::readCard(const QString &line)
     if (characterCount(line) > cardCharacters)
         return tooLong(characterCount(line));
     if (deck.suggestionCards.size() == mostCardsOfAKind)
-        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 suggestion cards")).arg(mostCardsOfAKind);
+        return QCoreApplication::translate("Decks", "a deck holds at most %n suggestion cards", nullptr, mostCardsOfAKind);
     deck.suggestionCards << line;
     m_lastSuggestionLine = m_line;
     return std::nullopt;
@@ -239,8 +240,9 @@ std::optional<QString> DeckReader::startLevel(QStringView written)
         //: [game cards: gentle] is the deck file's way to name a level; "game cards" is a keyword, never translated.
         return translated(QT_TRANSLATE_NOOP("Decks", "the level has no name: a level is written as [game cards: gentle]"));
     if (characterCount(name) > levelNameCharacters)
-        return translated(QT_TRANSLATE_NOOP("Decks", "the level's name has %1 characters; a name has at most %2"))
-            .arg(characterCount(name))
+        //: %n is the name's length; %1 the most a level's name may hold, said without a noun.
+        return QCoreApplication::translate("Decks", "the level's name has %n characters; a name has at most %1", nullptr,
+                                           static_cast<int>(characterCount(name)))
             .arg(levelNameCharacters);
     for (const QString &earlier : std::as_const(deck.levels)) {
         if (earlier.compare(name, Qt::CaseInsensitive) == 0)
@@ -279,7 +281,7 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
     if (characterCount(card.text) > cardCharacters)
         return tooLong(characterCount(card.text));
     if (deck.gameCards.size() == mostCardsOfAKind)
-        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 game cards")).arg(mostCardsOfAKind);
+        return QCoreApplication::translate("Decks", "a deck holds at most %n game cards", nullptr, mostCardsOfAKind);
     deck.gameCards << card;
     ++m_levelCards;
     m_lastGameCardLine = m_line;

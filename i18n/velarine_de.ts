@@ -125,42 +125,6 @@
         <translation>unbekannte Option %1 (velarine --help zeigt die Optionen)</translation>
     </message>
     <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Aufruf: velarine [OPTION]... [STAPEL]
-Velarine, ein Kartenspiel für zwei Verliebte.
-
-  STAPEL           eine Kartendatei mit euren eigenen Karten statt der eingebauten
-  -h, --help       diese Hilfe zeigen und beenden
-  -v, --version    die Version zeigen und beenden
-  --deck-template  die eingebauten Karten als Kartendatei ausgeben, als Vorlage
-
-Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
-beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
-{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
-[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
-keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
-Spielkarten aus.
-
-Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
@@ -188,13 +152,94 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 nimmt kein Argument, aber %2 wurde angegeben</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Aufruf: velarine [OPTION]... [STAPEL]
+Velarine, ein Kartenspiel für zwei Verliebte.
+
+  STAPEL           ein Stapel eurer eigenen Karten statt der eingebauten
+  -h, --help       diese Hilfe zeigen und beenden
+  -v, --version    die Version zeigen und beenden
+  --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
+
+Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
+beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
+{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
+[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
+keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
+Spielkarten aus.
+
+Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeckEditor</name>
+    <message>
+        <source>These cards are a deck: %1 and %2.</source>
+        <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
+        <translation>Diese Karten sind ein Stapel: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Cards</source>
+        <translation>Diese Karten &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Edit Cards</source>
+        <extracomment>The caption of the deck editor&apos;s window.</extracomment>
+        <translation>Karten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cards, one a line</source>
+        <extracomment>The screen reader&apos;s name of the deck editor&apos;s text.</extracomment>
+        <translation>Karten, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Check of the cards</source>
+        <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
+        <translation>Prüfung der Karten</translation>
+    </message>
+    <message>
+        <source>The cards have changes that are not saved in a file.
+
+Save them before the window closes?</source>
+        <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
+        <translation>Die Karten haben Änderungen, die in keiner Datei gespeichert sind.
+
+Vor dem Schließen des Fensters speichern?</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>die Karte hat %1 Zeichen; eine Karte hat höchstens %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -230,16 +275,8 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>einen Abschnitt %1 gibt es nicht: die Abschnitte heißen [game cards] und [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>ein Stapel hat höchstens %1 Ideenkarten</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>die Karte hat eine Zeit, aber keinen Text</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>ein Stapel hat höchstens %1 Spielkarten</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -338,14 +375,78 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>die Datei ist größer als %1 MiB</translation>
     </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>ein Stapel hat höchstens %n Ideenkarte</numerusform>
+            <numerusform>ein Stapel hat höchstens %n Ideenkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>ein Stapel hat höchstens %n Spielkarte</numerusform>
+            <numerusform>ein Stapel hat höchstens %n Spielkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
+            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Velarine decks (*.velarine)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.velarine)&quot; as it is.</extracomment>
+        <translation>Velarine-Stapel (*.velarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*)&quot; as it is.</extracomment>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Deck</source>
+        <extracomment>The caption of the file dialog of File &gt; Open Deck.</extracomment>
+        <translation>Stapel öffnen</translation>
+    </message>
+    <message>
+        <source>Save Deck As</source>
+        <extracomment>The caption of the file dialog that saves the cards as a deck file.</extracomment>
+        <translation>Stapel speichern unter</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder may not be written to (permission denied)</source>
+        <translation>in den Ordner darf nicht geschrieben werden (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <source>the disk may only be read</source>
+        <translation>der Datenträger darf nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>sie kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Die Karten ließen sich nicht als „%1“ speichern.</translation>
+    </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
         <translation>die Stufe hat keinen Namen: eine Stufe wird als [game cards: gentle] geschrieben</translation>
-    </message>
-    <message>
-        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
-        <translation>der Name der Stufe hat %1 Zeichen; ein Name hat höchstens %2</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -466,7 +567,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere dabei, was dich am meisten verrückt macht.</translation>
+        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere hinein, womit er oder sie dich am meisten verrückt macht.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
@@ -579,6 +680,26 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>Ü&amp;ber Velarine</translation>
     </message>
     <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>Karten &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Deck…</source>
+        <extracomment>File menu: chooses a deck file whose cards the game plays with.</extracomment>
+        <translation>Stapel &amp;öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Cards…</source>
+        <extracomment>File menu: opens a window where the players write and change the cards in use.</extracomment>
+        <translation>&amp;Karten bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Deck As…</source>
+        <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
+        <translation>Stapel &amp;speichern unter…</translation>
+    </message>
+    <message>
         <source>&amp;Pass This Card</source>
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>Diese Karte &amp;passen</translation>
@@ -594,9 +715,9 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>&amp;Langsam aufwärmen</translation>
     </message>
     <message>
-        <source>%1 cards</source>
+        <source>Level: %1</source>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
-        <translation>Karten: %1</translation>
+        <translation>Stufe: %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +759,39 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
             <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
             <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Karten konnten nicht nach %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>Der Drucker konnte die Karten nicht drucken.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Velarine-Karten</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Karten drucken</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Rückseiten</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Nach jeder Seite mit Karten eine Seite mit Herzen, zum beidseitigen Drucken</translation>
     </message>
 </context>
 <context>
@@ -712,7 +866,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in eine Jackentasche.</translation>
+        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in seine oder ihre Jackentasche.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>

@@ -129,41 +129,6 @@
         <translation>nieznana opcja %1 (velarine --help pokazuje listę opcji)</translation>
     </message>
     <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Użycie: velarine [OPCJA]... [TALIA]
-Velarine, gra karciana dla zakochanej pary.
-
-  TALIA            plik z waszymi własnymi kartami, grany zamiast kart wbudowanych
-  -h, --help       pokaż tę pomoc i zakończ
-  -v, --version    pokaż wersję i zakończ
-  --deck-template  wypisz wbudowane karty jako plik talii, na początek własnej
-
-Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się od #
-to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00} lub
-{0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
-karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
-kart inspiracji albo żadnej; każda gra rozdaje dziesięć jej kart zadań.
-
-Własne opcje Qt, takie jak -platform i -style, działają jak w każdym programie Qt.
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
@@ -191,13 +156,94 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 nie przyjmuje argumentu, a podano %2</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Użycie: velarine [OPCJA]... [TALIA]
+Velarine, gra karciana dla zakochanej pary.
+
+  TALIA            talia waszych własnych kart, grana zamiast wbudowanej
+  -h, --help       pokaż tę pomoc i zakończ
+  -v, --version    pokaż wersję i zakończ
+  --deck-template  wypisz wbudowane karty jako talię, na początek własnej
+
+Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się
+od # to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00}
+lub {0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
+karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
+kart inspiracji albo żadnej; każda gra rozdaje dziesięć swoich kart zadań.
+
+Własne opcje Qt, takie jak -platform i -style, działają jak w każdym
+programie Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeckEditor</name>
+    <message>
+        <source>These cards are a deck: %1 and %2.</source>
+        <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
+        <translation>Te karty są talią: %1 i %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Wiersz %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Cards</source>
+        <translation>&amp;Użyj tych kart</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Edit Cards</source>
+        <extracomment>The caption of the deck editor&apos;s window.</extracomment>
+        <translation>Edytuj karty</translation>
+    </message>
+    <message>
+        <source>Cards, one a line</source>
+        <extracomment>The screen reader&apos;s name of the deck editor&apos;s text.</extracomment>
+        <translation>Karty, jedna w wierszu</translation>
+    </message>
+    <message>
+        <source>Check of the cards</source>
+        <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
+        <translation>Sprawdzenie kart</translation>
+    </message>
+    <message>
+        <source>The cards have changes that are not saved in a file.
+
+Save them before the window closes?</source>
+        <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
+        <translation>Karty mają zmiany, których nie zapisano w żadnym pliku.
+
+Zapisać je przed zamknięciem okna?</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>karta ma %1 znaków; karta może mieć najwyżej %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -233,16 +279,8 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>nie ma sekcji %1: sekcje to [game cards] i [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>talia może mieć najwyżej %1 kart inspiracji</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>karta ma czas, ale nie ma tekstu</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>talia może mieć najwyżej %1 kart zadań</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -325,7 +363,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>Pliku &quot;%1&quot; nie można użyć jako talii.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+        <translation>Pliku „%1” nie można użyć jako talii.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
@@ -345,14 +383,81 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>plik jest większy niż %1 MiB</translation>
     </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>talia może mieć najwyżej %n kartę inspiracji</numerusform>
+            <numerusform>talia może mieć najwyżej %n karty inspiracji</numerusform>
+            <numerusform>talia może mieć najwyżej %n kart inspiracji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>talia może mieć najwyżej %n kartę zadania</numerusform>
+            <numerusform>talia może mieć najwyżej %n karty zadań</numerusform>
+            <numerusform>talia może mieć najwyżej %n kart zadań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>karta ma %n znak; karta może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaki; karta może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaków; karta może mieć najwyżej %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Velarine decks (*.velarine)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.velarine)&quot; as it is.</extracomment>
+        <translation>Talie Velarine (*.velarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*)&quot; as it is.</extracomment>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Open Deck</source>
+        <extracomment>The caption of the file dialog of File &gt; Open Deck.</extracomment>
+        <translation>Otwórz talię</translation>
+    </message>
+    <message>
+        <source>Save Deck As</source>
+        <extracomment>The caption of the file dialog that saves the cards as a deck file.</extracomment>
+        <translation>Zapisz talię jako</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the folder may not be written to (permission denied)</source>
+        <translation>do folderu nie wolno zapisywać (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>the disk may only be read</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>nie można go zapisać (%1)</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Nie udało się zapisać kart jako „%1”.</translation>
+    </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
         <translation>poziom nie ma nazwy: poziom zapisuje się jako [game cards: gentle]</translation>
-    </message>
-    <message>
-        <source>the level&apos;s name has %1 characters; a name has at most %2</source>
-        <translation>nazwa poziomu ma %1 znaków; nazwa może mieć najwyżej %2</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -389,7 +494,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Gracz 1 będzie pierwszy, gdy gra się zacznie</translation>
+        <translation>Osoba 1 zaczyna, gdy rusza gra</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -398,11 +503,11 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>The name of the player who begins, at most 20 characters</source>
-        <translation>Imię gracza, który zaczyna; najwyżej 20 znaków</translation>
+        <translation>Imię osoby, która zaczyna; najwyżej 20 znaków</translation>
     </message>
     <message>
         <source>The name of the other player, at most 20 characters</source>
-        <translation>Imię drugiego gracza; najwyżej 20 znaków</translation>
+        <translation>Imię drugiej osoby; najwyżej 20 znaków</translation>
     </message>
     <message>
         <source>Keeps both names</source>
@@ -412,25 +517,25 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <source>Player 1</source>
         <comment>label</comment>
         <extracomment>Before the first name box.</extracomment>
-        <translation>Gracz 1</translation>
+        <translation>Osoba 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
         <extracomment>Before the second name box.</extracomment>
-        <translation>Gracz 2</translation>
+        <translation>Osoba 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Gracz 1</translation>
+        <translation>Osoba 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Gracz 2</translation>
+        <translation>Osoba 2</translation>
     </message>
 </context>
 <context>
@@ -449,7 +554,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz: stop.</translation>
+        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz „stop”.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -588,6 +693,26 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>&amp;O grze</translation>
     </message>
     <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Drukuj karty…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Deck…</source>
+        <extracomment>File menu: chooses a deck file whose cards the game plays with.</extracomment>
+        <translation>&amp;Otwórz talię…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Cards…</source>
+        <extracomment>File menu: opens a window where the players write and change the cards in use.</extracomment>
+        <translation>&amp;Edytuj karty…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Deck As…</source>
+        <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
+        <translation>Zapisz talię &amp;jako…</translation>
+    </message>
+    <message>
         <source>&amp;Pass This Card</source>
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
         <translation>&amp;Pomiń tę kartę</translation>
@@ -603,30 +728,30 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>Powolna &amp;rozgrzewka</translation>
     </message>
     <message>
-        <source>%1 cards</source>
+        <source>Level: %1</source>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
-        <translation>Karty: %1</translation>
+        <translation>Poziom: %1</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Wpisz, proszę, imię gracza 1</translation>
+        <translation>Wpisz, proszę, imię osoby 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Wpisz, proszę, imię gracza 2</translation>
+        <translation>Wpisz, proszę, imię osoby 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>&quot;Nowa gra&quot; z menu Plik.</translation>
+        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>„Nowa gra” z menu Plik.</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Kliknij przycisk &quot;Tasuj karty&quot;, aby je potasować.<byte value="xd"/>Potem klikaj serduszko, aby odkrywać kolejne karty.</translation>
+        <translation>Kliknij przycisk „Tasuj karty”, aby je potasować.<byte value="xd"/>Potem klikaj serduszko, aby odkrywać kolejne karty.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
@@ -649,6 +774,39 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
             <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
             <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie udało się wydrukować kart do %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>Drukarka nie mogła wydrukować kart.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Karty Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Drukuj karty</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Rewersy kart</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Strona serc po każdej stronie kart, do druku dwustronnego</translation>
     </message>
 </context>
 <context>
@@ -711,7 +869,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Put on a song you both love and dance together in the kitchen.</source>
-        <translation>Puśćcie waszą ulubioną piosenkę i zatańczcie razem w kuchni.</translation>
+        <translation>Puśćcie swoją ulubioną piosenkę i zatańczcie razem w kuchni.</translation>
     </message>
     <message>
         <source>Look through old photos together and tell each other what you remember.</source>
@@ -739,7 +897,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Relive your first date: the same place, or as close to it as you can get.</source>
-        <translation>Przeżyjcie jeszcze raz waszą pierwszą randkę: w tym samym miejscu albo w takim, które najbardziej je przypomina.</translation>
+        <translation>Przeżyjcie jeszcze raz swoją pierwszą randkę: w tym samym miejscu albo w takim, które najbardziej je przypomina.</translation>
     </message>
     <message>
         <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
@@ -795,7 +953,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Zaśnijcie dziś w swoich objęciach.</translation>
+        <translation>Zaśnijcie dziś wtuleni w siebie.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
@@ -811,7 +969,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Take a photo of the two of you today and start an album of your happy moments.</source>
-        <translation>Zrób dziś wasze wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
+        <translation>Zrób dziś wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
     </message>
 </context>
 </TS>

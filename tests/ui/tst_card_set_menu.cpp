@@ -186,7 +186,7 @@ private slots:
             QVERIFY(item->isCheckable());
             QCOMPARE(item->isChecked(), item->objectName() != QLatin1String("mnuWarmUp"));
         }
-        QCOMPARE(items, (QStringList{"mnuLevel1=gentle cards", "mnuLevel2=R&&B cards", "mnuLevel3=hot cards",
+        QCOMPARE(items, (QStringList{"mnuLevel1=Level: gentle", "mnuLevel2=Level: R&&B", "mnuLevel3=Level: hot",
                                      "mnuWarmUp=&Warm Up Slowly"}));
 
         levels->findChild<QAction *>(QStringLiteral("mnuLevel2"))->trigger();

@@ -53,34 +53,43 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "", "mnuPassCard", "mnuLevels"}},
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuOpenDeck",
+                                                                 "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "mnuCardSetOwnItems", "mnuPassCard",
+                                                                    "mnuLevels"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
+        const QStringList ownItems{"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards", "mnuPassCard", "mnuLevels"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
-                if (item->isSeparator() || !item->isVisible()) // Levels shows with a deck of levels
-                    continue;
+                if (item->isSeparator() || ownItems.contains(item->objectName()))
+                    continue; // the program's own items, after the described ones
                 captions << item->text();
-                QVERIFY(!item->isCheckable());
-                if (item->objectName() == QLatin1String("mnuPassCard")) {
-                    QVERIFY2(!item->isEnabled(), "no card to pass before a game");
-                    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-                    continue;
-                }
                 QVERIFY(item->isEnabled());
                 QVERIFY(item->shortcut().isEmpty());
+                QVERIFY(!item->isCheckable());
             }
         }
-        QCOMPARE(captions, (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set",
-                                        "&Suggestion Cards", "&Game Cards", "&Pass This Card", "&Help", "In&fo",
-                                        "&Instructions", "&About"}));
+        QCOMPARE(captions, (QStringList{"&File", "&New Game",
+                                        "&Choose Player Names", "E&xit", "&Card Set",
+                                        "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
+                                        "&About"}));
+        // The own items that have a standard key carry it.
+        QCOMPARE(w.window.findChild<QAction *>("mnuOpenDeck")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(w.window.findChild<QAction *>("mnuPrintCards")->shortcut(), QKeySequence(QKeySequence::Print));
+        // Pass This Card has a key of its own, and nothing to pass before a game.
+        const auto *passCard = w.window.findChild<QAction *>("mnuPassCard");
+        QCOMPARE(passCard->text(), QStringLiteral("&Pass This Card"));
+        QVERIFY2(!passCard->isEnabled(), "no card to pass before a game");
+        QCOMPARE(passCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        // Levels shows only with a deck of levels.
+        QVERIFY(!w.window.findChild<QMenu *>("mnuLevels")->menuAction()->isVisible());
     }
 
     void elementsSitWhereTheLayoutPutsThem_data()

@@ -24,11 +24,13 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     return added;
 }
 
-// Passes the card on show. Ctrl+Shift+P is no standard shortcut of any
+// Passes the card on show; with the Levels submenu, the program's own items
+// of the Card Set menu, after the described ones and apart from them.
+// Ctrl+Shift+P is no standard shortcut of any
 // platform Qt knows (Ctrl+P prints); the key stays the same in every language.
 QAction *passCardItem(QMenu *cardSet)
 {
-    cardSet->addSeparator();
+    cardSet->addSeparator()->setObjectName(QStringLiteral("mnuCardSetOwnItems"));
     //: Card Set menu: the card on show goes without a word, and the same player gets another.
     QAction *pass = item(cardSet, "mnuPassCard", QCoreApplication::translate("Mainfrm", "&Pass This Card"));
     pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -70,7 +72,7 @@ void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
         QString name = names[level - 1];
         name.replace(QLatin1Char('&'), QLatin1String("&&")); // the players' own text, not an access key
         //: Levels submenu: one level of the deck, %1 being the name the deck gives it, such as "gentle".
-        auto *action = new QAction(QCoreApplication::translate("Mainfrm", "%1 cards").arg(name), &levelsMenu);
+        auto *action = new QAction(QCoreApplication::translate("Mainfrm", "Level: %1").arg(name), &levelsMenu);
         action->setObjectName(QStringLiteral("mnuLevel%1").arg(level));
         action->setCheckable(true);
         action->setChecked(true);
@@ -90,13 +92,17 @@ MenuItems buildMenus(QMenuBar &menuBar)
     QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
     //: Menu title.
     QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
-    return MenuItems{
+    MenuItems items{
         //: File menu: deals afresh and forgets the names.
         .newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
         //: File menu: opens the dialog where the two players enter their names.
         .choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
         //: File menu: ends the program.
         .exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
+        .openDeck = nullptr,
+        .editCards = nullptr,
+        .saveDeckAs = nullptr,
+        .printCards = nullptr,
         .cardSetMenu = cardSet,
         //: Card Set menu: shows the suggestion cards.
         .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
@@ -112,6 +118,19 @@ MenuItems buildMenus(QMenuBar &menuBar)
         //: Help menu: opens the panel about the program.
         .about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
     };
+    // The program's own items follow the described ones, apart from them.
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileOwnItems"));
+    //: File menu: chooses a deck file whose cards the game plays with.
+    items.openDeck = item(file, "mnuOpenDeck", QCoreApplication::translate("Mainfrm", "&Open Deck…"));
+    items.openDeck->setShortcut(QKeySequence::Open);
+    //: File menu: opens a window where the players write and change the cards in use.
+    items.editCards = item(file, "mnuEditCards", QCoreApplication::translate("Mainfrm", "&Edit Cards…"));
+    //: File menu: writes the cards in use to a deck file the players name.
+    items.saveDeckAs = item(file, "mnuSaveDeckAs", QCoreApplication::translate("Mainfrm", "&Save Deck As…"));
+    //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
+    items.printCards = item(file, "mnuPrintCards", QCoreApplication::translate("Mainfrm", "&Print Cards…"));
+    items.printCards->setShortcut(QKeySequence::Print);
+    return items;
 }
 
 } // namespace velarine

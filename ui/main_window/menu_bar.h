@@ -14,6 +14,11 @@ struct MenuItems {
     QAction *newGame;
     QAction *choosePlayerNames;
     QAction *exit;
+    // The program's own items, after the described ones.
+    QAction *openDeck;
+    QAction *editCards;
+    QAction *saveDeckAs;
+    QAction *printCards;
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
