@@ -105,6 +105,13 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
         toolBar->addSeparator();
         toolBar->addAction(backs);
     }
+    // The preview's own Print button, on the key that printed in the main
+    // window: Ctrl+P twice prints.
+    const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == printCaption)
+            action->setShortcut(QKeySequence::Print);
+    }
     auto *preview = dialog.findChild<QPrintPreviewWidget *>();
     QObject::connect(backs, &QAction::toggled, &dialog, [&options, preview](bool on) {
         options.backs = on;
