@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -180,6 +181,31 @@ private slots:
         w.click(QStringLiteral("imgButton1"));
         QVERIFY2(cardOnTheTable(w).startsWith(QLatin1String("Typed ")), qPrintable(cardOnTheTable(w)));
         QCOMPARE(w.state().pool.size(), 10);
+    }
+
+    // Levels written in the editor come to the Levels submenu, and the editor
+    // opened again shows them as they were written.
+    void levelsWrittenInTheEditorStay()
+    {
+        Window w;
+        DeckEditor *editor = openEditor(w);
+        const QByteArray written = "[game cards: gentle]\n" + numberedLines("Gentle", 5) + "[game cards: hot]\n"
+                                   + numberedLines("Hot", 5) + "[game cards]\nAlways\n[suggestion cards]\nA walk\nA song\n";
+        textOf(editor)->setPlainText(QString::fromUtf8(written));
+        QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
+        buttonOf(editor, "cmdUseCards")->click();
+
+        QVERIFY(w.state().nextPool.has_value());
+        QCOMPARE(w.state().nextPool->levels(), (QStringList{QStringLiteral("gentle"), QStringLiteral("hot")}));
+        QCOMPARE(w.state().nextPool->card(6).level, 2);
+        const auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        QVERIFY(levels->menuAction()->isVisible());
+        QVERIFY(levels->findChild<QAction *>(QStringLiteral("mnuLevel2")));
+        {
+            QuestionAnswerer question{QMessageBox::Discard}; // no file holds them: it may ask
+            editor->close();
+        }
+        QCOMPARE(openEditor(w)->deckText(), written);
     }
 
     // Closing with changes no file holds asks; Cancel keeps the window and
