@@ -107,7 +107,10 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
     }
     // The preview's own Print button, on the key that printed in the main
     // window: Ctrl+P twice prints.
-    const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // The caption as Qt's own translation gives it: looked up, not one of
+    // ours, so the context is no literal for lupdate to collect.
+    static constexpr char qtPreviewContext[] = "QPrintPreviewDialog";
+    const QString printCaption = QCoreApplication::translate(qtPreviewContext, "Print");
     for (QAction *action : dialog.findChildren<QAction *>()) {
         if (action->text() == printCaption)
             action->setShortcut(QKeySequence::Print);
