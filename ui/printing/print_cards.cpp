@@ -106,8 +106,10 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
         toolBar->addAction(backs);
     }
     // The preview's own Print button, on the key that printed in the main
-    // window: Ctrl+P twice prints.
-    const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // window: Ctrl+P twice prints. Its caption is Qt's, in Qt's translation
+    // (the context is named apart so that ours does not take it in).
+    static const char qtPreviewContext[] = "QPrintPreviewDialog";
+    const QString printCaption = QCoreApplication::translate(qtPreviewContext, "Print");
     for (QAction *action : dialog.findChildren<QAction *>()) {
         if (action->text() == printCaption)
             action->setShortcut(QKeySequence::Print);
