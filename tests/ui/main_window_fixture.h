@@ -32,9 +32,15 @@ struct Window {
     // click, so a click on a heart waits for it to go, as a player would.
     void click(const QString &name) const
     {
-        QWidget *target = element(name);
         if (name == QLatin1String("imgButton1") || name == QLatin1String("imgSuggest1"))
             QVERIFY(QTest::qWaitFor([this] { return !state().heartPressed; }));
+        clickNow(name);
+    }
+
+    // A click at once, whatever is on show.
+    void clickNow(const QString &name) const
+    {
+        QWidget *target = element(name);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
 
