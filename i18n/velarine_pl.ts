@@ -764,6 +764,13 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Wydrukuj</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>
