@@ -479,12 +479,12 @@ Save them before the window closes?</source>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>لا يمكن كتابته (%1)</translation>
+        <translation>لا يمكن كتابة الملف (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>تعذّر حفظ البطاقات باسم «%1».</translation>
+        <translation>تعذّر حفظ البطاقات باسم «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -825,7 +825,7 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>تعذّرت طباعة البطاقات إلى %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>أي ملف كان هناك من قبل يبقى كما كان.</translation>
+        <translation>تعذّرت طباعة البطاقات في الملف %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -845,7 +845,7 @@ Save them before the window closes?</source>
     <message>
         <source>Card &amp;Backs</source>
         <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
-        <translation>&amp;ظهور البطاقات</translation>
+        <translation>&amp;الوجه الخلفي للبطاقات</translation>
     </message>
     <message>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>

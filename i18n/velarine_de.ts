@@ -324,7 +324,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>sie darf nicht gelesen werden (keine Berechtigung)</translation>
+        <translation>sie darf nicht gelesen werden (Zugriff verweigert)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
@@ -427,7 +427,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>the disk may only be read</source>
-        <translation>der Datenträger darf nur gelesen werden</translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>there is no such folder</source>
@@ -436,12 +436,12 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>sie kann nicht geschrieben werden (%1)</translation>
+        <translation>die Datei lässt sich nicht schreiben (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Die Karten ließen sich nicht als „%1“ speichern.</translation>
+        <translation>Die Karten ließen sich nicht als „%1“ speichern.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -531,11 +531,11 @@ Vor dem Schließen des Fensters speichern?</translation>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Erzähl, welche fünf Dinge du an deinem Schatz am meisten bewunderst.</translation>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Sag deinem Schatz, welche fünf Dinge du an ihm oder ihr am meisten bewunderst.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Verrate, was dich an deinem Schatz am meisten anzieht – und warum.</translation>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Verrate deinem Schatz, was dich an ihm oder ihr am meisten anzieht – und warum.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -547,11 +547,11 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Setzt euch einander gegenüber. Erzähl, mit welcher Geste dein Schatz dich je am meisten verzaubert hat.</translation>
+        <translation>Setzt euch einander gegenüber. Erzähl deinem Schatz, was das Schönste war, das er oder sie je für dich getan hat.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
-        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile dort, wo es sich am schönsten anfühlt.</translation>
+        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile dort, wo er oder sie es am liebsten mag.</translation>
     </message>
     <message numerus="yes">
         <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
@@ -766,7 +766,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>Die Karten konnten nicht nach %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+        <translation>Die Karten konnten nicht in %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>

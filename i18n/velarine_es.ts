@@ -437,12 +437,12 @@ Save them before the window closes?</source>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>no se puede escribir (%1)</translation>
+        <translation>no se puede escribir el archivo (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>No se pudieron guardar las cartas como «%1».</translation>
+        <translation>No se pudieron guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -548,7 +548,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Siéntate frente a tu pareja y dile cuál es el gesto más atractivo que ha tenido contigo.</translation>
+        <translation>Siéntate frente a tu pareja y dile qué es lo más atractivo que ha hecho nunca por ti.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -608,7 +608,7 @@ Save them before the window closes?</source>
     <message>
         <source>About          Velarine</source>
         <extracomment>The heading over the open about panel: the word, a wide gap, the program&apos;s name.</extracomment>
-        <translation>Sobre          Velarine</translation>
+        <translation>Acerca de          Velarine</translation>
     </message>
     <message>
         <source>&amp;Shuffle Cards</source>
@@ -827,11 +827,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Take a walk together after dinner and leave your phones at home.</source>
-        <translation>Después de cenar, sal a pasear con tu pareja y que los teléfonos se queden en casa.</translation>
+        <translation>Después de cenar, salid a pasear juntos y dejad los móviles en casa.</translation>
     </message>
     <message>
         <source>Hold hands whenever you walk side by side today.</source>
-        <translation>Hoy, cada vez que camines junto a tu pareja, toma su mano.</translation>
+        <translation>Hoy, id de la mano cada vez que caminéis uno junto al otro.</translation>
     </message>
     <message>
         <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
@@ -939,7 +939,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Esta noche, duérmete entre los brazos de tu pareja.</translation>
+        <translation>Esta noche, dormíos abrazados.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>

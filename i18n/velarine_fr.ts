@@ -118,7 +118,7 @@
     <message>
         <source>one deck at a time, but %1 and %2 were named</source>
         <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>un seul paquet à la fois, mais %1 et %2 ont été donnés</translation>
+        <translation>un seul paquet à la fois, mais %1 et %2 ont été indiqués</translation>
     </message>
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
@@ -438,12 +438,12 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>il ne peut pas être écrit (%1)</translation>
+        <translation>le fichier ne peut pas être écrit (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».</translation>
+        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -533,7 +533,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Asseyez-vous face à face, main dans la main. Dis tout haut les cinq choses que tu admires le plus chez ton amour.</translation>
+        <translation>Asseyez-vous face à face, main dans la main. Dis à ton amour les cinq choses que tu admires le plus chez lui ou chez elle.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
@@ -549,7 +549,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Asseyez-vous face à face. Raconte le geste le plus séduisant que ton amour ait jamais eu pour toi.</translation>
+        <translation>Asseyez-vous face à face. Dis à ton amour ce qu’il ou elle a fait de plus séduisant pour toi.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -940,7 +940,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Ce soir, endormez-vous dans une tendre étreinte.</translation>
+        <translation>Ce soir, endormez-vous dans les bras l’un de l’autre.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>

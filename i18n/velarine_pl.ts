@@ -447,12 +447,12 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>nie można go zapisać (%1)</translation>
+        <translation>nie można zapisać pliku (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Nie udało się zapisać kart jako „%1”.</translation>
+        <translation>Nie udało się zapisać kart jako „%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -494,7 +494,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Osoba 1 zaczyna, gdy rusza gra</translation>
+        <translation>Osoba 1 będzie pierwsza, gdy zacznie się gra</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -737,11 +737,11 @@ Zapisać je przed zamknięciem okna?</translation>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Wpisz, proszę, imię osoby 1</translation>
+        <translation>Wpisz, proszę, imię Osoby 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Wpisz, proszę, imię osoby 2</translation>
+        <translation>Wpisz, proszę, imię Osoby 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
@@ -781,7 +781,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>Nie udało się wydrukować kart do %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
+        <translation>Nie udało się wydrukować kart do pliku %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>

@@ -437,12 +437,12 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>não pode ser gravado (%1)</translation>
+        <translation>o arquivo não pode ser gravado (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Não foi possível salvar as cartas como “%1”.</translation>
+        <translation>Não foi possível salvar as cartas como “%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -484,7 +484,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>A Pessoa 1 joga primeiro quando a partida começar</translation>
+        <translation>A Pessoa 1 será a primeira a jogar quando a partida começar</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -544,7 +544,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Beije seu amor com delicadeza, começando pela testa e descendo bem devagar, até ouvir um pedido para parar.</translation>
+        <translation>Beije seu amor com delicadeza, começando pela testa e descendo bem devagar, até ele ou ela pedir para parar.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -552,7 +552,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
-        <translation>De pé, frente a frente, acaricie seu amor de leve, só com a ponta dos dedos, e demore-se onde for mais gostoso.</translation>
+        <translation>De pé, frente a frente, acaricie seu amor de leve, só com a ponta dos dedos, e demore-se onde ele ou ela mais gostar.</translation>
     </message>
     <message numerus="yes">
         <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
@@ -939,7 +939,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Hoje à noite, adormeçam num abraço.</translation>
+        <translation>Hoje à noite, adormeçam abraçados.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>

@@ -24,6 +24,22 @@ for language in "$@"; do
   if grep -nE 'type="(unfinished|vanished|obsolete)"|<translation></translation>|<numerusform></numerusform>' "$ts" >&2; then
     fail "$language: entries not finished"
   fi
+  # Every placeholder of the English (%1 to %9) in every form of its
+  # translation, and none the English lacks: a lost %2 drops the reason
+  # from a message without a word from lrelease.
+  lost=$(perl -CSD -0777 -ne '
+    while (/<source>(.*?)<\/source>.*?<translation[^>]*>(.*?)<\/translation>/sg) {
+      my ($source, $translation) = ($1, $2);
+      my %english = map { $_ => 1 } $source =~ /%[1-9]/g;
+      my @forms = $translation =~ /<numerusform>/
+        ? ($translation =~ /<numerusform>(.*?)<\/numerusform>/sg) : ($translation);
+      for my $form (@forms) {
+        my %kept = map { $_ => 1 } $form =~ /%[1-9]/g;
+        my @wrong = ((grep { !$kept{$_} } sort keys %english), (grep { !$english{$_} } sort keys %kept));
+        print "@wrong: $form\n" if @wrong;
+      }
+    }' "$ts")
+  [[ -z $lost ]] || { echo "$lost" >&2; fail "$language: a translation loses or adds a placeholder"; }
   report=$("$lrelease" "$ts" -qm "$scratch/$language.qm")
   grep -qE 'Generated [0-9]+ translation\(s\) \([0-9]+ finished and 0 unfinished\)' <<<"$report" ||
     fail "$language: lrelease says: $report"

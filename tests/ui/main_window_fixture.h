@@ -27,7 +27,18 @@ struct Window {
         return found;
     }
 
+    // A heart takes no click while its pressed picture is on show, as a
+    // player sees; under load that picture can still be up from the last
+    // click, so a click on a heart waits for it to go, as a player would.
     void click(const QString &name) const
+    {
+        if (name == QLatin1String("imgButton1") || name == QLatin1String("imgSuggest1"))
+            QVERIFY(QTest::qWaitFor([this] { return !state().heartPressed; }));
+        clickNow(name);
+    }
+
+    // A click at once, whatever is on show.
+    void clickNow(const QString &name) const
     {
         QWidget *target = element(name);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());

@@ -283,8 +283,8 @@ private slots:
             QWidget *clientArea = w.element("imgButton2")->parentWidget();
             const QPoint spot = w.element("imgButton2")->geometry().center();
             pressedShown = w.element("imgButton2")->isVisible() && clientArea->childAt(spot) == w.element("imgButton2");
-            w.click("imgButton2");
-            w.click("imgButton1"); // the button beneath, were a click to reach it
+            w.clickNow("imgButton2");
+            w.clickNow("imgButton1"); // the button beneath, were a click to reach it
             numAfterClickOnPressed = game.nextPosition;
         });
         QTRY_VERIFY(pressedShown);

@@ -106,10 +106,9 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
         toolBar->addAction(backs);
     }
     // The preview's own Print button, on the key that printed in the main
-    // window: Ctrl+P twice prints.
-    // The caption as Qt's own translation gives it: looked up, not one of
-    // ours, so the context is no literal for lupdate to collect.
-    static constexpr char qtPreviewContext[] = "QPrintPreviewDialog";
+    // window: Ctrl+P twice prints. Its caption is Qt's, in Qt's translation
+    // (the context is named apart so that ours does not take it in).
+    static const char qtPreviewContext[] = "QPrintPreviewDialog";
     const QString printCaption = QCoreApplication::translate(qtPreviewContext, "Print");
     for (QAction *action : dialog.findChildren<QAction *>()) {
         if (action->text() == printCaption)
