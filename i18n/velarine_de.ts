@@ -751,13 +751,6 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-</context>
-<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>

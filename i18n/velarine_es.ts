@@ -752,13 +752,6 @@ Save them before the window closes?</source>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-</context>
-<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>

@@ -753,13 +753,6 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-</context>
-<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>

@@ -764,13 +764,6 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Wydrukuj</translation>
-    </message>
-</context>
-<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>

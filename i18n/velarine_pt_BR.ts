@@ -752,13 +752,6 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-</context>
-<context>
     <name>ScreenSaver</name>
     <message>
         <source>A timed card is being played</source>
