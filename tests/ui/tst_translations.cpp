@@ -73,6 +73,8 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
         QTest::newRow("English") << QStringList{"en-US", "en"} << "";
         QTest::newRow("Japanese, then German") << QStringList{"ja-JP", "de-DE"} << "de";
+        QTest::newRow("Klingon, then German") << QStringList{"tlh", "de"} << "de";
+        QTest::newRow("C, then German") << QStringList{"C", "de-DE"} << "";
         QTest::newRow("English, then German") << QStringList{"en-GB", "de-DE"} << "";
         QTest::newRow("nothing") << QStringList{} << "";
     }
@@ -88,6 +90,47 @@ private slots:
         removeTranslation();
         QCOMPARE(translationLanguage(), QString());
         QCOMPARE(texts::suggestionCardHeading(), QStringLiteral("Suggestion Card"));
+    }
+
+    // The desktop's LANGUAGE list as gettext reads it: a language without a
+    // translation is passed over for the next one, and only an English, C or
+    // POSIX entry stops the search with the program's own English.
+    void theLanguageListPassesOverLanguagesWithoutATranslation_data()
+    {
+        QTest::addColumn<QString>("languageVariable");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("xx:de") << "xx:de" << "de";
+        QTest::newRow("tlh:de") << "tlh:de" << "de";
+        QTest::newRow("ja_JP.UTF-8:pl") << "ja_JP.UTF-8:pl" << "pl";
+        QTest::newRow("sr@latin:xx:fr_CA") << "sr@latin:xx:fr_CA" << "fr";
+        QTest::newRow("C:de") << "C:de" << "";
+        QTest::newRow("C.UTF-8:de") << "C.UTF-8:de" << "";
+        QTest::newRow("POSIX:de") << "POSIX:de" << "";
+        QTest::newRow("en:de") << "en:de" << "";
+        QTest::newRow("xx:en_GB:de") << "xx:en_GB:de" << "";
+        QTest::newRow("de-AT") << "de-AT" << "de";
+        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8" << "de";
+        QTest::newRow("pt_BR:pt") << "pt_BR:pt" << "pt_BR";
+        QTest::newRow("::ar:") << "::ar:" << "ar";
+        QTest::newRow("xx") << "xx" << "";
+    }
+
+    void theLanguageListPassesOverLanguagesWithoutATranslation()
+    {
+        QFETCH(QString, languageVariable);
+        QFETCH(QString, taken);
+        const QByteArray before = qgetenv("LANGUAGE");
+        const bool wasSet = qEnvironmentVariableIsSet("LANGUAGE");
+        qputenv("LANGUAGE", languageVariable.toUtf8());
+        const QString installed = installTranslation();
+        if (wasSet)
+            qputenv("LANGUAGE", before);
+        else
+            qunsetenv("LANGUAGE");
+        const QString language = translationLanguage();
+        removeTranslation();
+        QCOMPARE(installed, taken);
+        QCOMPARE(language, taken);
     }
 
     // No two items of one menu on the same key, nor two menu titles; the
