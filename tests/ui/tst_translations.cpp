@@ -9,15 +9,21 @@
 #include "game/player_names.h"
 #include "game/texts.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/message_box.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -43,6 +49,31 @@ void verifyDistinctKeys(const QStringList &captions, const QString &where)
         QVERIFY2(!keys.contains(key), qPrintable(where + QStringLiteral(": the key of %1 comes twice").arg(caption)));
         keys.insert(key);
     }
+}
+
+// The columns, left and right, of the pixels a button's label (text and icon)
+// paints: the button grabbed with its label and again without.
+QPair<int, int> labelColumns(QPushButton &button)
+{
+    const QImage with = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = button.text();
+    const QIcon icon = button.icon();
+    button.setText(QString());
+    button.setIcon(QIcon());
+    const QImage without = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button.setText(text);
+    button.setIcon(icon);
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
 }
 
 } // namespace
@@ -131,6 +162,50 @@ private slots:
         removeTranslation();
         QCOMPARE(installed, taken);
         QCOMPARE(language, taken);
+    }
+
+    // A message box's OK button with the icon a desktop's theme gives it:
+    // icon and text centred together in the button, the text whole, in every
+    // language, right to left as left to right.
+    void theMessageBoxButtonCentresItsIconAndText_data() { addLanguageRows(); }
+
+    void theMessageBoxButtonCentresItsIconAndText()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        QString caption;
+        QRect contents;
+        QPair<int, int> label{-1, -1};
+        int textWidth = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            auto *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
+            QPixmap mark(16, 16);
+            mark.fill(Qt::darkGreen);
+            ok->setIcon(QIcon(mark));
+            ok->setIconSize(mark.size());
+            caption = ok->text();
+            textWidth = ok->fontMetrics().tightBoundingRect(caption).width();
+            QStyleOptionButton option;
+            option.initFrom(ok);
+            contents = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
+            label = labelColumns(*ok);
+            ok->click();
+        });
+        answer.start(10);
+        showModalMessage(nullptr, texts::suggestionCardHeading());
+        QVERIFY(!caption.isEmpty());
+        const int leftGap = label.first - contents.left();
+        const int rightGap = contents.right() - label.second;
+        // Centred by the text's advance, as English is: the ink of "OK" sits
+        // a few pixels off the middle.
+        QVERIFY2(std::min(leftGap, rightGap) > 0 && std::abs(leftGap - rightGap) <= std::min(leftGap, rightGap) / 2,
+                 qPrintable(QStringLiteral("%1: %2 px free at the left, %3 px at the right").arg(caption).arg(leftGap).arg(rightGap)));
+        QVERIFY(label.second - label.first + 1 >= 16 + textWidth);
     }
 
     // No two items of one menu on the same key, nor two menu titles; the
