@@ -1,3 +1,4 @@
+#include "fake_windows.h"
 #include "fit_checks.h"
 #include "program_facts.h"
 #include "in_language.h"
@@ -9,6 +10,7 @@
 #include "game/player_names.h"
 #include "game/texts.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/message_box.h"
 
 #include <QAction>
@@ -162,6 +164,26 @@ private slots:
         removeTranslation();
         QCOMPARE(installed, taken);
         QCOMPARE(language, taken);
+    }
+
+    // The splash's version line is drawn over the picture in the player's
+    // language, with the program's version: the same words and number as the
+    // caption of every window.
+    void theSplashsVersionLineSpeaksTheLanguage_data() { addLanguageRows(); }
+
+    void theSplashsVersionLineSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        FakeWindows windows;
+        SplashWindow splash(windows);
+        const auto *line = splash.findChild<QLabel *>(QStringLiteral("versionLine"));
+        QVERIFY(line);
+        QVERIFY(line->text().contains(QLatin1String(programVersion)));
+        QVERIFY(texts::appTitle().contains(line->text(), Qt::CaseInsensitive));
+        QCOMPARE(line->text() == QStringLiteral("Version %1").arg(programVersion), language.isEmpty() || language == "de" || language == "fr");
+        QVERIFY(showsWhole(*line, line->text()));
+        QVERIFY(splash.rect().contains(line->geometry()));
     }
 
     // A message box's OK button with the icon a desktop's theme gives it:
