@@ -383,6 +383,99 @@ private slots:
         QVERIFY(dialog.isRightToLeft());
     }
 
+    // Each paragraph of a card (a deck's own may be in any script) reads in
+    // its own direction, in any window: an Arabic or Hebrew one ends at the
+    // panel's right edge, its short last line too; a Latin one starts at the
+    // left edge.
+    void eachCardParagraphReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("fromTheRight");
+        const QString arabic = QStringLiteral("اكتبا معًا قائمة صغيرة.");
+        const QString hebrew = QStringLiteral("כתבו יחד רשימה קטנה.");
+        const QString latin = QStringLiteral("Write a short list together.");
+        QTest::newRow("Arabic card, English window") << QString() << arabic << true;
+        QTest::newRow("Hebrew card, English window") << QString() << hebrew << true;
+        QTest::newRow("Arabic card after digits, English window") << QString() << QStringLiteral("10 ") + arabic << true;
+        QTest::newRow("English card, English window") << QString() << latin << false;
+        QTest::newRow("English card, Arabic window") << "ar" << latin << false;
+        QTest::newRow("Arabic card, Arabic window") << "ar" << arabic << true;
+        QTest::newRow("English card, German window") << "de" << latin << false;
+        QTest::newRow("Hebrew card, Polish window") << "pl" << hebrew << true;
+    }
+
+    void eachCardParagraphReadsInItsOwnDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, paragraph);
+        QFETCH(bool, fromTheRight);
+        InLanguage translated(language);
+        Window w;
+        auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
+        // After a paragraph that reads the other way, and a long one of its own.
+        const QString other = fromTheRight ? QStringLiteral("Two") : QStringLiteral("اثنان");
+        card->setPlainText(other + QLatin1Char('\n') + paragraph + QLatin1Char('\n') + QString(paragraph + QLatin1Char(' ')).repeated(6));
+        card->show();
+        QApplication::processEvents();
+        // 1 where a line ends at the right edge, -1 where it starts at the left.
+        const auto side = [card](const QTextBlock &block, int lineNumber) {
+            card->document()->documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineAt(lineNumber);
+            const QRectF text = line.naturalTextRect();
+            const qreal left = line.x();
+            const qreal right = line.x() + line.width();
+            if (qAbs(text.right() - right) < 2 && text.left() > left + 20)
+                return 1;
+            if (qAbs(text.left() - left) < 2 && text.right() < right - 20)
+                return -1;
+            return 0;
+        };
+        const QTextBlock first = card->document()->begin();
+        const QTextBlock shortOne = first.next();
+        const QTextBlock longOne = shortOne.next();
+        QVERIFY(longOne.layout()->lineCount() > 1 || (card->document()->documentLayout()->blockBoundingRect(longOne), longOne.layout()->lineCount() > 1));
+        const int own = fromTheRight ? 1 : -1;
+        QCOMPARE(side(first, 0), -own);
+        QCOMPARE(side(shortOne, 0), own);
+        const QTextLine firstLine = longOne.layout()->lineAt(0);
+        const QTextLine lastLine = longOne.layout()->lineAt(longOne.layout()->lineCount() - 1);
+        QVERIFY(qAbs((fromTheRight ? firstLine.naturalTextRect().right() - lastLine.naturalTextRect().right()
+                                   : firstLine.naturalTextRect().left() - lastLine.naturalTextRect().left())) < 2);
+    }
+
+    // A name reads in its own direction in the turn label, whatever the
+    // window's: an Arabic name's closing mark stays at its end in an English
+    // window. A name without letters of its own takes the window's.
+    void aNameReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic name, English window") << QString() << QStringLiteral("علي!") << true;
+        QTest::newRow("Hebrew name, German window") << "de" << QStringLiteral("נועה") << true;
+        QTest::newRow("English name, English window") << QString() << QStringLiteral("Ana!") << false;
+        QTest::newRow("English name, Arabic window") << "ar" << QStringLiteral("Ana!") << false;
+        QTest::newRow("Arabic name, Arabic window") << "ar" << QStringLiteral("سارة") << true;
+        QTest::newRow("digits, Arabic window") << "ar" << QStringLiteral("42") << true;
+        QTest::newRow("digits, English window") << QString() << QStringLiteral("42") << false;
+    }
+
+    void aNameReadsInItsOwnDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(bool, rightToLeft);
+        InLanguage translated(language);
+        Window w;
+        MainWindowAccess::elements(w.window).setText(Element::turnLabel, name);
+        auto *turn = qobject_cast<QLabel *>(w.element("lblPlayerName"));
+        QCOMPARE(turn->text(), name);
+        QCOMPARE(turn->isRightToLeft(), rightToLeft);
+        MainWindowAccess::elements(w.window).setText(Element::turnLabel, QString());
+        QCOMPARE(turn->isRightToLeft(), language == "ar");
+    }
+
     // Qt's own texts come in the same language, from the system's Qt
     // translations: the message box's button.
     void qtsOwnTextsFollow()

@@ -2,6 +2,8 @@
 
 #include "ui/text_room.h"
 
+#include <QGuiApplication>
+
 namespace velarine {
 
 TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_font(font)
@@ -11,8 +13,18 @@ TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_fon
     setFont(font);
 }
 
+// A name reads in its own direction, whatever the window's: an Arabic name's
+// closing mark (علي!) stays at its end in an English window. A name without
+// letters of its own, and no name, take the window's.
 void TurnLabel::setName(const QString &name)
 {
+    const QWidget *window = parentWidget();
+    const Qt::LayoutDirection windowDirection = window ? window->layoutDirection() : QGuiApplication::layoutDirection();
+    const Qt::LayoutDirection direction = ownDirection(name, windowDirection);
+    if (direction == windowDirection)
+        unsetLayoutDirection();
+    else
+        setLayoutDirection(direction);
     setText(name);
     fitText();
 }
