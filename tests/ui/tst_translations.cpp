@@ -10,6 +10,7 @@
 #include "game/player_names.h"
 #include "game/texts.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/names_dialog_layout.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/message_box.h"
 
@@ -474,6 +475,23 @@ private slots:
         QCOMPARE(turn->isRightToLeft(), rightToLeft);
         MainWindowAccess::elements(w.window).setText(Element::turnLabel, QString());
         QCOMPARE(turn->isRightToLeft(), language == "ar");
+    }
+
+    // In Arabic the names dialog reads right to left: each label stands right
+    // of its name box, the Ok button at the left, all in the dialog.
+    void theArabicNamesDialogIsMirrored()
+    {
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        PlayerNames names;
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
+        const auto box = [&dialog](const char *name) { return dialog.findChild<QWidget *>(QLatin1String(name))->geometry(); };
+        QVERIFY(box("lblPlayer1").left() >= box("txtPlayer1").right());
+        QVERIFY(box("lblPlayer2").left() >= box("txtPlayer2").right());
+        QVERIFY(box("cmdPlayerName").right() < box("txtPlayer2").left());
+        QVERIFY(dialog.width() - box("lblPlayer1").right() - 1 <= designedNamesDialog().firstLabel.left());
+        for (const char *name : {"Label2", "lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2", "cmdPlayerName"})
+            QVERIFY(dialog.rect().contains(box(name)));
     }
 
     // Qt's own texts come in the same language, from the system's Qt

@@ -81,4 +81,21 @@ NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts)
     return fitted;
 }
 
+NamesDialogLayout mirrored(const NamesDialogLayout &layout)
+{
+    const auto mirror = [width = layout.client.width()](QRect box) {
+        box.moveLeft(width - box.left() - box.width());
+        return box;
+    };
+    return {
+        .client = layout.client,
+        .heading = mirror(layout.heading),
+        .firstLabel = mirror(layout.firstLabel),
+        .firstBox = mirror(layout.firstBox),
+        .secondLabel = mirror(layout.secondLabel),
+        .secondBox = mirror(layout.secondBox),
+        .okButton = mirror(layout.okButton),
+    };
+}
+
 } // namespace velarine
