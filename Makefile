@@ -15,7 +15,7 @@ BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-fast build bench test-sanitize fuzz screenshot assets clean \
+.PHONY: run test test-fast build bench test-sanitize fuzz screenshot screenshot-printed-cards assets clean \
         deps-run deps-test deps-bench deps-assets deps-fuzz
 
 run: deps-run
@@ -72,6 +72,12 @@ screenshot: build
 	      docs/screenshots/$${pair%%:*}-$$shot.png $${pair#*:}.UTF-8 || exit 1; \
 	  done; \
 	done
+	$(MAKE) screenshot-printed-cards
+
+# A printed page: the built-in cards' first page, as a PDF file turned into a picture.
+screenshot-printed-cards: build
+	QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8 $(BUILD_DIR)/tests/ui/print-cards-pdf $(BUILD_DIR)/printed-cards.pdf
+	pdftoppm -r 80 -png -f 1 -l 1 -singlefile $(BUILD_DIR)/printed-cards.pdf docs/screenshots/printed-cards
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).
 assets: deps-assets

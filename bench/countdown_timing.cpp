@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         window.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         if (alarmOnly)
-            MainWindowAccess::state(window).Min = MainWindowAccess::state(window).sec = 0;
+            MainWindowAccess::state(window).countdown.secondsLeft = 0;
     };
     new TickClock(timer("Timer2"), [&](qint64 ns) { std::printf("red %.3f\n", ms(ns - endTickNs)); });
     new TickClock(timer("Timer3"), [&](qint64 ns) {

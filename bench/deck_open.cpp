@@ -10,6 +10,7 @@
 // Decks: "cards1000" holds 1,000 game cards of everyday length, a tenth of
 // them timed; "full" 1,000 game cards and 1,000 suggestion cards, as close
 // to the 1 MiB limit as they go.
+#include "bench_decks.h"
 #include "game/deck_format.h"
 #include "game/player_names.h"
 #include "tests/ui/fake_windows.h"
@@ -32,32 +33,8 @@ using velarine::testing::MainWindowAccess;
 
 constexpr int runs = 50;
 
-// A card of the given length, different for every number.
-QString cardText(int number, int length)
-{
-    QString text = QStringLiteral("Card %1: ").arg(number);
-    while (text.size() < length)
-        text += QStringLiteral("hold each other close and say what you love most. ");
-    return text.left(length).trimmed();
-}
-
-DeckFile everydayDeck()
-{
-    DeckFile deck;
-    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card)
-        deck.gameCards << GameCard{cardText(card, 60 + card % 120), card % 10 == 0 ? 30 + card % 300 : 0};
-    return deck;
-}
-
-DeckFile fullDeck()
-{
-    DeckFile deck;
-    for (int card = 1; card <= deckLimits::mostCardsOfAKind; ++card) {
-        deck.gameCards << GameCard{cardText(card, deckLimits::cardCharacters), 0};
-        deck.suggestionCards << cardText(card, deckLimits::cardCharacters);
-    }
-    return deck;
-}
+using velarine::benchmark_decks::everydayDeck;
+using velarine::benchmark_decks::fullDeck;
 
 double median(QList<double> values)
 {

@@ -44,8 +44,9 @@ QString translated(const char *text)
 
 QString tooLong(qsizetype characters)
 {
-    return translated(QT_TRANSLATE_NOOP("Decks", "the card has %1 characters; a card has at most %2"))
-        .arg(characters)
+    const int length = static_cast<int>(characters);
+    //: %n is the card's length; %1 the most a card may hold, said without a noun.
+    return QCoreApplication::translate("Decks", "the card has %n characters; a card has at most %1", nullptr, length)
         .arg(cardCharacters);
 }
 
@@ -203,7 +204,7 @@ std::optional<QString> DeckReader::readCard(const QString &line)
     if (characterCount(line) > cardCharacters)
         return tooLong(characterCount(line));
     if (deck.suggestionCards.size() == mostCardsOfAKind)
-        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 suggestion cards")).arg(mostCardsOfAKind);
+        return QCoreApplication::translate("Decks", "a deck holds at most %n suggestion cards", nullptr, mostCardsOfAKind);
     deck.suggestionCards << line;
     m_lastSuggestionLine = m_line;
     return std::nullopt;
@@ -224,7 +225,7 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
     if (characterCount(card.text) > cardCharacters)
         return tooLong(characterCount(card.text));
     if (deck.gameCards.size() == mostCardsOfAKind)
-        return translated(QT_TRANSLATE_NOOP("Decks", "a deck holds at most %1 game cards")).arg(mostCardsOfAKind);
+        return QCoreApplication::translate("Decks", "a deck holds at most %n game cards", nullptr, mostCardsOfAKind);
     deck.gameCards << card;
     m_lastGameCardLine = m_line;
     return std::nullopt;

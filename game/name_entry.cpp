@@ -15,8 +15,8 @@ void NameEntry::onOkClick()
 {
     m_names.first = m_dialog.text(NameBox::firstPlayer);
     m_names.second = m_dialog.text(NameBox::secondPlayer);
-    const bool first = !m_dialog.text(NameBox::firstPlayer).isEmpty();
-    const bool second = !m_dialog.text(NameBox::secondPlayer).isEmpty();
+    const bool first = !m_names.first.isEmpty();
+    const bool second = !m_names.second.isEmpty();
     if (!first) {
         m_dialog.showMessage(texts::typeNameForPlayer1());
         m_dialog.putFocusIn(NameBox::firstPlayer);

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ar_EG">
+<TS version="2.1" language="ar">
 <context>
     <name>Accessibility</name>
     <message>
@@ -71,8 +71,8 @@
         <extracomment>The minutes left on the timer, as spoken; &quot;%n minutes&quot; is the same text for any other count.</extracomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -82,8 +82,8 @@
         <source>%n minutes</source>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -94,8 +94,8 @@
         <extracomment>The seconds left on the timer, as spoken; &quot;%n seconds&quot; is the same text for any other count.</extracomment>
         <translation>
             <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانيتان</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
             <numerusform>%n ثوانٍ</numerusform>
             <numerusform>%n ثانية</numerusform>
             <numerusform>%n ثانية</numerusform>
@@ -105,8 +105,8 @@
         <source>%n seconds</source>
         <translation>
             <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانيتان</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
             <numerusform>%n ثوانٍ</numerusform>
             <numerusform>%n ثانية</numerusform>
             <numerusform>%n ثانية</numerusform>
@@ -141,13 +141,40 @@
         <translation>خيار غير معروف %1 (الأمر velarine --help يسرد الخيارات)</translation>
     </message>
     <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation># بطاقات Velarine في ملف بطاقات: غيّراها وأضيفا بطاقاتكما، ثم احفظا الملف
+# باسم مثل our.velarine وافتحاه بـ Velarine أو أفلتاه على نافذته. بطاقة
+# واحدة في كل سطر، والأسطر التي تبدأ بالعلامة # تعليقات. بطاقة اللعبة التي
+# تنتهي بمدة، مثل {3:00} أو {0:30}، لها مؤقت. في المجموعة من %1 إلى %2 من
+# بطاقات اللعبة أو لا شيء منها، ومن %3 إلى %4 من بطاقات الاقتراحات أو لا شيء.
+</translation>
+    </message>
+    <message>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine: تعذّرت كتابة المخرجات: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>الخيار %1 لا يأخذ وسيطًا، لكن ذُكر %2</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             a deck file of your own cards, played instead of the built-in ones
+  DECK             your own deck of cards, played instead of the built-in one
   -h, --help       print this help and exit
   -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
+  --deck-template  print the built-in cards as a deck, to start your own from
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -176,40 +203,9 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 خيارات Qt الخاصة، مثل -platform و-style، تعمل كما في أي برنامج Qt.
 </translation>
     </message>
-    <message>
-        <source># The cards of Velarine, as a deck file: change them, add your own, save
-# the file as, say, ours.velarine and open it with Velarine, or drop it on
-# its window. One card a line; lines that start with # are comments. A game
-# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
-</source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation># بطاقات Velarine في ملف بطاقات: غيّراها وأضيفا بطاقاتكما، ثم احفظا الملف
-# باسم مثل our.velarine وافتحاه بـ Velarine أو أفلتاه على نافذته. بطاقة
-# واحدة في كل سطر، والأسطر التي تبدأ بالعلامة # تعليقات. بطاقة اللعبة التي
-# تنتهي بمدة، مثل {3:00} أو {0:30}، لها مؤقت. في المجموعة من %1 إلى %2 من
-# بطاقات اللعبة أو لا شيء منها، ومن %3 إلى %4 من بطاقات الاقتراحات أو لا شيء.
-</translation>
-    </message>
-    <message>
-        <source>velarine: cannot write the output: %1
-</source>
-        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
-        <translation>velarine: تعذّرت كتابة المخرجات: %1
-</translation>
-    </message>
-    <message>
-        <source>%1 takes no argument, but %2 was named</source>
-        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
-        <translation>الخيار %1 لا يأخذ وسيطًا، لكن ذُكر %2</translation>
-    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>عدد حروف البطاقة %1، والحد الأقصى للبطاقة %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -245,16 +241,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <translation>لا يوجد قسم %1، والقسمان هما [game cards] و[suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>أقصى ما تضمه المجموعة %1 من بطاقات الاقتراحات</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>للبطاقة مدة لكن لا نص فيها</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>أقصى ما تضمه المجموعة %1 من بطاقات اللعبة</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -264,8 +252,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>%n game card</source>
         <translation>
             <numerusform>%n من بطاقات اللعبة</numerusform>
-            <numerusform>%n من بطاقات اللعبة</numerusform>
-            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>بطاقة واحدة من بطاقات اللعبة</numerusform>
+            <numerusform>بطاقتان من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
@@ -275,8 +263,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>%n game cards</source>
         <translation>
             <numerusform>%n من بطاقات اللعبة</numerusform>
-            <numerusform>%n من بطاقات اللعبة</numerusform>
-            <numerusform>%n من بطاقات اللعبة</numerusform>
+            <numerusform>بطاقة واحدة من بطاقات اللعبة</numerusform>
+            <numerusform>بطاقتان من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
             <numerusform>%n من بطاقات اللعبة</numerusform>
@@ -286,8 +274,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>%n suggestion card</source>
         <translation>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
-            <numerusform>%n من بطاقات الاقتراحات</numerusform>
-            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>بطاقة واحدة من بطاقات الاقتراحات</numerusform>
+            <numerusform>بطاقتان من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
@@ -297,8 +285,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>%n suggestion cards</source>
         <translation>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
-            <numerusform>%n من بطاقات الاقتراحات</numerusform>
-            <numerusform>%n من بطاقات الاقتراحات</numerusform>
+            <numerusform>بطاقة واحدة من بطاقات الاقتراحات</numerusform>
+            <numerusform>بطاقتان من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
             <numerusform>%n من بطاقات الاقتراحات</numerusform>
@@ -349,7 +337,7 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>لا يمكن استخدام الملف &quot;%1&quot; مجموعةَ بطاقات.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>تبقى اللعبة على بطاقاتها السابقة.</translation>
+        <translation>لا يمكن استخدام الملف «%1» مجموعةَ بطاقات.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>تبقى اللعبة على بطاقاتها السابقة.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
@@ -368,6 +356,40 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>حجم الملف أكبر من %1 ميبيبايت</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات الاقتراحات</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة بطاقة واحدة من بطاقات الاقتراحات</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة بطاقتان من بطاقات الاقتراحات</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات الاقتراحات</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات الاقتراحات</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات الاقتراحات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات اللعبة</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة بطاقة واحدة من بطاقات اللعبة</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة بطاقتان من بطاقات اللعبة</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات اللعبة</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات اللعبة</numerusform>
+            <numerusform>أقصى ما تضمه المجموعة %n من بطاقات اللعبة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
+            <numerusform>في البطاقة حرف واحد، والحد الأقصى للبطاقة %1</numerusform>
+            <numerusform>في البطاقة حرفان، والحد الأقصى للبطاقة %1</numerusform>
+            <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
+            <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
+            <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -472,8 +494,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>%n is the card&apos;s time in seconds, from the timed-card table (30).</extracomment>
         <translation>
             <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
-            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
-            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانيتين.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة ثانية واحدة.</numerusform>
+            <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة ثانيتين.</numerusform>
             <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثوانٍ.</numerusform>
             <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
             <numerusform>قبّل شفتَي شريكك برقّة وحنان لمدة %n ثانية.</numerusform>
@@ -496,8 +518,8 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>Follows the text of a card timed in whole minutes, after a space; %n is its time in minutes (3).</extracomment>
         <translation>
             <numerusform>(%n دقيقة على الأقل)</numerusform>
-            <numerusform>(%n دقيقة على الأقل)</numerusform>
-            <numerusform>(%n دقيقتان على الأقل)</numerusform>
+            <numerusform>(دقيقة واحدة على الأقل)</numerusform>
+            <numerusform>(دقيقتان على الأقل)</numerusform>
             <numerusform>(%n دقائق على الأقل)</numerusform>
             <numerusform>(%n دقيقة على الأقل)</numerusform>
             <numerusform>(%n دقيقة على الأقل)</numerusform>
@@ -601,6 +623,11 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;حول البرنامج</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;طباعة البطاقات…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -615,17 +642,50 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>اللعبة الحالية ما زالت جارية.<byte value="xd"/><byte value="xd"/>إن أردتما بدء لعبة جديدة، فاختارا<byte value="xd"/>&quot;لعبة جديدة&quot; من قائمة ملف.</translation>
+        <translation>اللعبة الحالية ما زالت جارية.<byte value="xd"/><byte value="xd"/>إن أردتما بدء لعبة جديدة، فاختارا<byte value="xd"/>«لعبة جديدة» من قائمة ملف.</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>انقرا على زر &quot;خلط البطاقات&quot; لخلطها.<byte value="xd"/>ثم انقرا على زر القلب لكشف البطاقات.</translation>
+        <translation>انقرا على زر «خلط البطاقات» لخلطها.<byte value="xd"/>ثم انقرا على زر القلب لكشف البطاقات.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>تهانينا، لقد تشاركتما البطاقات العشر كلها!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت طباعة البطاقات إلى %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>أي ملف كان هناك من قبل يبقى كما كان.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>تعذّر على الطابعة طباعة البطاقات.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>بطاقات Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>طباعة البطاقات</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;ظهور البطاقات</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>صفحة من القلوب بعد كل صفحة من البطاقات، للطباعة على وجهي الورقة</translation>
     </message>
 </context>
 <context>

@@ -125,42 +125,6 @@
         <translation>unbekannte Option %1 (velarine --help zeigt die Optionen)</translation>
     </message>
     <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Aufruf: velarine [OPTION]... [STAPEL]
-Velarine, ein Kartenspiel für zwei Verliebte.
-
-  STAPEL           eine Kartendatei mit euren eigenen Karten statt der eingebauten
-  -h, --help       diese Hilfe zeigen und beenden
-  -v, --version    die Version zeigen und beenden
-  --deck-template  die eingebauten Karten als Kartendatei ausgeben, als Vorlage
-
-Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
-beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
-{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
-[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
-keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
-Spielkarten aus.
-
-Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
@@ -188,13 +152,45 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 nimmt kein Argument, aber %2 wurde angegeben</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Aufruf: velarine [OPTION]... [STAPEL]
+Velarine, ein Kartenspiel für zwei Verliebte.
+
+  STAPEL           ein Stapel eurer eigenen Karten statt der eingebauten
+  -h, --help       diese Hilfe zeigen und beenden
+  -v, --version    die Version zeigen und beenden
+  --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
+
+Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
+beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
+{3:00} oder {0:30}. Die Zeile [suggestion cards] beginnt die Ideenkarten,
+[game cards] die Spielkarten. Ein Stapel hat %1 bis %2 Spielkarten oder
+keine und %3 bis %4 Ideenkarten oder keine; jedes Spiel teilt zehn seiner
+Spielkarten aus.
+
+Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
+</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>die Karte hat %1 Zeichen; eine Karte hat höchstens %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -230,16 +226,8 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <translation>einen Abschnitt %1 gibt es nicht: die Abschnitte heißen [game cards] und [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>ein Stapel hat höchstens %1 Ideenkarten</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>die Karte hat eine Zeit, aber keinen Text</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>ein Stapel hat höchstens %1 Spielkarten</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -337,6 +325,28 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>ein Stapel hat höchstens %n Ideenkarte</numerusform>
+            <numerusform>ein Stapel hat höchstens %n Ideenkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>ein Stapel hat höchstens %n Spielkarte</numerusform>
+            <numerusform>ein Stapel hat höchstens %n Spielkarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
+            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -450,7 +460,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere dabei, was dich am meisten verrückt macht.</translation>
+        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere hinein, womit er oder sie dich am meisten verrückt macht.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
@@ -562,6 +572,11 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>Ü&amp;ber Velarine</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>Karten &amp;drucken…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -587,6 +602,39 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Herzlichen Glückwunsch, ihr habt alle zehn Karten gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Karten konnten nicht nach %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>Der Drucker konnte die Karten nicht drucken.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Velarine-Karten</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Karten drucken</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Rückseiten</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Nach jeder Seite mit Karten eine Seite mit Herzen, zum beidseitigen Drucken</translation>
     </message>
 </context>
 <context>
@@ -661,7 +709,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in eine Jackentasche.</translation>
+        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in seine oder ihre Jackentasche.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>

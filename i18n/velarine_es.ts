@@ -99,7 +99,7 @@
     <message>
         <source>Turn: </source>
         <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
-        <translation>Turno de: </translation>
+        <translation>Turno de </translation>
     </message>
     <message>
         <source>Time is up</source>
@@ -123,43 +123,6 @@
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
         <translation>opción desconocida %1 (velarine --help muestra las opciones)</translation>
-    </message>
-    <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Uso: velarine [OPCIÓN]... [MAZO]
-Velarine, un juego de cartas para dos personas que se quieren.
-
-  MAZO             un archivo con tus propias cartas, que se juegan en lugar de las de serie
-  -h, --help       muestra esta ayuda y termina
-  -v, --version    muestra la versión y termina
-  --deck-template  escribe las cartas de serie como archivo de mazo, para partir de ellas
-
-Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que empiezan
-por # son comentarios. Una carta de juego puede terminar con su tiempo, como {3:00}
-o {0:30}. La línea [suggestion cards] inicia las cartas de sugerencia, y
-[game cards], las cartas de juego. Un mazo tiene de %1 a %2 cartas de juego, o
-ninguna, y de %3 a %4 cartas de sugerencia, o ninguna; cada partida reparte diez
-de sus cartas de juego.
-
-Las opciones propias de Qt, como -platform y -style, funcionan como en cualquier
-programa Qt.
-</translation>
     </message>
     <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
@@ -189,13 +152,46 @@ programa Qt.
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 no admite argumentos, pero se indicó %2</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Uso: velarine [OPCIÓN]... [MAZO]
+Velarine, un juego de cartas para dos personas que se quieren.
+
+  MAZO             un mazo con tus propias cartas, en lugar de las de serie
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+  --deck-template  escribe las cartas de serie como mazo, para partir de ellas
+
+Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que
+empiezan por # son comentarios. Una carta de juego puede terminar con su
+tiempo, como {3:00} o {0:30}. La línea [suggestion cards] inicia las cartas
+de sugerencia, y [game cards], las cartas de juego. Un mazo tiene de %1 a %2
+cartas de juego, o ninguna, y de %3 a %4 cartas de sugerencia, o ninguna;
+cada partida reparte diez de sus cartas de juego.
+
+Las opciones propias de Qt, como -platform y -style, funcionan como en
+cualquier programa Qt.
+</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>la carta tiene %1 caracteres; una carta tiene como máximo %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -231,16 +227,8 @@ programa Qt.
         <translation>no existe la sección %1: las secciones son [game cards] y [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>un mazo tiene como máximo %1 cartas de sugerencia</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>la carta tiene un tiempo pero no tiene texto</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>un mazo tiene como máximo %1 cartas de juego</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -319,7 +307,7 @@ programa Qt.
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>El archivo &quot;%1&quot; no se puede usar como mazo.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partida conserva las cartas que tenía.</translation>
+        <translation>El archivo «%1» no se puede usar como mazo.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partida conserva las cartas que tenía.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
@@ -338,6 +326,28 @@ programa Qt.
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>el archivo ocupa más de %1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>un mazo tiene como máximo %n carta de sugerencia</numerusform>
+            <numerusform>un mazo tiene como máximo %n cartas de sugerencia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>un mazo tiene como máximo %n carta de juego</numerusform>
+            <numerusform>un mazo tiene como máximo %n cartas de juego</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>la carta tiene %n carácter; una carta tiene como máximo %1</numerusform>
+            <numerusform>la carta tiene %n caracteres; una carta tiene como máximo %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -367,7 +377,7 @@ programa Qt.
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>El jugador 1 será el primero cuando empiece la partida</translation>
+        <translation>Persona 1 será quien empiece la partida</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -376,11 +386,11 @@ programa Qt.
     </message>
     <message>
         <source>The name of the player who begins, at most 20 characters</source>
-        <translation>El nombre del jugador que empieza, 20 caracteres como máximo</translation>
+        <translation>El nombre de la persona que empieza, 20 caracteres como máximo</translation>
     </message>
     <message>
         <source>The name of the other player, at most 20 characters</source>
-        <translation>El nombre del otro jugador, 20 caracteres como máximo</translation>
+        <translation>El nombre de la otra persona, 20 caracteres como máximo</translation>
     </message>
     <message>
         <source>Keeps both names</source>
@@ -390,25 +400,25 @@ programa Qt.
         <source>Player 1</source>
         <comment>label</comment>
         <extracomment>Before the first name box.</extracomment>
-        <translation>Jugador 1</translation>
+        <translation>Persona 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
         <extracomment>Before the second name box.</extracomment>
-        <translation>Jugador 2</translation>
+        <translation>Persona 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Jugador 1</translation>
+        <translation>Persona 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Jugador 2</translation>
+        <translation>Persona 2</translation>
     </message>
 </context>
 <context>
@@ -563,31 +573,69 @@ programa Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Imprimir cartas…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Escribe un nombre para el jugador 1</translation>
+        <translation>Escribe un nombre para Persona 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Escribe un nombre para el jugador 2</translation>
+        <translation>Escribe un nombre para Persona 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Ya hay una partida en curso<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>&quot;Nueva partida&quot; en el menú Archivo</translation>
+        <translation>Ya hay una partida en curso<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>«Nueva partida» en el menú Archivo</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Haz clic en el botón &quot;Barajar cartas&quot; para mezclar las cartas.<byte value="xd"/>Luego haz clic en el botón del corazón para descubrirlas.</translation>
+        <translation>Haz clic en el botón «Barajar cartas» para mezclar las cartas.<byte value="xd"/>Luego haz clic en el botón del corazón para descubrirlas.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
-        <translation>¡Felicidades, has compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en ti!<byte value="xd"/>¡Úsame a menudo para mantener viva la llama del amor!</translation>
+        <translation>¡Felicidades, habéis compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>La impresora no pudo imprimir las cartas.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Cartas de Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Imprimir cartas</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Reversos</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Una página de corazones tras cada página de cartas, para imprimir a doble cara</translation>
     </message>
 </context>
 <context>
@@ -650,7 +698,7 @@ programa Qt.
     </message>
     <message>
         <source>Put on a song you both love and dance together in the kitchen.</source>
-        <translation>Pon una canción que encante a los dos y baila con tu pareja en la cocina.</translation>
+        <translation>Poned una canción que os encante a los dos y bailad juntos en la cocina.</translation>
     </message>
     <message>
         <source>Look through old photos together and tell each other what you remember.</source>
@@ -698,7 +746,7 @@ programa Qt.
     </message>
     <message>
         <source>Read to each other from a book you both enjoy before you fall asleep.</source>
-        <translation>Antes de dormir, túrnate con tu pareja para leer en voz alta un libro que guste a los dos.</translation>
+        <translation>Antes de dormir, túrnate con tu pareja para leer en voz alta un libro que os guste a los dos.</translation>
     </message>
     <message>
         <source>Ask your partner about a dream they have never told you about.</source>

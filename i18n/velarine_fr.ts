@@ -112,7 +112,7 @@
     <message>
         <source>Sample decks: %1
 </source>
-        <translation>Paquets d&apos;exemple : %1
+        <translation>Paquets d’exemple&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -125,13 +125,42 @@
         <translation>option inconnue %1 (velarine --help donne la liste des options)</translation>
     </message>
     <message>
+        <source># The cards of Velarine, as a deck file: change them, add your own, save
+# the file as, say, ours.velarine and open it with Velarine, or drop it on
+# its window. One card a line; lines that start with # are comments. A game
+# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
+# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
+</source>
+        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation># Les cartes de Velarine, en fichier de cartes&#xa0;: modifiez-les, ajoutez les
+# vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
+# ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne&#x202f;;
+# les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
+# finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
+# de %1 à %2 cartes de jeu, ou aucune, et de %3 à %4 cartes idées,
+# ou aucune.
+</translation>
+    </message>
+    <message>
+        <source>velarine: cannot write the output: %1
+</source>
+        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
+        <translation>velarine&#xa0;: impossible d’écrire la sortie&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument, but %2 was named</source>
+        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
+        <translation>%1 ne prend pas d’argument, mais %2 a été indiqué</translation>
+    </message>
+    <message>
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             a deck file of your own cards, played instead of the built-in ones
+  DECK             your own deck of cards, played instead of the built-in one
   -h, --help       print this help and exit
   -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
+  --deck-template  print the built-in cards as a deck, to start your own from
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -142,76 +171,44 @@ or none; each game deals ten of its game cards.
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Usage : velarine [OPTION]... [PAQUET]
+        <translation>Utilisation&#xa0;: velarine [OPTION]... [PAQUET]
 Velarine, un jeu de cartes pour deux amoureux.
 
-  PAQUET           un fichier de cartes à vous, jouées à la place des cartes intégrées
+  PAQUET           vos propres cartes, jouées à la place des cartes intégrées
   -h, --help       afficher cette aide et quitter
   -v, --version    afficher la version et quitter
-  --deck-template  afficher les cartes intégrées en fichier de cartes, comme modèle
+  --deck-template  afficher les cartes intégrées en paquet, comme modèle
 
-Un fichier de cartes est un texte UTF-8 avec une carte par ligne ; les lignes qui
-commencent par # sont des commentaires. Une carte de jeu peut finir par sa durée,
-par exemple {3:00} ou {0:30}. La ligne [suggestion cards] ouvre les cartes idées,
-[game cards] les cartes de jeu. Un paquet compte de %1 à %2 cartes de jeu, ou
-aucune, et de %3 à %4 cartes idées, ou aucune ; chaque partie distribue dix de
-ses cartes de jeu.
+Un fichier de cartes est un texte UTF-8 avec une carte par ligne&#x202f;; les
+lignes qui commencent par # sont des commentaires. Une carte de jeu peut
+finir par sa durée, par exemple {3:00} ou {0:30}. La ligne [suggestion cards]
+ouvre les cartes idées, [game cards] les cartes de jeu. Un paquet compte de
+%1 à %2 cartes de jeu, ou aucune, et de %3 à %4 cartes idées, ou aucune&#x202f;;
+chaque partie distribue dix de ses cartes de jeu.
 
-Les options propres à Qt, comme -platform et -style, marchent comme dans tout
-programme Qt.
+Les options propres à Qt, comme -platform et -style, fonctionnent comme
+dans tout programme Qt.
 </translation>
-    </message>
-    <message>
-        <source># The cards of Velarine, as a deck file: change them, add your own, save
-# the file as, say, ours.velarine and open it with Velarine, or drop it on
-# its window. One card a line; lines that start with # are comments. A game
-# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds
-# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
-</source>
-        <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation># Les cartes de Velarine, en fichier de cartes : modifiez-les, ajoutez les
-# vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
-# ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne ;
-# les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
-# finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
-# de %1 à %2 cartes de jeu, ou aucune, et de %3 à %4 cartes idées, ou aucune.
-</translation>
-    </message>
-    <message>
-        <source>velarine: cannot write the output: %1
-</source>
-        <extracomment>On the terminal, when the help or the deck template cannot be written (such as to a full disk): %1 is the system&apos;s reason.</extracomment>
-        <translation>velarine : impossible d’écrire la sortie : %1
-</translation>
-    </message>
-    <message>
-        <source>%1 takes no argument, but %2 was named</source>
-        <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
-        <translation>%1 ne prend pas d’argument, mais %2 a été indiqué</translation>
     </message>
 </context>
 <context>
     <name>Decks</name>
     <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>la carte compte %1 caractères ; une carte en compte au plus %2</translation>
-    </message>
-    <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
-        <translation>le paquet n&apos;a que %1 ; il lui en faut au moins %2, ou aucune</translation>
+        <translation>le paquet n’a que %1&#x202f;; il lui en faut au moins %2, ou aucune</translation>
     </message>
     <message>
         <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
-        <translation>la ligne contient un retour chariot isolé : les lignes finissent par LF ou CR LF</translation>
+        <translation>la ligne contient un retour chariot isolé&#xa0;: les lignes finissent par LF ou CR LF</translation>
     </message>
     <message>
         <source>the line holds a control character (U+%1), which cannot be shown</source>
-        <translation>la ligne contient un caractère de contrôle (U+%1), qui ne peut pas s&apos;afficher</translation>
+        <translation>la ligne contient un caractère de contrôle (U+%1), qui ne peut pas s’afficher</translation>
     </message>
     <message>
         <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
-        <translation>la carte finit par {%1}, qui n&apos;est pas une durée écrite {m:ss}, comme {0:30} ou {3:00}</translation>
+        <translation>la carte finit par {%1}, qui n’est pas une durée écrite {m:ss}, comme {0:30} ou {3:00}</translation>
     </message>
     <message>
         <source>the time {%1} has more than 59 seconds</source>
@@ -219,28 +216,20 @@ programme Qt.
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
-        <translation>la ligne contient un octet NUL : ce n&apos;est pas un fichier texte</translation>
+        <translation>la ligne contient un octet NUL&#xa0;: ce n’est pas un fichier texte</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation>la ligne n&apos;est pas du texte UTF-8</translation>
+        <translation>la ligne n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>there is no section %1: the sections are [game cards] and [suggestion cards]</source>
         <extracomment>[game cards] and [suggestion cards] are the deck file&apos;s keywords: never translated.</extracomment>
-        <translation>la section %1 n&apos;existe pas : les sections sont [game cards] et [suggestion cards]</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>un paquet compte au plus %1 cartes idées</translation>
+        <translation>la section %1 n’existe pas&#xa0;: les sections sont [game cards] et [suggestion cards]</translation>
     </message>
     <message>
         <source>the card has a time but no text</source>
         <translation>la carte a une durée mais pas de texte</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>un paquet compte au plus %1 cartes de jeu</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -276,23 +265,23 @@ programme Qt.
     </message>
     <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
-        <translation>Velarine ouvre un seul paquet à la fois : dépose un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu&apos;elle avait.</translation>
+        <translation>Velarine ouvre un seul paquet à la fois&#xa0;: dépose un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu’elle avait.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation>ce fichier n&apos;existe pas</translation>
+        <translation>ce fichier n’existe pas</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>sa lecture n&apos;est pas permise (permission refusée)</translation>
+        <translation>sa lecture n’est pas permise (permission refusée)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+        <translation>une partie de son chemin n’est pas un dossier</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
@@ -301,43 +290,65 @@ programme Qt.
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>c&apos;est un dossier, pas un fichier</translation>
+        <translation>c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is a named pipe, not a file</source>
-        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+        <translation>c’est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>c&apos;est un périphérique, pas un fichier</translation>
+        <translation>c’est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the deck file, %2 what is wrong with it.</extracomment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>Le fichier « %1 » ne peut pas servir de paquet.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu&apos;elle avait.</translation>
+        <translation>Le fichier «&#x202f;%1&#x202f;» ne peut pas servir de paquet.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu’elle avait.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation>velarine : impossible d&apos;utiliser le paquet %1 : %2</translation>
+        <translation>velarine&#xa0;: impossible d’utiliser le paquet %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
-        <translation>la durée {%1} est trop longue : une carte dure au plus {%2}</translation>
+        <translation>la durée {%1} est trop longue&#xa0;: une carte dure au plus {%2}</translation>
     </message>
     <message>
         <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
-        <translation>la durée {%1} est trop courte : une carte dure au moins {%2}</translation>
+        <translation>la durée {%1} est trop courte&#xa0;: une carte dure au moins {%2}</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>un paquet compte au plus %n carte idée</numerusform>
+            <numerusform>un paquet compte au plus %n cartes idées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>un paquet compte au plus %n carte de jeu</numerusform>
+            <numerusform>un paquet compte au plus %n cartes de jeu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>la carte compte %n caractère&#x202f;; une carte en compte au plus %1</numerusform>
+            <numerusform>la carte compte %n caractères&#x202f;; une carte en compte au plus %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,7 +360,7 @@ programme Qt.
     </message>
     <message>
         <source>The title picture; the game opens a few seconds after the start</source>
-        <translation>L’image de titre&#xa0;; le jeu s’ouvre quelques secondes après le démarrage</translation>
+        <translation>L’image de titre&#x202f;; le jeu s’ouvre quelques secondes après le démarrage</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -367,7 +378,7 @@ programme Qt.
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Le joueur 1 sera le premier au début de la partie</translation>
+        <translation>Personne 1 jouera en premier au début de la partie</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -390,25 +401,25 @@ programme Qt.
         <source>Player 1</source>
         <comment>label</comment>
         <extracomment>Before the first name box.</extracomment>
-        <translation>Joueur 1</translation>
+        <translation>Personne 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
         <extracomment>Before the second name box.</extracomment>
-        <translation>Joueur 2</translation>
+        <translation>Personne 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Joueur 1</translation>
+        <translation>Personne 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Joueur 2</translation>
+        <translation>Personne 2</translation>
     </message>
 </context>
 <context>
@@ -427,7 +438,7 @@ programme Qt.
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Couvre ton amour de doux baisers, en commençant par le front et en descendant lentement, jusqu’à entendre «&#xa0;stop&#xa0;».</translation>
+        <translation>Couvre ton amour de doux baisers, en commençant par le front et en descendant lentement, jusqu’à entendre «&#x202f;stop&#x202f;».</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -563,31 +574,69 @@ programme Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Imprimer les cartes…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Merci de saisir un prénom pour Joueur 1.</translation>
+        <translation>Merci de saisir un prénom pour Personne 1.</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Merci de saisir un prénom pour Joueur 2.</translation>
+        <translation>Merci de saisir un prénom pour Personne 2.</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Une partie est déjà en cours.<byte value="xd"/><byte value="xd"/>Pour commencer une nouvelle partie, choisis<byte value="xd"/>«&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
+        <translation>Une partie est déjà en cours.<byte value="xd"/><byte value="xd"/>Pour commencer une nouvelle partie, choisis<byte value="xd"/>«&#x202f;Nouvelle partie&#x202f;» dans le menu «&#x202f;Fichier&#x202f;».</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Clique sur le bouton «&#xa0;Mélanger les cartes&#xa0;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
+        <translation>Clique sur le bouton «&#x202f;Mélanger les cartes&#x202f;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
-        <translation>Félicitations, vous avez partagé les dix cartes&#xa0;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#xa0;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#xa0;!</translation>
+        <translation>Félicitations, vous avez partagé les dix cartes&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>L’imprimante n’a pas pu imprimer les cartes.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Cartes Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Dos des cartes</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Une page de cœurs après chaque page de cartes, pour imprimer recto verso</translation>
     </message>
 </context>
 <context>
@@ -738,7 +787,7 @@ programme Qt.
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
-        <translation>La prochaine fois que vous serez en désaccord, fais le premier pas&#xa0;: excuse-toi, et pense-le vraiment.</translation>
+        <translation>La prochaine fois que vous serez en désaccord, fais le premier pas&#xa0;: excuse-toi, du fond du cœur.</translation>
     </message>
     <message>
         <source>Write your partner a letter about the day you knew you loved them.</source>

@@ -129,41 +129,6 @@
         <translation>nieznana opcja %1 (velarine --help pokazuje listę opcji)</translation>
     </message>
     <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Użycie: velarine [OPCJA]... [TALIA]
-Velarine, gra karciana dla zakochanej pary.
-
-  TALIA            plik z waszymi własnymi kartami, grany zamiast kart wbudowanych
-  -h, --help       pokaż tę pomoc i zakończ
-  -v, --version    pokaż wersję i zakończ
-  --deck-template  wypisz wbudowane karty jako plik talii, na początek własnej
-
-Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się od #
-to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00} lub
-{0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
-karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
-kart inspiracji albo żadnej; każda gra rozdaje dziesięć jej kart zadań.
-
-Własne opcje Qt, takie jak -platform i -style, działają jak w każdym programie Qt.
-</translation>
-    </message>
-    <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
 # the file as, say, ours.velarine and open it with Velarine, or drop it on
 # its window. One card a line; lines that start with # are comments. A game
@@ -191,13 +156,45 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 nie przyjmuje argumentu, a podano %2</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Użycie: velarine [OPCJA]... [TALIA]
+Velarine, gra karciana dla zakochanej pary.
+
+  TALIA            talia waszych własnych kart, grana zamiast wbudowanej
+  -h, --help       pokaż tę pomoc i zakończ
+  -v, --version    pokaż wersję i zakończ
+  --deck-template  wypisz wbudowane karty jako talię, na początek własnej
+
+Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się
+od # to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00}
+lub {0:30}. Wiersz [suggestion cards] zaczyna karty inspiracji, a [game cards]
+karty zadań. Talia ma od %1 do %2 kart zadań albo żadnej oraz od %3 do %4
+kart inspiracji albo żadnej; każda gra rozdaje dziesięć swoich kart zadań.
+
+Własne opcje Qt, takie jak -platform i -style, działają jak w każdym
+programie Qt.
+</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
-    <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>karta ma %1 znaków; karta może mieć najwyżej %2</translation>
-    </message>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
@@ -233,16 +230,8 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <translation>nie ma sekcji %1: sekcje to [game cards] i [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>talia może mieć najwyżej %1 kart inspiracji</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>karta ma czas, ale nie ma tekstu</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>talia może mieć najwyżej %1 kart zadań</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -325,7 +314,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>Pliku &quot;%1&quot; nie można użyć jako talii.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+        <translation>Pliku „%1” nie można użyć jako talii.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
@@ -344,6 +333,31 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>plik jest większy niż %1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>talia może mieć najwyżej %n kartę inspiracji</numerusform>
+            <numerusform>talia może mieć najwyżej %n karty inspiracji</numerusform>
+            <numerusform>talia może mieć najwyżej %n kart inspiracji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>talia może mieć najwyżej %n kartę zadania</numerusform>
+            <numerusform>talia może mieć najwyżej %n karty zadań</numerusform>
+            <numerusform>talia może mieć najwyżej %n kart zadań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>karta ma %n znak; karta może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaki; karta może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaków; karta może mieć najwyżej %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -373,7 +387,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Gracz 1 będzie pierwszy, gdy gra się zacznie</translation>
+        <translation>Osoba 1 zaczyna, gdy rusza gra</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,11 +396,11 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>The name of the player who begins, at most 20 characters</source>
-        <translation>Imię gracza, który zaczyna; najwyżej 20 znaków</translation>
+        <translation>Imię osoby, która zaczyna; najwyżej 20 znaków</translation>
     </message>
     <message>
         <source>The name of the other player, at most 20 characters</source>
-        <translation>Imię drugiego gracza; najwyżej 20 znaków</translation>
+        <translation>Imię drugiej osoby; najwyżej 20 znaków</translation>
     </message>
     <message>
         <source>Keeps both names</source>
@@ -396,25 +410,25 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <source>Player 1</source>
         <comment>label</comment>
         <extracomment>Before the first name box.</extracomment>
-        <translation>Gracz 1</translation>
+        <translation>Osoba 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
         <extracomment>Before the second name box.</extracomment>
-        <translation>Gracz 2</translation>
+        <translation>Osoba 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Gracz 1</translation>
+        <translation>Osoba 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Gracz 2</translation>
+        <translation>Osoba 2</translation>
     </message>
 </context>
 <context>
@@ -433,7 +447,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz: stop.</translation>
+        <translation>Całuj czule ukochaną osobę, zaczynając od czoła i powoli przesuwając się coraz niżej, aż usłyszysz „stop”.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -571,31 +585,69 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;O grze</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Drukuj karty…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Wpisz, proszę, imię gracza 1</translation>
+        <translation>Wpisz, proszę, imię osoby 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Wpisz, proszę, imię gracza 2</translation>
+        <translation>Wpisz, proszę, imię osoby 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>&quot;Nowa gra&quot; z menu Plik.</translation>
+        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>„Nowa gra” z menu Plik.</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Kliknij przycisk &quot;Tasuj karty&quot;, aby je potasować.<byte value="xd"/>Potem klikaj serduszko, aby odkrywać kolejne karty.</translation>
+        <translation>Kliknij przycisk „Tasuj karty”, aby je potasować.<byte value="xd"/>Potem klikaj serduszko, aby odkrywać kolejne karty.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Gratulacje, wszystkie dziesięć kart za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie udało się wydrukować kart do %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>Drukarka nie mogła wydrukować kart.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Karty Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Drukuj karty</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Rewersy kart</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Strona serc po każdej stronie kart, do druku dwustronnego</translation>
     </message>
 </context>
 <context>
@@ -658,7 +710,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Put on a song you both love and dance together in the kitchen.</source>
-        <translation>Puśćcie waszą ulubioną piosenkę i zatańczcie razem w kuchni.</translation>
+        <translation>Puśćcie swoją ulubioną piosenkę i zatańczcie razem w kuchni.</translation>
     </message>
     <message>
         <source>Look through old photos together and tell each other what you remember.</source>
@@ -686,7 +738,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Relive your first date: the same place, or as close to it as you can get.</source>
-        <translation>Przeżyjcie jeszcze raz waszą pierwszą randkę: w tym samym miejscu albo w takim, które najbardziej je przypomina.</translation>
+        <translation>Przeżyjcie jeszcze raz swoją pierwszą randkę: w tym samym miejscu albo w takim, które najbardziej je przypomina.</translation>
     </message>
     <message>
         <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
@@ -742,7 +794,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Zaśnijcie dziś w swoich objęciach.</translation>
+        <translation>Zaśnijcie dziś wtuleni w siebie.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
@@ -758,7 +810,7 @@ Własne opcje Qt, takie jak -platform i -style, działają jak w każdym program
     </message>
     <message>
         <source>Take a photo of the two of you today and start an album of your happy moments.</source>
-        <translation>Zrób dziś wasze wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
+        <translation>Zrób dziś wspólne zdjęcie i załóż album waszych szczęśliwych chwil.</translation>
     </message>
 </context>
 </TS>

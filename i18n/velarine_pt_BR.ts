@@ -99,7 +99,7 @@
     <message>
         <source>Turn: </source>
         <extracomment>Spoken before the name of the player whose turn it is.</extracomment>
-        <translation>Vez de: </translation>
+        <translation>Vez de </translation>
     </message>
     <message>
         <source>Time is up</source>
@@ -112,54 +112,17 @@
     <message>
         <source>Sample decks: %1
 </source>
-        <translation>Conjuntos de exemplo: %1
+        <translation>Baralhos de exemplo: %1
 </translation>
     </message>
     <message>
         <source>one deck at a time, but %1 and %2 were named</source>
         <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>um conjunto de cartas por vez, mas foram indicados %1 e %2</translation>
+        <translation>um baralho por vez, mas foram indicados %1 e %2</translation>
     </message>
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
         <translation>opção desconhecida %1 (velarine --help lista as opções)</translation>
-    </message>
-    <message>
-        <source>Usage: velarine [OPTION]... [DECK]
-Velarine, a card game for two partners.
-
-  DECK             a deck file of your own cards, played instead of the built-in ones
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-  --deck-template  print the built-in cards as a deck file, to start your own from
-
-A deck file is UTF-8 text with one card a line; lines that start with # are
-comments. A game card may end in its time, such as {3:00} or {0:30}. The line
-[suggestion cards] starts the suggestion cards, [game cards] the game cards.
-A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
-or none; each game deals ten of its game cards.
-
-Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
-</source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation>Uso: velarine [OPÇÃO]... [CONJUNTO]
-Velarine, um jogo de cartas para um casal.
-
-  CONJUNTO         um arquivo com suas próprias cartas, jogadas no lugar das que vêm no jogo
-  -h, --help       mostra esta ajuda e sai
-  -v, --version    mostra a versão e sai
-  --deck-template  mostra as cartas do jogo como arquivo de cartas, para você partir delas
-
-Um arquivo de cartas é um texto UTF-8 com uma carta por linha; as linhas que
-começam com # são comentários. Uma carta de jogo pode terminar com o seu tempo,
-como {3:00} ou {0:30}. A linha [suggestion cards] inicia as cartas de sugestão,
-e [game cards], as cartas de jogo. Um conjunto tem de %1 a %2 cartas de jogo,
-ou nenhuma, e de %3 a %4 cartas de sugestão, ou nenhuma; cada partida distribui
-dez das suas cartas de jogo.
-
-As opções do próprio Qt, como -platform e -style, funcionam como em qualquer
-programa Qt.
-</translation>
     </message>
     <message>
         <source># The cards of Velarine, as a deck file: change them, add your own, save
@@ -169,11 +132,11 @@ programa Qt.
 # %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.
 </source>
         <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
-        <translation># As cartas do Velarine como arquivo de cartas: mude as cartas, acrescente
+        <translation># As cartas do Velarine como arquivo de baralho: mude as cartas, acrescente
 # as suas, salve o arquivo como, por exemplo, nosso.velarine e abra com o
 # Velarine ou solte sobre a janela dele. Uma carta por linha; as linhas que
 # começam com # são comentários. Uma carta de jogo que termina com um tempo,
-# como {3:00} ou {0:30}, tem timer. Um conjunto tem de %1 a %2 cartas de
+# como {3:00} ou {0:30}, tem timer. Um baralho tem de %1 a %2 cartas de
 # jogo, ou nenhuma, e de %3 a %4 cartas de sugestão, ou nenhuma.
 </translation>
     </message>
@@ -189,17 +152,50 @@ programa Qt.
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
         <translation>%1 não aceita argumento, mas %2 foi indicado</translation>
     </message>
+    <message>
+        <source>Usage: velarine [OPTION]... [DECK]
+Velarine, a card game for two partners.
+
+  DECK             your own deck of cards, played instead of the built-in one
+  -h, --help       print this help and exit
+  -v, --version    print the version and exit
+  --deck-template  print the built-in cards as a deck, to start your own from
+
+A deck file is UTF-8 text with one card a line; lines that start with # are
+comments. A game card may end in its time, such as {3:00} or {0:30}. The line
+[suggestion cards] starts the suggestion cards, [game cards] the game cards.
+A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,
+or none; each game deals ten of its game cards.
+
+Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
+</source>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <translation>Uso: velarine [OPÇÃO]... [BARALHO]
+Velarine, um jogo de cartas para um casal.
+
+  BARALHO          um baralho com suas próprias cartas, no lugar das do jogo
+  -h, --help       mostra esta ajuda e sai
+  -v, --version    mostra a versão e sai
+  --deck-template  mostra as cartas do jogo como baralho, para servir de modelo
+
+Um arquivo de baralho é um texto UTF-8 com uma carta por linha; as linhas que
+começam com # são comentários. Uma carta de jogo pode terminar com o seu
+tempo, como {3:00} ou {0:30}. A linha [suggestion cards] inicia as cartas de
+sugestão, e [game cards], as cartas de jogo. Um baralho tem de %1 a %2 cartas
+de jogo, ou nenhuma, e de %3 a %4 cartas de sugestão, ou nenhuma; cada
+partida distribui dez das suas cartas de jogo.
+
+As opções do próprio Qt, como -platform e -style, funcionam como em qualquer
+programa Qt.
+</translation>
+    </message>
 </context>
 <context>
     <name>Decks</name>
     <message>
-        <source>the card has %1 characters; a card has at most %2</source>
-        <translation>a carta tem %1 caracteres; uma carta pode ter no máximo %2</translation>
-    </message>
-    <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
-        <translation>o conjunto tem só %1; precisa de pelo menos %2, ou de nenhuma</translation>
+        <translation>o baralho tem só %1; precisa de pelo menos %2, ou de nenhuma</translation>
     </message>
     <message>
         <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
@@ -231,16 +227,8 @@ programa Qt.
         <translation>não existe a seção %1: as seções são [game cards] e [suggestion cards]</translation>
     </message>
     <message>
-        <source>a deck holds at most %1 suggestion cards</source>
-        <translation>um conjunto tem no máximo %1 cartas de sugestão</translation>
-    </message>
-    <message>
         <source>the card has a time but no text</source>
         <translation>a carta tem um tempo, mas não tem texto</translation>
-    </message>
-    <message>
-        <source>a deck holds at most %1 game cards</source>
-        <translation>um conjunto tem no máximo %1 cartas de jogo</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -276,7 +264,7 @@ programa Qt.
     </message>
     <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
-        <translation>O Velarine abre um conjunto de cartas por vez: solte um único arquivo de cartas.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
+        <translation>O Velarine abre um baralho por vez: solte um único arquivo de baralho.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -319,12 +307,12 @@ programa Qt.
     <message>
         <source>The file &quot;%1&quot; cannot be used as a deck.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (its first letter made a capital).</extracomment>
-        <translation>O arquivo &quot;%1&quot; não pode ser usado como conjunto de cartas.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
+        <translation>O arquivo “%1” não pode ser usado como baralho.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A partida continua com as cartas que já tinha.</translation>
     </message>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation>velarine: não é possível usar o conjunto de cartas %1: %2</translation>
+        <translation>velarine: não é possível usar o baralho %1: %2</translation>
     </message>
     <message>
         <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
@@ -338,6 +326,28 @@ programa Qt.
         <source>the file is larger than %1 MiB</source>
         <extracomment>%1 is the largest deck file&apos;s size in mebibytes (1024 x 1024 bytes).</extracomment>
         <translation>o arquivo tem mais de %1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n suggestion cards</source>
+        <translation>
+            <numerusform>um baralho tem no máximo %n carta de sugestão</numerusform>
+            <numerusform>um baralho tem no máximo %n cartas de sugestão</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a deck holds at most %n game cards</source>
+        <translation>
+            <numerusform>um baralho tem no máximo %n carta de jogo</numerusform>
+            <numerusform>um baralho tem no máximo %n cartas de jogo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the card has %n characters; a card has at most %1</source>
+        <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
+        <translation>
+            <numerusform>a carta tem %n caractere; uma carta pode ter no máximo %1</numerusform>
+            <numerusform>a carta tem %n caracteres; uma carta pode ter no máximo %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -367,7 +377,7 @@ programa Qt.
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>O jogador 1 será o primeiro quando a partida começar</translation>
+        <translation>A Pessoa 1 joga primeiro quando a partida começar</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -376,11 +386,11 @@ programa Qt.
     </message>
     <message>
         <source>The name of the player who begins, at most 20 characters</source>
-        <translation>O nome do jogador que começa, no máximo 20 caracteres</translation>
+        <translation>O nome da pessoa que começa, no máximo 20 caracteres</translation>
     </message>
     <message>
         <source>The name of the other player, at most 20 characters</source>
-        <translation>O nome do outro jogador, no máximo 20 caracteres</translation>
+        <translation>O nome da outra pessoa, no máximo 20 caracteres</translation>
     </message>
     <message>
         <source>Keeps both names</source>
@@ -390,36 +400,36 @@ programa Qt.
         <source>Player 1</source>
         <comment>label</comment>
         <extracomment>Before the first name box.</extracomment>
-        <translation>Jogador 1</translation>
+        <translation>Pessoa 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>label</comment>
         <extracomment>Before the second name box.</extracomment>
-        <translation>Jogador 2</translation>
+        <translation>Pessoa 2</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Jogador 1</translation>
+        <translation>Pessoa 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>accessible name</comment>
         <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Jogador 2</translation>
+        <translation>Pessoa 2</translation>
     </message>
 </context>
 <context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte as cinco coisas que você mais admira nessa pessoa.</translation>
+        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte as cinco coisas que você mais admira nele ou nela.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço dessa pessoa você acha mais atraente, e por quê.</translation>
+        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço dele ou dela você acha mais atraente, e por quê.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -431,7 +441,7 @@ programa Qt.
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que essa pessoa já fez por você.</translation>
+        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que ele ou ela já fez por você.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -451,11 +461,11 @@ programa Qt.
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>Enquanto beija a orelha do seu amor, sussurre o que essa pessoa faz que mais mexe com você.</translation>
+        <translation>Enquanto beija a orelha do seu amor, sussurre o que ele ou ela faz que mais mexe com você.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
-        <translation>De pé, num abraço e de olhos fechados, balance devagar junto com seu amor, no ritmo dessa pessoa.</translation>
+        <translation>De pé, num abraço e de olhos fechados, balance devagar junto com seu amor, no ritmo dele ou dela.</translation>
     </message>
     <message numerus="yes">
         <source>(at least %n minutes)</source>
@@ -563,31 +573,69 @@ programa Qt.
         <extracomment>Help menu: opens the panel about the program.</extracomment>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>&amp;Print Cards…</source>
+        <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
+        <translation>&amp;Imprimir cartas…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Digite um nome para o jogador 1</translation>
+        <translation>Digite um nome para a Pessoa 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Digite um nome para o jogador 2</translation>
+        <translation>Digite um nome para a Pessoa 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Já existe uma partida em andamento<byte value="xd"/><byte value="xd"/>Se quiser começar uma nova, escolha<byte value="xd"/>&quot;Nova partida&quot; no menu Arquivo</translation>
+        <translation>Já existe uma partida em andamento<byte value="xd"/><byte value="xd"/>Se quiser começar uma nova, escolha<byte value="xd"/>“Nova partida” no menu Arquivo</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Clique no botão &quot;Embaralhar cartas&quot; para misturar as cartas.<byte value="xd"/>Depois, clique no botão do coração para revelá-las.</translation>
+        <translation>Clique no botão “Embaralhar cartas” para misturar as cartas.<byte value="xd"/>Depois, clique no botão do coração para revelá-las.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Parabéns, vocês compartilharam as dez cartas!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCards</name>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível imprimir as cartas em %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <extracomment>A message box after the printer refused the cards.</extracomment>
+        <translation>A impressora não conseguiu imprimir as cartas.</translation>
+    </message>
+    <message>
+        <source>Velarine cards</source>
+        <extracomment>The name of the printed document, as a printer&apos;s queue shows it.</extracomment>
+        <translation>Cartas do Velarine</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <extracomment>The print preview&apos;s caption.</extracomment>
+        <translation>Imprimir cartas</translation>
+    </message>
+    <message>
+        <source>Card &amp;Backs</source>
+        <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
+        <translation>&amp;Versos</translation>
+    </message>
+    <message>
+        <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
+        <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
+        <translation>Uma página de corações depois de cada página de cartas, para imprimir frente e verso</translation>
     </message>
 </context>
 <context>
@@ -642,7 +690,7 @@ programa Qt.
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>Todas as noites desta semana, diga ao seu amor algo nessa pessoa que enche seu coração de gratidão.</translation>
+        <translation>Todas as noites desta semana, diga ao seu amor algo nele ou nela que enche seu coração de gratidão.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
@@ -662,7 +710,7 @@ programa Qt.
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Escreva três coisas que você adora no seu amor e coloque o bilhete às escondidas no bolso dessa pessoa.</translation>
+        <translation>Escreva três coisas que você adora no seu amor e coloque o bilhete às escondidas no bolso dele ou dela.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>
@@ -710,7 +758,7 @@ programa Qt.
     </message>
     <message>
         <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
-        <translation>Prepare um banho quentinho para o seu amor e deixe essa pessoa curtir meia hora a sós.</translation>
+        <translation>Prepare um banho quentinho para o seu amor e dê a ele ou a ela meia hora só para si.</translation>
     </message>
     <message>
         <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
@@ -742,7 +790,7 @@ programa Qt.
     </message>
     <message>
         <source>Write your partner a letter about the day you knew you loved them.</source>
-        <translation>Escreva ao seu amor uma carta sobre o dia em que você percebeu que amava essa pessoa.</translation>
+        <translation>Escreva ao seu amor uma carta sobre o dia em que você se descobriu apaixonado ou apaixonada.</translation>
     </message>
     <message>
         <source>Rub your partner&apos;s feet at the end of a long day.</source>

@@ -26,7 +26,7 @@ struct Run {
 
 // The real program, without a display: whatever it prints, it prints before
 // it would look for one.
-Run runProgram(const QStringList &arguments, const QString &output = {})
+Run runProgram(const QStringList &arguments, const QString &output = {}, const QString &locale = {})
 {
     QProcess process;
     if (!output.isEmpty())
@@ -34,6 +34,10 @@ Run runProgram(const QStringList &arguments, const QString &output = {})
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), locale.section(QLatin1Char('.'), 0, 0));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELARINE), arguments);
     if (!process.waitForFinished(10000))
@@ -173,6 +177,43 @@ private slots:
             QCOMPARE(*reading.deck, (DeckFile{builtInGameCards(), builtInSuggestions()}));
         else
             QCOMPARE(reading.problem.what, problem);
+    }
+
+    // A terminal of 80 columns shows --help and the template's head without
+    // wrapping, in every language: no line is longer than 79 characters (a
+    // combining mark takes no column; the sample decks' folder is as long as
+    // its name).
+    void helpFitsEightyColumnsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("English") << "C.UTF-8" << "Usage: velarine";
+        QTest::newRow("ar") << "ar_EG.UTF-8" << QStringLiteral("الاستخدام: velarine");
+        QTest::newRow("de") << "de_DE.UTF-8" << "Aufruf: velarine";
+        QTest::newRow("es") << "es_ES.UTF-8" << "Uso: velarine";
+        QTest::newRow("fr") << "fr_FR.UTF-8" << QStringLiteral("Utilisation\u00A0: velarine");
+        QTest::newRow("pl") << "pl_PL.UTF-8" << QStringLiteral("Użycie: velarine");
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "Uso: velarine";
+    }
+    void helpFitsEightyColumnsInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, usage);
+        const Run help = runProgram({QStringLiteral("--help")}, {}, locale);
+        QCOMPARE(help.exitCode, 0);
+        const QString helpText = QString::fromUtf8(help.out);
+        QVERIFY2(helpText.startsWith(usage), qPrintable(helpText.left(60)));
+        const Run deckTemplate = runProgram({QStringLiteral("--deck-template")}, {}, locale);
+        QCOMPARE(deckTemplate.exitCode, 0);
+        const QString templateHead = QString::fromUtf8(deckTemplate.out).section(QStringLiteral("\n\n"), 0, 0);
+        for (const QString &line : (helpText + templateHead).split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1Char('/')))
+                continue;
+            qsizetype columns = 0;
+            for (const QChar c : line)
+                columns += (c.category() == QChar::Mark_NonSpacing || c.isLowSurrogate()) ? 0 : 1;
+            QVERIFY2(columns <= 79, qPrintable(line));
+        }
     }
 
     void helpVersionAndTemplateNeedNoDisplay()

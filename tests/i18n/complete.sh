@@ -39,6 +39,8 @@ for language in "$@"; do
     grep -q "<$element xml:lang=\"$language\">" "$source_dir/packaging/velarine.metainfo.xml.in" ||
       fail "$language: the AppStream metainfo has no $element in it"
   done
+  grep -q "<comment xml:lang=\"$language\">." "$source_dir/packaging/velarine-deck.xml" ||
+    fail "$language: the deck file type has no description in it"
   [[ $failures -eq 0 ]] && echo "ok: $language complete ($(grep -o '[0-9]* finished' <<<"$report"))"
 done
 exit $((failures > 0))

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <utility>
+
 using namespace velarine;
 using namespace velarine::testing;
 
@@ -53,14 +55,32 @@ QSet<QString> namesInTheWindow(const MainWindow &window)
     return names;
 }
 
-// The names a text quotes, in English quotation marks or in the language's
-// own: „…“ (German), « … » (French, with no-break spaces inside).
-QStringList quoted(const QString &text)
+// Each language's own quotation marks, as its glossary gives them: English
+// ASCII quotes, „…“ German, „…” Polish, “…” Brazilian Portuguese, « … »
+// French (narrow no-break spaces inside), Spanish and Arabic.
+std::pair<QChar, QChar> quoteMarks(const QString &language)
 {
+    if (language == QLatin1String("de"))
+        return {QChar(0x201e), QChar(0x201c)};
+    if (language == QLatin1String("pl"))
+        return {QChar(0x201e), QChar(0x201d)};
+    if (language == QLatin1String("pt_BR"))
+        return {QChar(0x201c), QChar(0x201d)};
+    if (language.isEmpty())
+        return {QLatin1Char('"'), QLatin1Char('"')};
+    return {QChar(0x00ab), QChar(0x00bb)};
+}
+
+// The names a text quotes, in its language's quotation marks.
+QStringList quoted(const QString &text, const QString &language)
+{
+    const auto [opening, closing] = quoteMarks(language);
+    const QString close = QRegularExpression::escape(QString(closing));
+    const QRegularExpression inQuotes(QRegularExpression::escape(QString(opening)) + QStringLiteral("([^") + close
+                                      + QStringLiteral("]*)") + close);
     QStringList found;
-    static const QRegularExpression inQuotes(QStringLiteral("\"([^\"]*)\"|„([^“]*)“|«([^»]*)»"));
     for (const QRegularExpressionMatch &match : inQuotes.globalMatch(text)) {
-        QString name = match.captured(1) + match.captured(2) + match.captured(3);
+        QString name = match.captured(1);
         found << name.replace(QChar(0x00a0), QLatin1Char(' ')).trimmed();
     }
     return found;
@@ -186,10 +206,12 @@ private slots:
         QSet<QString> quotedNames;
         for (const char *file : {"instructions.txt", "about.txt"}) {
             const QString text = builtIn(helpResource(language, file));
-            QVERIFY2(text.count(QLatin1Char('"')) % 2 == 0, file);
-            QCOMPARE(text.count(QStringLiteral("„")), text.count(QStringLiteral("“")));
-            QCOMPARE(text.count(QStringLiteral("«")), text.count(QStringLiteral("»")));
-            for (const QString &name : quoted(text)) {
+            const auto [opening, closing] = quoteMarks(language);
+            if (opening == closing)
+                QVERIFY2(text.count(opening) % 2 == 0, file);
+            else
+                QCOMPARE(text.count(opening), text.count(closing));
+            for (const QString &name : quoted(text, language)) {
                 QVERIFY2(names.contains(name), qPrintable(QStringLiteral("%1 quotes \"%2\"").arg(file, name)));
                 quotedNames.insert(name);
             }

@@ -53,7 +53,7 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit"}},
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuPrintCards"}},
                                                     {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
@@ -65,6 +65,8 @@ private slots:
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
+                if (item->isSeparator() || item->objectName() == "mnuPrintCards")
+                    continue; // the program's own items, after the described ones
                 captions << item->text();
                 QVERIFY(item->isEnabled());
                 QVERIFY(item->shortcut().isEmpty());

@@ -103,8 +103,8 @@ private slots:
         w.click("Command1");
         for (int card = 1; card <= 11; ++card) { // ten cards, then the end
             w.click("imgButton1");
-            QTRY_VERIFY((!w.element("imgButton1")->isHidden() && w.element("imgButton2")->isHidden())
-                        || messages.seen.size() > 1);
+            // The heart takes no click until its press is over.
+            QTRY_VERIFY(!w.element("imgButton1")->isHidden() && w.element("imgButton2")->isHidden());
             walk(w.window); // the card, its timer panel and the turn label's names
             if (card == 3)
                 w.click("Command1"); // a game in progress

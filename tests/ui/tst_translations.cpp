@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "game/card_texts.h"
+#include "game/deck_format.h"
 #include "game/player_names.h"
 #include "game/texts.h"
 #include "ui/dialogs/player_names_dialog.h"
@@ -244,8 +245,10 @@ private slots:
         for (QAction *title : w.window.menuBar()->actions()) {
             titles << title->text();
             QStringList items;
-            for (QAction *item : title->menu()->actions())
-                items << item->text();
+            for (QAction *item : title->menu()->actions()) {
+                if (!item->isSeparator())
+                    items << item->text();
+            }
             verifyDistinctKeys(items, title->text());
         }
         QCOMPARE(titles.size(), 3);
@@ -318,8 +321,9 @@ private slots:
         QTest::newRow("pl 3") << "pl" << 3 << "(co najmniej 3 minuty)" << "3 minuty";
         QTest::newRow("pl 5") << "pl" << 5 << "(co najmniej 5 minut)" << "5 minut";
         QTest::newRow("pl 22") << "pl" << 22 << "(co najmniej 22 minuty)" << "22 minuty";
-        QTest::newRow("ar 1") << "ar" << 1 << "(1 دقيقة على الأقل)" << "1 دقيقة";
-        QTest::newRow("ar 2") << "ar" << 2 << "(2 دقيقتان على الأقل)" << "2 دقيقتان";
+        // One and two in words: a screen reader says "2 دقيقتان" twice over.
+        QTest::newRow("ar 1") << "ar" << 1 << "(دقيقة واحدة على الأقل)" << "دقيقة واحدة";
+        QTest::newRow("ar 2") << "ar" << 2 << "(دقيقتان على الأقل)" << "دقيقتان";
         QTest::newRow("ar 3") << "ar" << 3 << "(3 دقائق على الأقل)" << "3 دقائق";
         QTest::newRow("ar 5") << "ar" << 5 << "(5 دقائق على الأقل)" << "5 دقائق";
         QTest::newRow("ar 22") << "ar" << 22 << "(22 دقيقة على الأقل)" << "22 دقيقة";
@@ -336,6 +340,42 @@ private slots:
         auto *minutes = qobject_cast<QLabel *>(w.element("Label2"));
         MainWindowAccess::elements(w.window).setText(Element::minutesLabel, QString::number(count));
         QCOMPARE(minutes->accessibleName(), spokenMinutes);
+    }
+
+    // A deck's refusal counts in the language's own forms: Polish says "502
+    // znaki" but "505 znaków", Arabic "بطاقة واحدة" and "بطاقتان".
+    void deckRefusalsCountInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<QString>("problem");
+        const QByteArray tenCards = QByteArray("[game cards]\n") + QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\n");
+        QTest::newRow("en 502") << "" << tenCards + QByteArray(502, 'x') + '\n'
+                                << "the card has 502 characters; a card has at most 500";
+        QTest::newRow("pl 502") << "pl" << tenCards + QByteArray(502, 'x') + '\n'
+                                << QStringLiteral("karta ma 502 znaki; karta może mieć najwyżej 500");
+        QTest::newRow("pl 505") << "pl" << tenCards + QByteArray(505, 'x') + '\n'
+                                << QStringLiteral("karta ma 505 znaków; karta może mieć najwyżej 500");
+        QTest::newRow("pl 522") << "pl" << tenCards + QByteArray(522, 'x') + '\n'
+                                << QStringLiteral("karta ma 522 znaki; karta może mieć najwyżej 500");
+        QTest::newRow("fr 502") << "fr" << tenCards + QByteArray(502, 'x') + '\n'
+                                << QStringLiteral("la carte compte 502 caractères\u202F; une carte en compte au plus 500");
+        QTest::newRow("pl 2 suggestions") << "pl" << QByteArray("[suggestion cards]\nx\n")
+                                          << QStringLiteral("talia ma tylko 1 kartę inspiracji; potrzeba co najmniej 2 albo żadnej");
+        QTest::newRow("ar 1 game card") << "ar" << QByteArray("[game cards]\nx\n")
+                                        << QStringLiteral("في المجموعة بطاقة واحدة من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
+        QTest::newRow("ar 2 game cards") << "ar" << QByteArray("[game cards]\nx\ny\n")
+                                         << QStringLiteral("في المجموعة بطاقتان من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
+    }
+
+    void deckRefusalsCountInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, deck);
+        InLanguage translated(language);
+        const DeckParse parse = parseDeck(deck);
+        QVERIFY(std::holds_alternative<DeckProblem>(parse));
+        QTEST(std::get<DeckProblem>(parse).what, "problem");
     }
 
     // Arabic reads right to left: the menus, the labels, the text panels and

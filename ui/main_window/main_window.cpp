@@ -1,7 +1,9 @@
 #include "main_window.h"
 
 #include "design_layout.h"
+#include "game/deck_in_use.h"
 #include "game/texts.h"
+#include "ui/printing/print_cards.h"
 #include "ui/program_icon.h"
 #include "ui/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
@@ -126,6 +128,7 @@ void MainWindow::connectEvents()
     connect(m_menu.newGame, &QAction::triggered, this, [this] { m_handlers.onNewGameChosen(); });
     connect(m_menu.choosePlayerNames, &QAction::triggered, this, [this] { m_windows.show(WindowName::playerNames); });
     connect(m_menu.exit, &QAction::triggered, this, [this] { closeAllWindows(); });
+    connect(m_menu.printCards, &QAction::triggered, this, [this] { showPrintPreview(this, deckInUse(m_handlers.state)); });
     // Before an item is chosen, whether the menu was opened by mouse or keyboard.
     connect(m_menu.cardSetMenu, &QMenu::aboutToShow, this, [this] { m_handlers.onCardSetMenuOpen(); });
     connect(m_menu.suggestionCards, &QAction::triggered, this, [this] { m_handlers.onSuggestionCardsChosen(); });

@@ -35,13 +35,14 @@ MenuItems buildMenus(QMenuBar &menuBar)
     QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
     //: Menu title.
     QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
-    return MenuItems{
+    MenuItems items{
         //: File menu: deals afresh and forgets the names.
         .newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
         //: File menu: opens the dialog where the two players enter their names.
         .choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
         //: File menu: ends the program.
         .exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
+        .printCards = nullptr,
         .cardSetMenu = cardSet,
         //: Card Set menu: shows the suggestion cards.
         .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
@@ -54,6 +55,12 @@ MenuItems buildMenus(QMenuBar &menuBar)
         //: Help menu: opens the panel about the program.
         .about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
     };
+    // The program's own items follow the described ones, apart from them.
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileOwnItems"));
+    //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
+    items.printCards = item(file, "mnuPrintCards", QCoreApplication::translate("Mainfrm", "&Print Cards…"));
+    items.printCards->setShortcut(QKeySequence::Print);
+    return items;
 }
 
 } // namespace velarine

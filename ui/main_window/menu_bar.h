@@ -12,6 +12,7 @@ struct MenuItems {
     QAction *newGame;
     QAction *choosePlayerNames;
     QAction *exit;
+    QAction *printCards; // after the described items
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
