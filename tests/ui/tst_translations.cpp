@@ -14,6 +14,7 @@
 #include "ui/dialogs/names_dialog_layout.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/message_box.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -379,7 +380,8 @@ private slots:
     }
 
     // Arabic reads right to left: the menus, the labels, the text panels and
-    // the dialog; the pictures and the centred layout keep their places.
+    // the dialog; the window itself keeps its place and size, its menu bar
+    // and client area too (where the elements stand is the next test's).
     void arabicReadsRightToLeft()
     {
         QList<QRect> englishPlaces;
@@ -387,8 +389,6 @@ private slots:
             Window w;
             for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 englishPlaces << child->geometry();
-            for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
-                englishPlaces << w.element(name)->geometry();
         }
         InLanguage arabic(QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -396,8 +396,6 @@ private slots:
         QList<QRect> places;
         for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             places << child->geometry();
-        for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
-            places << w.element(name)->geometry();
         QCOMPARE(places, englishPlaces);
         QVERIFY(w.window.menuBar()->isRightToLeft());
         QVERIFY(w.element("lblSuggest")->isRightToLeft());
@@ -422,6 +420,88 @@ private slots:
         PlayerNames names;
         PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(dialog.isRightToLeft());
+    }
+
+    // Read right to left, the main window is mirrored as Qt's own layouts
+    // mirror: each element stands where the English one stands, seen in a
+    // mirror, its left edge the width of its container (the client area, or
+    // the timer panel for the three inside it) less the English left edge
+    // and its own width; a caption grown for its text grows to the left. The
+    // top and the centring follow the English: after a resize the game
+    // elements are still in the middle, "Shuffle Cards" by the right edge,
+    // the backgrounds at the top right corner.
+    void arabicMirrorsTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("resize");
+        const QSize larger(404, 300);
+        const QSize odd(31, -7);
+        for (const char *name : {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
+                                 "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack",
+                                 "imgHeartRead2", "Image1", "Image2"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << QSize(0, 0);
+        for (const char *name : {"Label2", "Label3", "Command3"})
+            QTest::addRow("%s in the timer panel", name) << QString::fromLatin1(name) << QSize(0, 0);
+        for (const char *name : {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "imgButton1",
+                                 "imgHeartBack", "Image1", "Label2", "Command3"})
+            QTest::addRow("%s, window 404 x 300 larger", name) << QString::fromLatin1(name) << larger;
+        for (const char *name : {"Command1", "imgButton1", "Image2"})
+            QTest::addRow("%s, window 31 wider and 7 lower", name) << QString::fromLatin1(name) << odd;
+    }
+
+    void arabicMirrorsTheMainWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, resize);
+        const auto resized = [&](Window &w) {
+            w.window.resize(w.window.size() + resize);
+            QTRY_COMPARE(w.window.centralWidget()->size(), QSize(620, 423) + resize);
+        };
+        QRect english;
+        {
+            Window w;
+            resized(w);
+            english = w.element(name)->geometry();
+        }
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        resized(w);
+        const QRect placed = w.element(name)->geometry();
+        QWidget *container = w.element(name)->parentWidget();
+        QCOMPARE(container->width(), container == w.window.centralWidget() ? 620 + resize.width() : w.element("Frame1")->width());
+        QCOMPARE(placed.left(), container->width() - english.left() - placed.width());
+        QCOMPARE(placed.top(), english.top());
+        QCOMPARE(placed.height(), english.height());
+        QVERIFY(placed.width() >= english.width()); // a caption's box may grow, never shrink
+    }
+
+    // In a window of the designed size: the pictures at their mirrored
+    // places, each as drawn (not mirrored itself), and the card and turn
+    // panels as well.
+    void arabicPicturesStandAtTheirMirroredPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("imgButton1") << "imgButton1" << QRect(620 - 43 - 100, 248, 100, 100);
+        QTest::newRow("imgHeartBack") << "imgHeartBack" << QRect(620 - 221 - 386, 21, 386, 390);
+        QTest::newRow("Image1") << "Image1" << QRect(620 - 1024, 0, 1024, 768);
+        QTest::newRow("txtLove") << "txtLove" << QRect(620 - 294 - 250, 139, 250, 73);
+        QTest::newRow("lblPlayerName") << "lblPlayerName" << QRect(620 - 30 - 123, 193, 123, 23);
+    }
+
+    void arabicPicturesStandAtTheirMirroredPlaces()
+    {
+        QFETCH(QString, name);
+        QImage english;
+        {
+            Window w;
+            english = w.element(name)->grab().toImage();
+        }
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        QTEST(w.element(name)->geometry(), "pixels");
+        if (qobject_cast<PictureBox *>(w.element(name)))
+            QCOMPARE(w.element(name)->grab().toImage(), english);
     }
 
     // Each paragraph of a card (a deck's own may be in any script) reads in

@@ -178,6 +178,21 @@ private slots:
         QVERIFY(board.label->font().pointSizeF() < 12);
         QVERIFY(board.label->font().pointSizeF() >= 9);
     }
+
+    // Read right to left, the mirror of the above: the box by the parent's
+    // right edge, the widened label stays inside that edge.
+    void readRightToLeftTheWidestNameGetsASmallerFontNearTheRightEdge()
+    {
+        Board board(QRect(800 - 30 - 123, 193, 123, 23));
+        board.parent.setLayoutDirection(Qt::RightToLeft);
+        board.label->setName(widest);
+        QVERIFY(board.textFits());
+        QCOMPARE(board.label->geometry().right(), 800 - 1);
+        QVERIFY(board.label->width() <= 2 * 123);
+        QVERIFY(board.label->font().pointSizeF() < 12);
+        board.label->setName(QStringLiteral("Ann"));
+        QCOMPARE(board.label->geometry(), QRect(800 - 30 - 123, 193, 123, 23));
+    }
 };
 
 QTEST_MAIN(TestWidgets)

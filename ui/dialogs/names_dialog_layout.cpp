@@ -1,5 +1,6 @@
 #include "names_dialog_layout.h"
 
+#include "ui/reading_direction.h"
 #include "ui/twips.h"
 
 #include <algorithm>
@@ -83,9 +84,8 @@ NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts)
 
 NamesDialogLayout mirrored(const NamesDialogLayout &layout)
 {
-    const auto mirror = [width = layout.client.width()](QRect box) {
-        box.moveLeft(width - box.left() - box.width());
-        return box;
+    const auto mirror = [width = layout.client.width()](const QRect &box) {
+        return placedFor(Qt::RightToLeft, width, box);
     };
     return {
         .client = layout.client,

@@ -276,6 +276,8 @@ ElementWidgets createElements(QWidget *clientArea)
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
     fitCaptions(created);
+    for (std::size_t i = 0; i < created.widgets.size(); ++i)
+        created.boxes[i] = created.widgets[i]->size();
     makeHeartsKeyboardButtons(created);
     return created;
 }

@@ -1,5 +1,6 @@
 #include "turn_label.h"
 
+#include "ui/reading_direction.h"
 #include "ui/text_room.h"
 
 #include <QGuiApplication>
@@ -50,14 +51,21 @@ void TurnLabel::fitText()
     else if (current.topLeft() != m_fitted.topLeft())
         m_box.moveTopLeft(current.topLeft());
 
+    // Worked out as drawn left to right, then placed in the window's
+    // direction: read right to left the label keeps off its parent's right
+    // edge instead (the name's own direction plays no part in where it goes).
+    const QWidget *parent = parentWidget();
+    const Qt::LayoutDirection direction = parent ? parent->layoutDirection() : Qt::LeftToRight;
+    const int room = parent ? parent->width() : 0;
+    const QRect box = placedFor(direction, room, m_box); // a mirror's mirror is the place itself
     const int width = fittedWidth();
-    int left = m_box.x() - (width - m_box.width()) / 2;
+    int left = box.x() - (width - box.width()) / 2;
     if (left < 0)
-        left = qMin(0, m_box.x());
+        left = qMin(0, box.x());
     // Deeper too where a mark reaches below the box (the dots under ي, the
     // tail of a j): it grows downwards, towards the heart button's room.
     const int height = qMax(m_box.height(), labelSizeFor(*this, text()).height());
-    m_fitted = QRect(left, m_box.y(), width, height);
+    m_fitted = placedFor(direction, room, QRect(left, m_box.y(), width, height));
     if (current != m_fitted)
         setGeometry(m_fitted);
 }
