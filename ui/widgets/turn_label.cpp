@@ -3,6 +3,7 @@
 #include "ui/reading_direction.h"
 #include "ui/text_room.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace velarine {
@@ -12,6 +13,17 @@ TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_fon
     setTextFormat(Qt::PlainText); // a name such as <b>x</b> shows as typed
     setWordWrap(false);
     setFont(font);
+    // Read right to left the label keeps off its parent's right edge, which
+    // a resize of the parent moves when the label itself does not.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+bool TurnLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && m_fitted.isValid()) // once placed
+        fitText();
+    return QLabel::eventFilter(watched, event);
 }
 
 // A name reads in its own direction, whatever the window's: an Arabic name's
