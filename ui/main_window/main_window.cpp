@@ -160,7 +160,9 @@ void MainWindow::centreElements()
 // keeps to the right edge and the backgrounds to the top right corner.
 void MainWindow::placeElements()
 {
-    const int clientWidth = width(); // the client area spans the window, and is resized after it
+    // The client area spans the window's width; before the first show it has
+    // not been given it yet.
+    const int clientWidth = width();
     const int panelWidth = m_widgets[Element::timerPanel]->width();
     for (int i = 0; i < elementCount; ++i) {
         const auto element = static_cast<Element>(i);

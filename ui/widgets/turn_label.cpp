@@ -21,7 +21,8 @@ TurnLabel::TurnLabel(const QFont &font, QWidget *parent) : QLabel(parent), m_fon
 
 bool TurnLabel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && m_fitted.isValid()) // once placed
+    if (watched == parentWidget() && event->type() == QEvent::Resize && parentWidget()->isRightToLeft()
+        && m_fitted.isValid()) // once placed
         fitText();
     return QLabel::eventFilter(watched, event);
 }
