@@ -72,6 +72,10 @@ screenshot: build
 	      docs/screenshots/$${pair%%:*}-$$shot.png $${pair#*:}.UTF-8 || exit 1; \
 	  done; \
 	done
+	for pair in en:C ar:ar_EG de:de_DE; do \
+	  scripts/with-desktop scripts/screenshot --deck-editor $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	    docs/screenshots/$${pair%%:*}-deck-editor.png $$([ $${pair#*:} = C ] || echo $${pair#*:}.UTF-8) || exit 1; \
+	done
 	$(MAKE) screenshot-printed-cards
 
 # A printed page: the built-in cards' first page, as a PDF file turned into a picture.

@@ -1,9 +1,8 @@
 #include "command_line.h"
 
 #include "application.h"
-#include "game/card_texts.h"
 #include "game/deck_format.h"
-#include "game/suggestion_texts.h"
+#include "game/deck_text.h"
 #include "ui/data_folders.h"
 
 #include <QCoreApplication>
@@ -93,20 +92,6 @@ QString helpText()
     return help;
 }
 
-QByteArray deckTemplate()
-{
-    //: The comment at the head of velarine --deck-template: every line starts with "# ".
-    //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
-    return withDeckFacts(QCoreApplication::translate("CommandLine",
-               "# The cards of Velarine, as a deck file: change them, add your own, save\n"
-               "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
-               "# its window. One card a line; lines that start with # are comments. A game\n"
-               "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
-               .toUtf8()
-           + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
-}
-
 // Standard output in full, or status 1 and why on standard error: a full
 // disk must not leave a cut-off help or deck template behind a status of 0.
 int print(const QByteArray &text)
@@ -193,7 +178,7 @@ int runCommandLineAction(const CommandLine &commandLine)
     switch (commandLine.action) {
     case CommandLine::Action::help: return print(helpText().toUtf8());
     case CommandLine::Action::version: return print(QByteArray("velarine ") + programVersion + '\n');
-    case CommandLine::Action::deckTemplate: return print(deckTemplate());
+    case CommandLine::Action::deckTemplate: return print(builtInDeckText());
     case CommandLine::Action::usageError:
         std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(), stderr);
         return 2;

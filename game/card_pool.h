@@ -13,6 +13,7 @@ public:
     explicit CardPool(QList<GameCard> cards) : m_cards(std::move(cards)) {}
 
     int size() const { return static_cast<int>(m_cards.size()); }
+    const QList<GameCard> &cards() const { return m_cards; }
     // Card 1 to size().
     const GameCard &card(int number) const { return m_cards[number - 1]; }
     // The text of card 1 to size().

@@ -1,5 +1,7 @@
 #include "main_window_handlers.h"
 
+#include "deck_in_use.h"
+
 #include "card_texts.h"
 #include "elements.h"
 #include "game_card.h"
@@ -37,6 +39,8 @@ void MainWindowHandlers::useDeck(const DeckFile &deck)
     if (!deck.suggestionCards.isEmpty())
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
+
+DeckFile MainWindowHandlers::deckInUse() const { return velarine::deckInUse(state); }
 
 void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
 void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }

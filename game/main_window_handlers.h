@@ -36,6 +36,10 @@ public:
     // a game under way keeps its cards; its suggestion cards are in use at
     // once. A deck without cards of a kind keeps those in use.
     void useDeck(const DeckFile &deck);
+    // The cards the players chose last: the game cards of the next deal (the
+    // pool of the deal on the table until another deck is chosen) and the
+    // suggestion cards.
+    DeckFile deckInUse() const;
 
     void onShuffleClick();
     void onGameHeartClick();

@@ -205,6 +205,55 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     </message>
 </context>
 <context>
+    <name>DeckEditor</name>
+    <message>
+        <source>These cards are a deck: %1 and %2.</source>
+        <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
+        <translation>هذه البطاقات مجموعة: %1 و%2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>السطر %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Cards</source>
+        <translation>ا&amp;ستخدام هذه البطاقات</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;حفظ باسم…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Edit Cards</source>
+        <extracomment>The caption of the deck editor&apos;s window.</extracomment>
+        <translation>تحرير البطاقات</translation>
+    </message>
+    <message>
+        <source>Cards, one a line</source>
+        <extracomment>The screen reader&apos;s name of the deck editor&apos;s text.</extracomment>
+        <translation>البطاقات، واحدة في كل سطر</translation>
+    </message>
+    <message>
+        <source>Check of the cards</source>
+        <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
+        <translation>فحص البطاقات</translation>
+    </message>
+    <message>
+        <source>The cards have changes that are not saved in a file.
+
+Save them before the window closes?</source>
+        <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
+        <translation>في البطاقات تغييرات غير محفوظة في أي ملف.
+
+هل تريدان حفظها قبل إغلاق النافذة؟</translation>
+    </message>
+</context>
+<context>
     <name>Decks</name>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
@@ -390,6 +439,52 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
             <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
             <numerusform>عدد حروف البطاقة %n، والحد الأقصى للبطاقة %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Velarine decks (*.velarine)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.velarine)&quot; as it is.</extracomment>
+        <translation>مجموعات Velarine (*.velarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*)&quot; as it is.</extracomment>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Open Deck</source>
+        <extracomment>The caption of the file dialog of File &gt; Open Deck.</extracomment>
+        <translation>فتح مجموعة</translation>
+    </message>
+    <message>
+        <source>Save Deck As</source>
+        <extracomment>The caption of the file dialog that saves the cards as a deck file.</extracomment>
+        <translation>حفظ المجموعة باسم</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the folder may not be written to (permission denied)</source>
+        <translation>لا يُسمح بالكتابة في المجلد (الإذن مرفوض)</translation>
+    </message>
+    <message>
+        <source>the disk may only be read</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>لا يوجد مجلد كهذا</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>لا يمكن كتابته (%1)</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>تعذّر حفظ البطاقات باسم «%1».</translation>
     </message>
 </context>
 <context>
@@ -627,6 +722,21 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
         <source>&amp;Print Cards…</source>
         <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
         <translation>&amp;طباعة البطاقات…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Deck…</source>
+        <extracomment>File menu: chooses a deck file whose cards the game plays with.</extracomment>
+        <translation>&amp;فتح مجموعة…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Cards…</source>
+        <extracomment>File menu: opens a window where the players write and change the cards in use.</extracomment>
+        <translation>&amp;تحرير البطاقات…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Deck As…</source>
+        <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
+        <translation>&amp;حفظ المجموعة باسم…</translation>
     </message>
 </context>
 <context>

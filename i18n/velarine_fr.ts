@@ -192,6 +192,55 @@ dans tout programme Qt.
     </message>
 </context>
 <context>
+    <name>DeckEditor</name>
+    <message>
+        <source>These cards are a deck: %1 and %2.</source>
+        <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
+        <translation>Ces cartes forment un paquet&#xa0;: %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Cards</source>
+        <translation>&amp;Utiliser ces cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Edit Cards</source>
+        <extracomment>The caption of the deck editor&apos;s window.</extracomment>
+        <translation>Modifier les cartes</translation>
+    </message>
+    <message>
+        <source>Cards, one a line</source>
+        <extracomment>The screen reader&apos;s name of the deck editor&apos;s text.</extracomment>
+        <translation>Cartes, une par ligne</translation>
+    </message>
+    <message>
+        <source>Check of the cards</source>
+        <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
+        <translation>Vérification des cartes</translation>
+    </message>
+    <message>
+        <source>The cards have changes that are not saved in a file.
+
+Save them before the window closes?</source>
+        <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
+        <translation>Les cartes ont des modifications qui ne sont enregistrées dans aucun fichier.
+
+Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
+    </message>
+</context>
+<context>
     <name>Decks</name>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
@@ -349,6 +398,52 @@ dans tout programme Qt.
             <numerusform>la carte compte %n caractère&#x202f;; une carte en compte au plus %1</numerusform>
             <numerusform>la carte compte %n caractères&#x202f;; une carte en compte au plus %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Velarine decks (*.velarine)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.velarine)&quot; as it is.</extracomment>
+        <translation>Paquets Velarine (*.velarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*)&quot; as it is.</extracomment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Deck</source>
+        <extracomment>The caption of the file dialog of File &gt; Open Deck.</extracomment>
+        <translation>Ouvrir un paquet</translation>
+    </message>
+    <message>
+        <source>Save Deck As</source>
+        <extracomment>The caption of the file dialog that saves the cards as a deck file.</extracomment>
+        <translation>Enregistrer le paquet sous</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder may not be written to (permission denied)</source>
+        <translation>le dossier n’est pas accessible en écriture (permission refusée)</translation>
+    </message>
+    <message>
+        <source>the disk may only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>ce dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>il ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -578,6 +673,21 @@ dans tout programme Qt.
         <source>&amp;Print Cards…</source>
         <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
         <translation>&amp;Imprimer les cartes…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Deck…</source>
+        <extracomment>File menu: chooses a deck file whose cards the game plays with.</extracomment>
+        <translation>&amp;Ouvrir un paquet…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Cards…</source>
+        <extracomment>File menu: opens a window where the players write and change the cards in use.</extracomment>
+        <translation>&amp;Modifier les cartes…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Deck As…</source>
+        <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
+        <translation>&amp;Enregistrer le paquet sous…</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,55 @@ programa Qt.
     </message>
 </context>
 <context>
+    <name>DeckEditor</name>
+    <message>
+        <source>These cards are a deck: %1 and %2.</source>
+        <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
+        <translation>Estas cartas formam um baralho: %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Under the deck editor&apos;s text: %1 is the line&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Linha %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Cards</source>
+        <translation>&amp;Usar estas cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Salvar como…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Edit Cards</source>
+        <extracomment>The caption of the deck editor&apos;s window.</extracomment>
+        <translation>Editar cartas</translation>
+    </message>
+    <message>
+        <source>Cards, one a line</source>
+        <extracomment>The screen reader&apos;s name of the deck editor&apos;s text.</extracomment>
+        <translation>Cartas, uma por linha</translation>
+    </message>
+    <message>
+        <source>Check of the cards</source>
+        <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
+        <translation>Verificação das cartas</translation>
+    </message>
+    <message>
+        <source>The cards have changes that are not saved in a file.
+
+Save them before the window closes?</source>
+        <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
+        <translation>As cartas têm alterações que não estão salvas em nenhum arquivo.
+
+Salvá-las antes de fechar a janela?</translation>
+    </message>
+</context>
+<context>
     <name>Decks</name>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
@@ -348,6 +397,52 @@ programa Qt.
             <numerusform>a carta tem %n caractere; uma carta pode ter no máximo %1</numerusform>
             <numerusform>a carta tem %n caracteres; uma carta pode ter no máximo %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Velarine decks (*.velarine)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*.velarine)&quot; as it is.</extracomment>
+        <translation>Baralhos do Velarine (*.velarine)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: keep &quot;(*)&quot; as it is.</extracomment>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Deck</source>
+        <extracomment>The caption of the file dialog of File &gt; Open Deck.</extracomment>
+        <translation>Abrir baralho</translation>
+    </message>
+    <message>
+        <source>Save Deck As</source>
+        <extracomment>The caption of the file dialog that saves the cards as a deck file.</extracomment>
+        <translation>Salvar baralho como</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder may not be written to (permission denied)</source>
+        <translation>não é permitido gravar na pasta (permissão negada)</translation>
+    </message>
+    <message>
+        <source>the disk may only be read</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>essa pasta não existe</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>não pode ser gravado (%1)</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Não foi possível salvar as cartas como “%1”.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +672,21 @@ programa Qt.
         <source>&amp;Print Cards…</source>
         <extracomment>File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.</extracomment>
         <translation>&amp;Imprimir cartas…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Deck…</source>
+        <extracomment>File menu: chooses a deck file whose cards the game plays with.</extracomment>
+        <translation>&amp;Abrir baralho…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Cards…</source>
+        <extracomment>File menu: opens a window where the players write and change the cards in use.</extracomment>
+        <translation>E&amp;ditar cartas…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Deck As…</source>
+        <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
+        <translation>Salvar baralho &amp;como…</translation>
     </message>
 </context>
 <context>

@@ -138,16 +138,17 @@ QString countsText(const DeckFile &deck)
 
 DeckReading readDeckFile(const QString &path)
 {
-    DeckReading reading{path, std::nullopt, {}};
+    DeckReading reading{path, std::nullopt, {}, {}};
     std::variant<QByteArray, QString> bytes =
         path == QLatin1String("-") ? readStandardInput() : readRegularFile(path);
     if (auto *problem = std::get_if<QString>(&bytes)) {
         reading.problem = {0, *problem};
     } else {
         DeckParse parsed = parseDeck(std::get<QByteArray>(bytes));
-        if (auto *deck = std::get_if<DeckFile>(&parsed))
+        if (auto *deck = std::get_if<DeckFile>(&parsed)) {
             reading.deck = std::move(*deck);
-        else
+            reading.text = std::move(std::get<QByteArray>(bytes));
+        } else
             reading.problem = std::get<DeckProblem>(parsed);
     }
     if (reading.deck)

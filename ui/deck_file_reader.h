@@ -16,6 +16,7 @@ struct DeckReading {
     QString path;
     std::optional<DeckFile> deck;
     DeckProblem problem; // when there is no deck
+    QByteArray text;     // the deck's text, when there is a deck
 };
 
 // Reads and parses a deck file without ever waiting: only a regular file is

@@ -75,7 +75,7 @@ private slots:
         QByteArray tooShort = blocks[0].toUtf8();
         tooShort.replace("{0:45}", "{0:04}");
         const DeckReading refused{QStringLiteral("/home/us/ours.velarine"), std::nullopt,
-                                  std::get<DeckProblem>(parseDeck(tooShort))};
+                                  std::get<DeckProblem>(parseDeck(tooShort)), {}};
         QCOMPARE(deckRefusalMessage(refused).replace(QLatin1Char('\r'), QLatin1Char('\n')) + QLatin1Char('\n'),
                  blocks[1]);
     }

@@ -94,7 +94,7 @@ private slots:
     void theRefusalNamesTheFileAndTheProblem()
     {
         const DeckReading reading{QStringLiteral("/home/us/our\ncards.velarine"), std::nullopt,
-                                  {7, QStringLiteral("the card has 501 characters; a card has at most 500")}};
+                                  {7, QStringLiteral("the card has 501 characters; a card has at most 500")}, {}};
         QCOMPARE(deckRefusalMessage(reading),
                  QStringLiteral("The file \"our\uFFFDcards.velarine\" cannot be used as a deck.\r\r"
                                 "Line 7: the card has 501 characters; a card has at most 500.\r\r"

@@ -44,7 +44,13 @@ QString helpResource(const QString &language, const char *file)
 QSet<QString> namesInTheWindow(const MainWindow &window)
 {
     QSet<QString> names;
-    const auto add = [&](QString caption) { names.insert(caption.remove(QLatin1Char('&'))); };
+    // A help text names an item that opens a window without its ellipsis.
+    const auto add = [&](QString caption) {
+        caption.remove(QLatin1Char('&'));
+        if (caption.endsWith(QChar(0x2026)))
+            caption.chop(1);
+        names.insert(caption);
+    };
     for (QAction *title : window.menuBar()->actions()) {
         add(title->text());
         for (QAction *item : title->menu()->actions())

@@ -53,19 +53,21 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuPrintCards"}},
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuOpenDeck",
+                                                                 "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"}},
                                                     {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
+        const QStringList ownItems{"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
-                if (item->isSeparator() || item->objectName() == "mnuPrintCards")
+                if (item->isSeparator() || ownItems.contains(item->objectName()))
                     continue; // the program's own items, after the described ones
                 captions << item->text();
                 QVERIFY(item->isEnabled());
@@ -73,9 +75,13 @@ private slots:
                 QVERIFY(!item->isCheckable());
             }
         }
-        QCOMPARE(captions, (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set",
+        QCOMPARE(captions, (QStringList{"&File", "&New Game",
+                                        "&Choose Player Names", "E&xit", "&Card Set",
                                         "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
                                         "&About"}));
+        // The own items that have a standard key carry it.
+        QCOMPARE(w.window.findChild<QAction *>("mnuOpenDeck")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(w.window.findChild<QAction *>("mnuPrintCards")->shortcut(), QKeySequence(QKeySequence::Print));
     }
 
     void elementsSitWhereTheLayoutPutsThem_data()

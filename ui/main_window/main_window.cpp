@@ -11,6 +11,7 @@
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -127,6 +128,9 @@ void MainWindow::connectEvents()
         connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_handlers.onTick(which); });
     }
 
+    connect(m_menu.openDeck, &QAction::triggered, this, [this] { openDeck(); });
+    connect(m_menu.editCards, &QAction::triggered, this, [this] { editCards(); });
+    connect(m_menu.saveDeckAs, &QAction::triggered, this, [this] { saveDeckAs(); });
     connect(m_menu.newGame, &QAction::triggered, this, [this] { m_handlers.onNewGameChosen(); });
     connect(m_menu.choosePlayerNames, &QAction::triggered, this, [this] { m_windows.show(WindowName::playerNames); });
     connect(m_menu.exit, &QAction::triggered, this, [this] { closeAllWindows(); });
@@ -182,17 +186,24 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 // However the window is closed, the other windows go first, so that no window
 // of the program is left behind and the splash's pending tick never brings
 // this window back. Each step leaves a closed window alone, so running it
-// again (E&xit, then this window's own close) adds nothing.
-void MainWindow::closeAllWindows()
+// again (E&xit, then this window's own close) adds nothing. An open deck
+// editor goes first, and may ask about its changes: the players may stay.
+bool MainWindow::closeAllWindows()
 {
+    if (m_deckEditor && m_deckEditor->isVisible() && !m_deckEditor->close())
+        return false;
     m_windows.close(WindowName::splash);
     m_windows.close(WindowName::playerNames);
     m_windows.close(WindowName::main);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    closeAllWindows();
+    if (!closeAllWindows()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -8,7 +8,10 @@
 #include "game/main_window_handlers.h"
 #include "game/random_source.h"
 
+#include "ui/deck_file_dialogs.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -48,6 +51,11 @@ public:
     // message box once the window's handler has returned.
     void useDeck(const DeckReading &reading);
 
+    // File > Open Deck, Edit Cards and Save Deck As (main_window_decks.cpp).
+    void openDeck();
+    void editCards();
+    void saveDeckAs();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -64,7 +72,8 @@ private:
     void setUpKeyboardRound();
     void connectEvents();
     void centreOnScreen();
-    void closeAllWindows();
+    bool closeAllWindows();
+    QByteArray deckInUseText() const;
 
     Windows &m_windows;
     QWidget *m_clientArea;
@@ -77,6 +86,9 @@ private:
     QtElements m_elements;
     MainWindowHandlers m_handlers;
     CentredLayout m_layout; // the elements' places in twips and the size recorded by the last pass
+    DeckFolder m_deckFolder;
+    QByteArray m_lastDeckText; // the text the deck in use was last read from
+    QPointer<QWidget> m_deckEditor; // made when first asked for
 };
 
 } // namespace velarine

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "game/deck_text.h"
+#include "ui/deck_editor/deck_editor.h"
 #include "ui/deck_file_reader.h"
 #include "ui/message_box.h"
 
@@ -35,6 +37,7 @@ void MainWindow::useDeck(const DeckReading &reading)
 {
     if (reading.deck) {
         m_handlers.useDeck(*reading.deck);
+        m_lastDeckText = reading.text;
         qCDebug(lcDeck).noquote() << "in use:" << reading.path
                                   << "(its game cards from the next shuffle, its suggestion cards at once)";
         return;
@@ -42,6 +45,32 @@ void MainWindow::useDeck(const DeckReading &reading)
     const QString refusal = deckRefusalMessage(reading);
     QTimer::singleShot(0, this, [this, refusal] { showModalMessage(this, refusal); });
 }
+
+void MainWindow::openDeck()
+{
+    if (const QString file = askDeckToOpen(this, m_deckFolder); !file.isEmpty())
+        useDeck(readDeckFile(file));
+}
+
+QByteArray MainWindow::deckInUseText() const { return velarine::deckInUseText(m_handlers.deckInUse(), m_lastDeckText); }
+
+// One editor at a time: asked for again, the open one comes to the front with
+// what the players wrote in it.
+void MainWindow::editCards()
+{
+    if (!m_deckEditor || m_deckEditor->isHidden()) { // a closed one goes as soon as the event loop runs
+        auto *editor = new DeckEditor(deckInUseText(), m_deckFolder, this);
+        connect(editor, &DeckEditor::cardsChosen, this, [this](const DeckFile &deck, const QByteArray &text) {
+            useDeck(DeckReading{QStringLiteral("(the deck editor)"), deck, {}, text});
+        });
+        m_deckEditor = editor;
+    }
+    m_deckEditor->show();
+    m_deckEditor->raise();
+    m_deckEditor->activateWindow();
+}
+
+void MainWindow::saveDeckAs() { velarine::saveDeckAs(this, m_deckFolder, deckInUseText()); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -42,6 +43,9 @@ MenuItems buildMenus(QMenuBar &menuBar)
         .choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
         //: File menu: ends the program.
         .exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
+        .openDeck = nullptr,
+        .editCards = nullptr,
+        .saveDeckAs = nullptr,
         .printCards = nullptr,
         .cardSetMenu = cardSet,
         //: Card Set menu: shows the suggestion cards.
@@ -57,6 +61,13 @@ MenuItems buildMenus(QMenuBar &menuBar)
     };
     // The program's own items follow the described ones, apart from them.
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileOwnItems"));
+    //: File menu: chooses a deck file whose cards the game plays with.
+    items.openDeck = item(file, "mnuOpenDeck", QCoreApplication::translate("Mainfrm", "&Open Deck…"));
+    items.openDeck->setShortcut(QKeySequence::Open);
+    //: File menu: opens a window where the players write and change the cards in use.
+    items.editCards = item(file, "mnuEditCards", QCoreApplication::translate("Mainfrm", "&Edit Cards…"));
+    //: File menu: writes the cards in use to a deck file the players name.
+    items.saveDeckAs = item(file, "mnuSaveDeckAs", QCoreApplication::translate("Mainfrm", "&Save Deck As…"));
     //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
     items.printCards = item(file, "mnuPrintCards", QCoreApplication::translate("Mainfrm", "&Print Cards…"));
     items.printCards->setShortcut(QKeySequence::Print);

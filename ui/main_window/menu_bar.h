@@ -12,7 +12,11 @@ struct MenuItems {
     QAction *newGame;
     QAction *choosePlayerNames;
     QAction *exit;
-    QAction *printCards; // after the described items
+    // The program's own items, after the described ones.
+    QAction *openDeck;
+    QAction *editCards;
+    QAction *saveDeckAs;
+    QAction *printCards;
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;

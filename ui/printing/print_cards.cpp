@@ -105,6 +105,16 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
         toolBar->addSeparator();
         toolBar->addAction(backs);
     }
+    // The preview's own Print button, on the key that printed in the main
+    // window: Ctrl+P twice prints.
+    // Qt's own text, in Qt's own translation: named through a variable, so
+    // that it is no message of the program's files for the translators.
+    const char *const qtsPreview = "QPrintPreviewDialog";
+    const QString printCaption = QCoreApplication::translate(qtsPreview, "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == printCaption)
+            action->setShortcut(QKeySequence::Print);
+    }
     auto *preview = dialog.findChild<QPrintPreviewWidget *>();
     QObject::connect(backs, &QAction::toggled, &dialog, [&options, preview](bool on) {
         options.backs = on;

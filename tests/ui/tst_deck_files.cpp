@@ -1,0 +1,284 @@
+#include "file_dialog_answerer.h"
+#include "main_window_fixture.h"
+#include "scratch_folder.h"
+#include "small_disk.h"
+
+#include "app/application.h"
+#include "game/card_texts.h"
+#include "game/deck_format.h"
+#include "game/deck_text.h"
+#include "game/suggestion_texts.h"
+#include "tests/game/deck_lines.h"
+#include "ui/data_folders.h"
+#include "ui/deck_file_writer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velarine;
+using namespace velarine::testing;
+
+namespace {
+
+QString cardOnTheTable(const Window &w)
+{
+    return qobject_cast<QPlainTextEdit *>(w.element(QStringLiteral("txtLove")))->toPlainText();
+}
+
+QAction *menuItem(const Window &w, const char *name)
+{
+    auto *item = w.window.findChild<QAction *>(QString::fromLatin1(name));
+    if (!item)
+        qFatal("no menu item %s", name);
+    return item;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+const QByteArray oldDeck = "# our first cards\n" + numberedLines("Old", 10);
+const QByteArray ours = "# twelve of ours\n" + numberedLines("Ours", 12) + "\n[suggestion cards]\n# two ideas\nA walk\nA song\n";
+
+} // namespace
+
+class TestDeckFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication();
+        QVERIFY(m_folder.isValid());
+        QVERIFY(m_folder.write(QStringLiteral("ours.velarine"), ours));
+        QVERIFY(m_folder.write(QStringLiteral("bad.txt"), numberedLines("Ours", 12) + "Kiss {0:04}\n"));
+        QVERIFY(m_folder.write(QStringLiteral("empty.velarine"), "# nothing yet\n"));
+        QVERIFY(m_folder.write(QStringLiteral("ideas.velarine"), "[suggestion cards]\nA walk\nA song\n"));
+    }
+
+    // Open Deck comes first in the File menu, with the key every program
+    // opens files with, and is there in every state of the game.
+    void openDeckIsOnControlO()
+    {
+        Window w;
+        QAction *open = menuItem(w, "mnuOpenDeck");
+        QCOMPARE(open->text(), QStringLiteral("&Open Deck…"));
+        QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(open->shortcut().toString(), QStringLiteral("Ctrl+O"));
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        QVERIFY(open->isEnabled());
+        QVERIFY(menuItem(w, "mnuEditCards")->isEnabled());
+        QVERIFY(menuItem(w, "mnuSaveDeckAs")->isEnabled());
+    }
+
+    // As a dropped deck: the game under way keeps its cards, and the next
+    // shuffle deals from the deck. The dialog shows the decks and all files,
+    // and starts in the sample decks' folder, then where the last deck lay.
+    void anOpenedDeckIsDealtFromTheNextShuffle()
+    {
+        Window w;
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        const QString onShow = cardOnTheTable(w);
+        const CardPool builtIn = w.state().pool;
+
+        FileDialogAnswerer answers({m_folder.path(QStringLiteral("ours.velarine")), QString()});
+        QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(w.state().nextPool.has_value());
+        QCOMPARE(answers.dialogs.size(), 1);
+        QCOMPARE(answers.dialogs[0].objectName, QStringLiteral("dlgOpenDeck"));
+        QCOMPARE(answers.dialogs[0].caption, QStringLiteral("Open Deck"));
+        QCOMPARE(answers.dialogs[0].filters, (QStringList{"Velarine decks (*.velarine)", "All files (*)"}));
+        const QString samples = findInDataFolders(QStringLiteral("decks"));
+        QCOMPARE(answers.dialogs[0].folder, QFileInfo(samples).isDir() ? QDir(samples).absolutePath() : QDir::homePath());
+        QCOMPARE(cardOnTheTable(w), onShow);
+        QCOMPARE(w.state().pool, builtIn);
+
+        menuItem(w, "mnuOpenDeck")->trigger(); // cancelled
+        QCOMPARE(answers.dialogs.size(), 2);
+        QCOMPARE(answers.dialogs[1].folder, QDir(m_folder.folderPath()).absolutePath());
+        QVERIFY(answers.messages.isEmpty());
+
+        menuItem(w, "mnuNewGame")->trigger();
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        QVERIFY2(cardOnTheTable(w).startsWith(QLatin1String("Ours ")), qPrintable(cardOnTheTable(w)));
+        QCOMPARE(w.state().pool.size(), 12);
+    }
+
+    void aDeckThatCannotBeUsedIsRefusedAsADropIs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a bad time") << "bad.txt"
+                                    << "The file \"bad.txt\" cannot be used as a deck.\n\nLine 13: the time {0:04} is "
+                                       "too short: a card's time is at least {0:05}.\n\nThe game keeps the cards it had.";
+        QTest::newRow("no cards") << "empty.velarine"
+                                  << "The file \"empty.velarine\" cannot be used as a deck.\n\nThe file holds no cards.\n\n"
+                                     "The game keeps the cards it had.";
+    }
+
+    void aDeckThatCannotBeUsedIsRefusedAsADropIs()
+    {
+        QFETCH(QString, file);
+        Window w;
+        const GameState before = w.state();
+        FileDialogAnswerer answers({m_folder.path(file)});
+        menuItem(w, "mnuOpenDeck")->trigger();
+        QTRY_COMPARE(answers.messages.size(), 1);
+        QTEST(answers.messages.first(), "message");
+        QVERIFY(!w.state().nextPool);
+        QCOMPARE(w.state().suggestions, before.suggestions);
+    }
+
+    // What Save Deck As writes: the deck in use as a deck file that reads
+    // back as the same cards; the text it came from, comments and all, when
+    // it came from one; the built-in cards as --deck-template prints them.
+    void saveDeckAsWritesTheDeckInUse_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("the built-in cards") << QString() << builtInDeckText();
+        QTest::newRow("an own deck, as its file is")
+            << "ours.velarine" << ours;
+        QTest::newRow("own suggestions beside the built-in game cards")
+            << "ideas.velarine" << writeDeck({builtInGameCards(), {"A walk", "A song"}});
+    }
+
+    void saveDeckAsWritesTheDeckInUse()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QByteArray, written);
+        Window w;
+        const QString saved = m_folder.path(QStringLiteral("saved %1").arg(QTest::currentDataTag()));
+        FileDialogAnswerer answers(opened.isEmpty() ? QStringList{saved} : QStringList{m_folder.path(opened), saved});
+        if (!opened.isEmpty()) {
+            menuItem(w, "mnuOpenDeck")->trigger();
+            QTRY_COMPARE(answers.dialogs.size(), 1);
+        }
+        menuItem(w, "mnuSaveDeckAs")->trigger();
+        QTRY_VERIFY(QFileInfo::exists(saved + QLatin1String(".velarine")));
+        QCOMPARE(answers.dialogs.last().objectName, QStringLiteral("dlgSaveDeck"));
+        QCOMPARE(answers.dialogs.last().caption, QStringLiteral("Save Deck As"));
+        QCOMPARE(contents(saved + QLatin1String(".velarine")), written);
+        const DeckParse readBack = parseDeck(written);
+        QVERIFY(std::holds_alternative<DeckFile>(readBack));
+        QCOMPARE(std::get<DeckFile>(readBack), w.handlers().deckInUse());
+        QVERIFY(answers.messages.isEmpty());
+        QVERIFY2(!QFileInfo::exists(saved), "the ending is added to a name typed without one");
+    }
+
+    // Saving over a file: the dialog asks, and the new cards replace the old.
+    void savingOverAFileAsksFirst()
+    {
+        Window w;
+        const QString path = m_folder.path(QStringLiteral("over.velarine"));
+        QVERIFY(m_folder.write(QStringLiteral("over.velarine"), oldDeck));
+        FileDialogAnswerer answers({path});
+        menuItem(w, "mnuSaveDeckAs")->trigger();
+        QTRY_COMPARE(contents(path), builtInDeckText());
+        QCOMPARE(answers.questions.size(), 1);
+        QVERIFY2(answers.questions.first().contains(QLatin1String("over.velarine")), qPrintable(answers.questions.first()));
+    }
+
+    // Whatever stands in the way, the file that was there stays byte for
+    // byte, and the message names the file and the reason.
+    void aFailedWriteLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+        QTest::newRow("a named pipe") << "fifo" << "it is a named pipe, not a file";
+        QTest::newRow("a device") << "device" << "it is a device, not a file";
+        QTest::newRow("a folder that may not be written to")
+            << "read-only" << (::geteuid() == 0 ? "the disk may only be read" : "the folder may not be written to (permission denied)");
+        QTest::newRow("a full disk") << "full" << "the disk is full";
+    }
+
+    void aFailedWriteLeavesTheOldFileWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        SmallDisk disk(64);
+        ScratchFolder folder;
+        QString path = folder.path(QStringLiteral("ours.velarine"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/null");
+        } else if (kind == QLatin1String("read-only")) {
+            if (::geteuid() == 0) {
+                if (!disk.isMounted())
+                    QSKIP("no tmpfs could be mounted");
+                path = disk.path(QStringLiteral("ours.velarine"));
+                QVERIFY(writeFile(path, oldDeck));
+                QVERIFY(disk.makeReadOnly());
+            } else {
+                QVERIFY(folder.write(QStringLiteral("ours.velarine"), oldDeck));
+                QVERIFY(QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::ExeOwner));
+            }
+        } else if (kind == QLatin1String("full")) {
+            if (!disk.isMounted())
+                QSKIP("a small tmpfs is mounted by root only");
+            path = disk.path(QStringLiteral("ours.velarine"));
+            QVERIFY(writeFile(path, oldDeck));
+            QFile filler(disk.path(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush()) {
+            }
+        }
+        const QFileInfo before(path);
+        const QByteArray oldBytes = before.isFile() ? contents(path) : QByteArray();
+        const QByteArray deck = builtInDeckText().repeated(4); // more than the full disk has left
+
+        QCOMPARE(writeDeckFile(path, deck), reason);
+        QFileInfo after(path);
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isFile(), before.isFile());
+        if (before.isFile())
+            QCOMPARE(contents(path), oldBytes);
+        QCOMPARE(deckSaveFailure(path, reason),
+                 QStringLiteral("The cards could not be saved as \"%1\".\r\r%2.\r\rA file that was there is as it was.")
+                     .arg(QFileInfo(path).fileName(), reason.left(1).toUpper() + reason.mid(1)));
+        QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The same through the menu: the message box names the file and why.
+    void aFailedSaveIsToldInAMessageBox()
+    {
+        Window w;
+        ScratchFolder folder;
+        QVERIFY(QDir().mkpath(folder.path(QStringLiteral("cards"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.velarine"))).constData(), 0600), 0);
+        FileDialogAnswerer answers({folder.path(QStringLiteral("pipe.velarine"))});
+        menuItem(w, "mnuSaveDeckAs")->trigger();
+        QTRY_COMPARE(answers.messages.size(), 1);
+        QCOMPARE(answers.messages.first(), QStringLiteral("The cards could not be saved as \"pipe.velarine\".\n\n"
+                                                          "It is a named pipe, not a file.\n\nA file that was there is as it was."));
+    }
+
+private:
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    }
+
+    ScratchFolder m_folder;
+};
+
+QTEST_MAIN(TestDeckFiles)
+#include "tst_deck_files.moc"
