@@ -515,6 +515,11 @@ Save them before the window closes?</source>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>صورة العنوان؛ تُفتح اللعبة بعد ثوانٍ قليلة من التشغيل</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>الإصدار %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

@@ -472,6 +472,11 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>Das Titelbild; das Spiel öffnet sich wenige Sekunden nach dem Start</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

@@ -473,6 +473,11 @@ Save them before the window closes?</source>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>La imagen de portada; el juego se abre a los pocos segundos de empezar</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

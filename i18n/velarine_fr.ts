@@ -474,6 +474,11 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>L’image de titre&#x202f;; le jeu s’ouvre quelques secondes après le démarrage</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

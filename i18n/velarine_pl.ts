@@ -483,6 +483,11 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>Obraz tytułowy; gra otworzy się kilka sekund po uruchomieniu</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

@@ -473,6 +473,11 @@ Salvá-las antes de fechar a janela?</translation>
         <source>The title picture; the game opens a few seconds after the start</source>
         <translation>A imagem de abertura; o jogo abre alguns segundos depois do início</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmPlayer</name>

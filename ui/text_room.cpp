@@ -119,4 +119,17 @@ int buttonWidthFor(const QPushButton &button)
     return qMax(button.width(), button.width() - contents.width() + needed);
 }
 
+Qt::LayoutDirection ownDirection(QStringView text, Qt::LayoutDirection otherwise)
+{
+    for (const char32_t letter : text.toUcs4()) {
+        switch (QChar::direction(letter)) {
+        case QChar::DirL: return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL: return Qt::RightToLeft;
+        default: break;
+        }
+    }
+    return otherwise;
+}
+
 } // namespace velarine

@@ -2,11 +2,13 @@
 
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QFont;
 class QLabel;
 class QPushButton;
 class QString;
+class QStringView;
 
 namespace velarine {
 
@@ -36,5 +38,11 @@ void fitLabelHeight(QLabel &label, const QString &text);
 // The width a push button needs for its caption in its style, with two
 // pixels to spare at either side, never less than its present width.
 int buttonWidthFor(const QPushButton &button);
+
+// The direction a paragraph reads in by its own letters: that of its first
+// letter with a direction (an Arabic or Hebrew one reads right to left, a
+// Latin one left to right); the one given for a text without any (digits,
+// punctuation, nothing).
+Qt::LayoutDirection ownDirection(QStringView text, Qt::LayoutDirection otherwise);
 
 } // namespace velarine

@@ -57,14 +57,31 @@ bool install(const QString &name, const QString &language, const QString &file)
 
 } // namespace
 
+// Qt reads LANGUAGE too, but puts "C" after each entry it does not know
+// (xx:de gives xx, C, de), which would read as English wanted before German,
+// and drops an entry of C (C:de gives de), which would read as German wanted.
+// The list is therefore read here as the desktop wrote it.
+QStringList desktopLanguages()
+{
+    QStringList wanted;
+    const QStringList entries = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QString language = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (!language.isEmpty())
+            wanted << language;
+    }
+    return wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
+}
+
 QStringList translatedLanguages()
 {
     return translatedLanguageNames();
 }
 
 // "pt-BR" takes pt_BR; "de-AT" takes de; "pt-PT" takes nothing, since
-// Brazilian Portuguese is not the Portuguese of Portugal. English, C and
-// POSIX are the program's own texts: a desktop that lists them first gets them.
+// Brazilian Portuguese is not the Portuguese of Portugal. A language without a
+// translation (ja, xx) is passed over for the next. English, C and POSIX are
+// the program's own texts: a desktop that lists them first gets them.
 QString translationFor(const QStringList &uiLanguages)
 {
     const QStringList ours = translatedLanguages();

@@ -11,8 +11,16 @@ namespace velarine {
 // CMakeLists.txt lists them.
 QStringList translatedLanguages();
 
+// The desktop's languages, most wanted first. Where the LANGUAGE variable
+// lists any (de:fr, as gettext reads it), its entries as written, without
+// codeset or modifier (de_AT.UTF-8 is de_AT, sr@latin is sr), a language
+// without a translation kept in its place; otherwise the system locale's.
+QStringList desktopLanguages();
+
 // The first of these languages (as QLocale::uiLanguages() gives them: "de-DE",
-// "pt-BR", "ar") that the program has a translation for; empty for none.
+// "pt-BR", "ar") that the program has a translation for; empty for none, and
+// empty where English, C or POSIX comes first. A language without a
+// translation is passed over.
 QString translationFor(const QStringList &uiLanguages);
 
 // Installs the program's translation and Qt's own (a message box's button, a
@@ -21,7 +29,7 @@ QString translationFor(const QStringList &uiLanguages);
 // installed for any other language, nor for C or POSIX: the texts are then
 // the program's English, as written. Returns the language installed, or
 // empty. Any translation installed before is removed first.
-QString installTranslation(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+QString installTranslation(const QStringList &uiLanguages = desktopLanguages());
 
 // Back to English.
 void removeTranslation();

@@ -76,12 +76,16 @@ check "Beenden ends the program" wait_exit "$velarine_pid"
 
 # --- Arabic, right to left ---
 title='^Velarine.* 3\.0$' # xdotool matches bytes: the Arabic caption by its ends
+mirrored=1 # the window is mirrored: the heart at the right, "Shuffle Cards" by the right edge (lib.sh)
 start_in ar
 wait_main_window || { fail "the Arabic main window opens"; finish; }
 check "Arabic menus" shows "menu item" ملف بطاقات مساعدة
 file_left=$(left_of "menu item" ملف)
 help_left=$(left_of "menu item" مساعدة)
 check "the menu bar reads right to left (File at $file_left, Help at $help_left)" test "$file_left" -gt "$help_left"
+shuffle_left=$(left_of "push button" "خلط البطاقات")
+check "\"Shuffle Cards\" by the right edge (at $shuffle_left of $win_x + $win_w)" \
+  test "$shuffle_left" -gt $((win_x + win_w / 2))
 click_heart
 check "a message box before the shuffle" wait_until 5 message_open
 check "with Qt's own Arabic button" shows "push button" "حسنًا"
@@ -92,6 +96,7 @@ reveal_card
 check "an Arabic card" is_card_of البطاقة ar
 kill "$velarine_pid"
 wait_exit "$velarine_pid"
+mirrored=
 
 # --- no translation: C and Japanese, character for character English ---
 title='^Velarine Version 3\.0$'

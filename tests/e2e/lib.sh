@@ -84,7 +84,7 @@ laid_out() {
   measure_window "$wid"
   [[ -n $menu_h ]] || return 1
   size="$win_w $win_h"
-  read -r r g b <<<"$(client_pixel $((60 + dx)) $((298 + dy)))"
+  read -r r g b <<<"$(client_pixel $(($(placed $((43 + dx)) 100) + 17)) $((298 + dy)))"
   ((r > 180 && g > 180 && b > 180)) || return 1
   measure_window "$wid" # and the size held while the picture was read
   [[ -n $menu_h && "$win_w $win_h" == "$size" ]]
@@ -113,7 +113,15 @@ measure_window() {
   dy=$(((win_h - ${menu_h:-0} - 423) / 2))
 }
 
-# Clicks a point given in the client area's design pixels.
+# Where a point, or the left edge of a box WIDTH wide, drawn X pixels from the
+# client area's left edge stands: there; read right to left (mirrored=1, as
+# in Arabic) the window is mirrored, and it stands as far from the right edge.
+# A picture is not mirrored itself: a point in one is its box's edge and the
+# offset in it.
+#   placed X [WIDTH]
+placed() { if [[ -n ${mirrored:-} ]]; then echo $((win_w - $1 - ${2:-1})); else echo "$1"; fi; }
+
+# Clicks a point given in the client area's pixels.
 click_at() {
   wait_past_double_click
   xdotool mousemove $((win_x + $1)) $((win_y + menu_h + $2)) click 1
@@ -129,8 +137,8 @@ wait_past_double_click() {
   return 0
 }
 
-click_heart() { click_at $((93 + dx)) $((298 + dy)); }
-click_shuffle() { click_at 47 $((403 + dy)); } # "Shuffle Cards" moves only up and down
+click_heart() { click_at $(($(placed $((43 + dx)) 100) + 50)) $((298 + dy)); }
+click_shuffle() { click_at "$(placed 47)" $((403 + dy)); } # "Shuffle Cards" moves only up and down
 
 # "R G B" of a point in the client area's pixels.
 client_pixel() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
@@ -139,12 +147,12 @@ client_grab() { "$GRAB" save "$5" $((win_x + $1)) $((win_y + menu_h + $2)) "$3" 
 
 # The card panel is on show when its top-left margin has the panel's rust colour.
 card_shown() {
-  read -r r g b <<<"$(client_pixel $((296 + dx)) $((141 + dy)))"
+  read -r r g b <<<"$(client_pixel "$(placed $((296 + dx)))" $((141 + dy)))"
   ((r > 150 && r < 215 && g > 45 && g < 95 && b < 45))
 }
 
 # The card panel's place as a picture, and whether it still looks so.
-card_picture() { client_grab $((294 + dx)) $((139 + dy)) 250 73 "$1"; }
+card_picture() { client_grab "$(placed $((294 + dx)) 250)" $((139 + dy)) 250 73 "$1"; }
 card_differs_from() {
   card_picture "$VELARINE_DESKTOP/card-now.png" && ! cmp -s "$1" "$VELARINE_DESKTOP/card-now.png"
 }
@@ -161,7 +169,7 @@ changes_card() {
 
 # Clicks the heart and waits for the next card and for the end of the press
 # animation: the heart button looks as before the click again.
-heart_picture() { client_grab $((43 + dx)) $((248 + dy)) 100 100 "$1"; }
+heart_picture() { client_grab "$(placed $((43 + dx)) 100)" $((248 + dy)) 100 100 "$1"; }
 heart_is() { heart_picture "$VELARINE_DESKTOP/heart-now.png" && cmp -s "$1" "$VELARINE_DESKTOP/heart-now.png"; }
 reveal_card() {
   wait_past_double_click
@@ -178,15 +186,15 @@ is_rgb() {
     navy) ((r < 40 && g < 40 && b > 100 && b < 160)) ;;
   esac
 }
-timer_panel_is() { is_rgb "$(client_pixel $((160 + dx)) $((414 + dy)))" "$1"; } # Frame1's ground below the digits
-click_start() { click_at $((271 + dx)) $((401 + dy)); }                    # Command3
+timer_panel_is() { is_rgb "$(client_pixel "$(placed $((160 + dx)))" $((414 + dy)))" "$1"; } # Frame1's ground below the digits
+click_start() { click_at "$(placed $((271 + dx)))" $((401 + dy)); }                    # Command3
 
 # Seconds since a time taken with date +%s.%N, and whether a number lies in a range.
 seconds_since() { awk -v t0="$1" -v now="$(date +%s.%N)" 'BEGIN { print now - t0 }'; }
 between() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 
 # A PNG of the timer's digits (Label2 and Label3) in the scratch folder.
-digits() { client_grab $((168 + dx)) $((390 + dy)) 54 20 "$VELARINE_DESKTOP/$1.png"; }
+digits() { client_grab "$(placed $((168 + dx)) 54)" $((390 + dy)) 54 20 "$VELARINE_DESKTOP/$1.png"; }
 
 # Closes the message box on show with its OK button (Enter).
 answer_message() {

@@ -35,6 +35,11 @@ check "the package has no maintainer scripts" \
   not ls "$scratch/control/preinst" "$scratch/control/postinst" "$scratch/control/prerm" "$scratch/control/postrm" 2>/dev/null
 check "the dependencies name the Qt libraries the program links" \
   grep -q '^Depends:.*libqt6widgets6 (>= ' "$scratch/control/control"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for fonts in fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji; do
+  check "the package recommends $fonts (Thai and Devanagari; Chinese and Japanese; emoji)" \
+    grep -qE "(^|, )$fonts(,|$)" <<<"$recommends"
+done
 version=$(dpkg-deb --field "$deb" Version)
 check "the newest changelog entry is the package's version" \
   test "$(zcat "$usr/share/doc/velarine/changelog.gz" | head -n1)" = "velarine ($version) unstable; urgency=medium"

@@ -76,6 +76,15 @@ inline int textRight(const QWidget &widget, const QString &text)
     return widget.x() + right;
 }
 
+// The leftmost column the text paints in, in the widget's parent.
+inline int textLeft(const QWidget &widget, const QString &text)
+{
+    int left = widget.width();
+    for (const QPoint &pixel : textPixels(widget, text, widget.size()))
+        left = std::min(left, pixel.x());
+    return widget.x() + left;
+}
+
 // The text shows whole in the widget's box: a box 40 pixels wider and taller
 // (the text moving by whole pixels where it is centred) shows no more of it.
 inline bool showsWhole(const QWidget &widget, const QString &text)
@@ -154,7 +163,9 @@ inline void verifyNamesDialogFits(QWidget &dialog, const SharedAreas &designed)
     for (const auto &[labelName, boxName] : {std::pair{"lblPlayer1", "txtPlayer1"}, {"lblPlayer2", "txtPlayer2"}}) {
         const auto *label = dialog.findChild<QLabel *>(QLatin1String(labelName));
         const QWidget *box = dialog.findChild<QWidget *>(QLatin1String(boxName));
-        const int space = box->x() - textRight(*label, label->text()) - 1;
+        // Read right to left, the label stands right of its box.
+        const int space = dialog.isRightToLeft() ? textLeft(*label, label->text()) - box->geometry().right() - 1
+                                                 : box->x() - textRight(*label, label->text()) - 1;
         QVERIFY2(space >= 3, qPrintable(QStringLiteral("%1: %2 px before its box").arg(label->text()).arg(space)));
     }
     for (QWidget *box : namesDialogBoxes(dialog))

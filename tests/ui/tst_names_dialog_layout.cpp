@@ -37,6 +37,27 @@ private slots:
         QCOMPARE(designed.okButton, QRect(239, 85, 53, 22));
     }
 
+    // Read right to left, each box stands at its mirrored place, the same
+    // size: the heading, wider than the dialog's middle, too.
+    void rightToLeftEachBoxIsMirrored()
+    {
+        const NamesDialogLayout mirror = mirrored(designedNamesDialog());
+        QCOMPARE(mirror.client, QSize(299, 113));
+        QCOMPARE(mirror.heading, QRect(5, 10, 291, 15));
+        QCOMPARE(mirror.firstLabel, QRect(232, 44, 46, 18));
+        QCOMPARE(mirror.firstBox, QRect(99, 40, 134, 21));
+        QCOMPARE(mirror.secondLabel, QRect(233, 82, 45, 18));
+        QCOMPARE(mirror.secondBox, QRect(100, 78, 134, 20));
+        QCOMPARE(mirror.okButton, QRect(7, 85, 53, 22));
+        QCOMPARE(mirrored(mirror), designedNamesDialog());
+        const NamesDialogTexts longer = with([](NamesDialogTexts &t) { t.firstLabel = {120, 13}; t.okButton = 90; });
+        const NamesDialogLayout grown = fitNamesDialog(longer);
+        const NamesDialogLayout grownMirror = mirrored(grown);
+        QCOMPARE(grownMirror.client, grown.client);
+        QCOMPARE(grownMirror.firstLabel.right(), grown.client.width() - 1 - grown.firstLabel.left());
+        QCOMPARE(grownMirror.okButton.left(), grown.client.width() - 1 - grown.okButton.right());
+    }
+
     // Each row changes what one text needs and gives the whole dialog that follows.
     void eachBoxGrowsWhereThereIsRoom_data()
     {

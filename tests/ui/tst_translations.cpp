@@ -1,3 +1,4 @@
+#include "fake_windows.h"
 #include "fit_checks.h"
 #include "program_facts.h"
 #include "in_language.h"
@@ -10,15 +11,24 @@
 #include "game/player_names.h"
 #include "game/texts.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/names_dialog_layout.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/message_box.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -44,6 +54,31 @@ void verifyDistinctKeys(const QStringList &captions, const QString &where)
         QVERIFY2(!keys.contains(key), qPrintable(where + QStringLiteral(": the key of %1 comes twice").arg(caption)));
         keys.insert(key);
     }
+}
+
+// The columns, left and right, of the pixels a button's label (text and icon)
+// paints: the button grabbed with its label and again without.
+QPair<int, int> labelColumns(QPushButton &button)
+{
+    const QImage with = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = button.text();
+    const QIcon icon = button.icon();
+    button.setText(QString());
+    button.setIcon(QIcon());
+    const QImage without = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button.setText(text);
+    button.setIcon(icon);
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
 }
 
 } // namespace
@@ -74,6 +109,8 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
         QTest::newRow("English") << QStringList{"en-US", "en"} << "";
         QTest::newRow("Japanese, then German") << QStringList{"ja-JP", "de-DE"} << "de";
+        QTest::newRow("Klingon, then German") << QStringList{"tlh", "de"} << "de";
+        QTest::newRow("C, then German") << QStringList{"C", "de-DE"} << "";
         QTest::newRow("English, then German") << QStringList{"en-GB", "de-DE"} << "";
         QTest::newRow("nothing") << QStringList{} << "";
     }
@@ -89,6 +126,111 @@ private slots:
         removeTranslation();
         QCOMPARE(translationLanguage(), QString());
         QCOMPARE(texts::suggestionCardHeading(), QStringLiteral("Suggestion Card"));
+    }
+
+    // The desktop's LANGUAGE list as gettext reads it: a language without a
+    // translation is passed over for the next one, and only an English, C or
+    // POSIX entry stops the search with the program's own English.
+    void theLanguageListPassesOverLanguagesWithoutATranslation_data()
+    {
+        QTest::addColumn<QString>("languageVariable");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("xx:de") << "xx:de" << "de";
+        QTest::newRow("tlh:de") << "tlh:de" << "de";
+        QTest::newRow("ja_JP.UTF-8:pl") << "ja_JP.UTF-8:pl" << "pl";
+        QTest::newRow("sr@latin:xx:fr_CA") << "sr@latin:xx:fr_CA" << "fr";
+        QTest::newRow("C:de") << "C:de" << "";
+        QTest::newRow("C.UTF-8:de") << "C.UTF-8:de" << "";
+        QTest::newRow("POSIX:de") << "POSIX:de" << "";
+        QTest::newRow("en:de") << "en:de" << "";
+        QTest::newRow("xx:en_GB:de") << "xx:en_GB:de" << "";
+        QTest::newRow("de-AT") << "de-AT" << "de";
+        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8" << "de";
+        QTest::newRow("pt_BR:pt") << "pt_BR:pt" << "pt_BR";
+        QTest::newRow("::ar:") << "::ar:" << "ar";
+        QTest::newRow("xx") << "xx" << "";
+    }
+
+    void theLanguageListPassesOverLanguagesWithoutATranslation()
+    {
+        QFETCH(QString, languageVariable);
+        QFETCH(QString, taken);
+        const QByteArray before = qgetenv("LANGUAGE");
+        const bool wasSet = qEnvironmentVariableIsSet("LANGUAGE");
+        qputenv("LANGUAGE", languageVariable.toUtf8());
+        const QString installed = installTranslation();
+        if (wasSet)
+            qputenv("LANGUAGE", before);
+        else
+            qunsetenv("LANGUAGE");
+        const QString language = translationLanguage();
+        removeTranslation();
+        QCOMPARE(installed, taken);
+        QCOMPARE(language, taken);
+    }
+
+    // The splash's version line is drawn over the picture in the player's
+    // language, with the program's version: the same words and number as the
+    // caption of every window.
+    void theSplashsVersionLineSpeaksTheLanguage_data() { addLanguageRows(); }
+
+    void theSplashsVersionLineSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        FakeWindows windows;
+        SplashWindow splash(windows);
+        const auto *line = splash.findChild<QLabel *>(QStringLiteral("versionLine"));
+        QVERIFY(line);
+        QVERIFY(line->text().contains(QLatin1String(programVersion)));
+        QVERIFY(texts::appTitle().contains(line->text(), Qt::CaseInsensitive));
+        QCOMPARE(line->text() == QStringLiteral("Version %1").arg(programVersion), language.isEmpty() || language == "de" || language == "fr");
+        QVERIFY(showsWhole(*line, line->text()));
+        QVERIFY(splash.rect().contains(line->geometry()));
+    }
+
+    // A message box's OK button with the icon a desktop's theme gives it:
+    // icon and text centred together in the button, the text whole, in every
+    // language, right to left as left to right.
+    void theMessageBoxButtonCentresItsIconAndText_data() { addLanguageRows(); }
+
+    void theMessageBoxButtonCentresItsIconAndText()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        QString caption;
+        QRect contents;
+        QPair<int, int> label{-1, -1};
+        int textWidth = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            auto *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
+            QPixmap mark(16, 16);
+            mark.fill(Qt::darkGreen);
+            ok->setIcon(QIcon(mark));
+            ok->setIconSize(mark.size());
+            caption = ok->text();
+            textWidth = ok->fontMetrics().tightBoundingRect(caption).width();
+            QStyleOptionButton option;
+            option.initFrom(ok);
+            contents = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
+            label = labelColumns(*ok);
+            ok->click();
+        });
+        answer.start(10);
+        showModalMessage(nullptr, texts::suggestionCardHeading());
+        QVERIFY(!caption.isEmpty());
+        const int leftGap = label.first - contents.left();
+        const int rightGap = contents.right() - label.second;
+        // Centred by the text's advance, as English is: the ink of "OK" sits
+        // a few pixels off the middle.
+        QVERIFY2(std::min(leftGap, rightGap) > 0 && std::abs(leftGap - rightGap) <= std::min(leftGap, rightGap) / 2,
+                 qPrintable(QStringLiteral("%1: %2 px free at the left, %3 px at the right").arg(caption).arg(leftGap).arg(rightGap)));
+        QVERIFY(label.second - label.first + 1 >= 16 + textWidth);
     }
 
     // No two items of one menu on the same key, nor two menu titles; the
@@ -238,7 +380,8 @@ private slots:
     }
 
     // Arabic reads right to left: the menus, the labels, the text panels and
-    // the dialog; the pictures and the centred layout keep their places.
+    // the dialog; the window itself keeps its place and size, its menu bar
+    // and client area too (where the elements stand is the next test's).
     void arabicReadsRightToLeft()
     {
         QList<QRect> englishPlaces;
@@ -246,8 +389,6 @@ private slots:
             Window w;
             for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 englishPlaces << child->geometry();
-            for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
-                englishPlaces << w.element(name)->geometry();
         }
         InLanguage arabic(QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -255,8 +396,6 @@ private slots:
         QList<QRect> places;
         for (QWidget *child : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             places << child->geometry();
-        for (const char *name : {"imgButton1", "Image1", "txtLove", "Command1"})
-            places << w.element(name)->geometry();
         QCOMPARE(places, englishPlaces);
         QVERIFY(w.window.menuBar()->isRightToLeft());
         QVERIFY(w.element("lblSuggest")->isRightToLeft());
@@ -281,6 +420,198 @@ private slots:
         PlayerNames names;
         PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(dialog.isRightToLeft());
+    }
+
+    // Read right to left, the main window is mirrored as Qt's own layouts
+    // mirror: each element stands where the English one stands, seen in a
+    // mirror, its left edge the width of its container (the client area, or
+    // the timer panel for the three inside it) less the English left edge
+    // and its own width; a caption grown for its text grows to the left. The
+    // top and the centring follow the English: after a resize the game
+    // elements are still in the middle, "Shuffle Cards" by the right edge,
+    // the backgrounds at the top right corner.
+    void arabicMirrorsTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("resize");
+        const QSize larger(404, 300);
+        const QSize odd(31, -7);
+        for (const char *name : {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
+                                 "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack",
+                                 "imgHeartRead2", "Image1", "Image2"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << QSize(0, 0);
+        for (const char *name : {"Label2", "Label3", "Command3"})
+            QTest::addRow("%s in the timer panel", name) << QString::fromLatin1(name) << QSize(0, 0);
+        for (const char *name : {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "imgButton1",
+                                 "imgHeartBack", "Image1", "Label2", "Command3"})
+            QTest::addRow("%s, window 404 x 300 larger", name) << QString::fromLatin1(name) << larger;
+        for (const char *name : {"Command1", "imgButton1", "Image2"})
+            QTest::addRow("%s, window 31 wider and 7 lower", name) << QString::fromLatin1(name) << odd;
+    }
+
+    void arabicMirrorsTheMainWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, resize);
+        const auto resized = [&](Window &w) {
+            w.window.resize(w.window.size() + resize);
+            QTRY_COMPARE(w.window.centralWidget()->size(), QSize(620, 423) + resize);
+        };
+        QRect english;
+        {
+            Window w;
+            resized(w);
+            english = w.element(name)->geometry();
+        }
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        resized(w);
+        const QRect placed = w.element(name)->geometry();
+        QWidget *container = w.element(name)->parentWidget();
+        QCOMPARE(container->width(), container == w.window.centralWidget() ? 620 + resize.width() : w.element("Frame1")->width());
+        QCOMPARE(placed.left(), container->width() - english.left() - placed.width());
+        QCOMPARE(placed.top(), english.top());
+        QCOMPARE(placed.height(), english.height());
+        QVERIFY(placed.width() >= english.width()); // a caption's box may grow, never shrink
+    }
+
+    // In a window of the designed size: the pictures at their mirrored
+    // places, each as drawn (not mirrored itself), and the card and turn
+    // panels as well.
+    void arabicPicturesStandAtTheirMirroredPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("imgButton1") << "imgButton1" << QRect(620 - 43 - 100, 248, 100, 100);
+        QTest::newRow("imgHeartBack") << "imgHeartBack" << QRect(620 - 221 - 386, 21, 386, 390);
+        QTest::newRow("Image1") << "Image1" << QRect(620 - 1024, 0, 1024, 768);
+        QTest::newRow("txtLove") << "txtLove" << QRect(620 - 294 - 250, 139, 250, 73);
+        QTest::newRow("lblPlayerName") << "lblPlayerName" << QRect(620 - 30 - 123, 193, 123, 23);
+    }
+
+    void arabicPicturesStandAtTheirMirroredPlaces()
+    {
+        QFETCH(QString, name);
+        QImage english;
+        {
+            Window w;
+            english = w.element(name)->grab().toImage();
+        }
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        QTEST(w.element(name)->geometry(), "pixels");
+        if (qobject_cast<PictureBox *>(w.element(name)))
+            QCOMPARE(w.element(name)->grab().toImage(), english);
+    }
+
+    // Each paragraph of a card (a deck's own may be in any script) reads in
+    // its own direction, in any window: an Arabic or Hebrew one ends at the
+    // panel's right edge, its short last line too; a Latin one starts at the
+    // left edge.
+    void eachCardParagraphReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("fromTheRight");
+        const QString arabic = QStringLiteral("اكتبا معًا قائمة صغيرة.");
+        const QString hebrew = QStringLiteral("כתבו יחד רשימה קטנה.");
+        const QString latin = QStringLiteral("Write a short list together.");
+        QTest::newRow("Arabic card, English window") << QString() << arabic << true;
+        QTest::newRow("Hebrew card, English window") << QString() << hebrew << true;
+        QTest::newRow("Arabic card after digits, English window") << QString() << QStringLiteral("10 ") + arabic << true;
+        QTest::newRow("English card, English window") << QString() << latin << false;
+        QTest::newRow("English card, Arabic window") << "ar" << latin << false;
+        QTest::newRow("Arabic card, Arabic window") << "ar" << arabic << true;
+        QTest::newRow("English card, German window") << "de" << latin << false;
+        QTest::newRow("Hebrew card, Polish window") << "pl" << hebrew << true;
+    }
+
+    void eachCardParagraphReadsInItsOwnDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, paragraph);
+        QFETCH(bool, fromTheRight);
+        InLanguage translated(language);
+        Window w;
+        auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
+        // After a paragraph that reads the other way, and a long one of its own.
+        const QString other = fromTheRight ? QStringLiteral("Two") : QStringLiteral("اثنان");
+        card->setPlainText(other + QLatin1Char('\n') + paragraph + QLatin1Char('\n') + QString(paragraph + QLatin1Char(' ')).repeated(6));
+        card->show();
+        QApplication::processEvents();
+        // 1 where a line ends at the right edge, -1 where it starts at the left.
+        const auto side = [card](const QTextBlock &block, int lineNumber) {
+            card->document()->documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineAt(lineNumber);
+            const QRectF text = line.naturalTextRect();
+            const qreal left = line.x();
+            const qreal right = line.x() + line.width();
+            if (qAbs(text.right() - right) < 2 && text.left() > left + 20)
+                return 1;
+            if (qAbs(text.left() - left) < 2 && text.right() < right - 20)
+                return -1;
+            return 0;
+        };
+        const QTextBlock first = card->document()->begin();
+        const QTextBlock shortOne = first.next();
+        const QTextBlock longOne = shortOne.next();
+        QVERIFY(longOne.layout()->lineCount() > 1 || (card->document()->documentLayout()->blockBoundingRect(longOne), longOne.layout()->lineCount() > 1));
+        const int own = fromTheRight ? 1 : -1;
+        QCOMPARE(side(first, 0), -own);
+        QCOMPARE(side(shortOne, 0), own);
+        const QTextLine firstLine = longOne.layout()->lineAt(0);
+        const QTextLine lastLine = longOne.layout()->lineAt(longOne.layout()->lineCount() - 1);
+        QVERIFY(qAbs((fromTheRight ? firstLine.naturalTextRect().right() - lastLine.naturalTextRect().right()
+                                   : firstLine.naturalTextRect().left() - lastLine.naturalTextRect().left())) < 2);
+    }
+
+    // A name reads in its own direction in the turn label, whatever the
+    // window's: an Arabic name's closing mark stays at its end in an English
+    // window. A name without letters of its own takes the window's.
+    void aNameReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic name, English window") << QString() << QStringLiteral("علي!") << true;
+        QTest::newRow("Hebrew name, German window") << "de" << QStringLiteral("נועה") << true;
+        QTest::newRow("English name, English window") << QString() << QStringLiteral("Ana!") << false;
+        QTest::newRow("English name, Arabic window") << "ar" << QStringLiteral("Ana!") << false;
+        QTest::newRow("Arabic name, Arabic window") << "ar" << QStringLiteral("سارة") << true;
+        QTest::newRow("digits, Arabic window") << "ar" << QStringLiteral("42") << true;
+        QTest::newRow("digits, English window") << QString() << QStringLiteral("42") << false;
+    }
+
+    void aNameReadsInItsOwnDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(bool, rightToLeft);
+        InLanguage translated(language);
+        Window w;
+        MainWindowAccess::elements(w.window).setText(Element::turnLabel, name);
+        auto *turn = qobject_cast<QLabel *>(w.element("lblPlayerName"));
+        QCOMPARE(turn->text(), name);
+        QCOMPARE(turn->isRightToLeft(), rightToLeft);
+        MainWindowAccess::elements(w.window).setText(Element::turnLabel, QString());
+        QCOMPARE(turn->isRightToLeft(), language == "ar");
+    }
+
+    // In Arabic the names dialog reads right to left: each label stands right
+    // of its name box, the Ok button at the left, all in the dialog.
+    void theArabicNamesDialogIsMirrored()
+    {
+        InLanguage arabic(QStringLiteral("ar"));
+        Window w;
+        PlayerNames names;
+        PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
+        const auto box = [&dialog](const char *name) { return dialog.findChild<QWidget *>(QLatin1String(name))->geometry(); };
+        QVERIFY(box("lblPlayer1").left() >= box("txtPlayer1").right());
+        QVERIFY(box("lblPlayer2").left() >= box("txtPlayer2").right());
+        QVERIFY(box("cmdPlayerName").right() < box("txtPlayer2").left());
+        QVERIFY(dialog.width() - box("lblPlayer1").right() - 1 <= designedNamesDialog().firstLabel.left());
+        for (const char *name : {"Label2", "lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2", "cmdPlayerName"})
+            QVERIFY(dialog.rect().contains(box(name)));
     }
 
     // Qt's own texts come in the same language, from the system's Qt

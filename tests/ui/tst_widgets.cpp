@@ -178,6 +178,27 @@ private slots:
         QVERIFY(board.label->font().pointSizeF() < 12);
         QVERIFY(board.label->font().pointSizeF() >= 9);
     }
+
+    // Read right to left, the mirror of the above: the box by the parent's
+    // right edge, the widened label stays inside that edge.
+    void readRightToLeftTheWidestNameGetsASmallerFontNearTheRightEdge()
+    {
+        Board board(QRect(800 - 30 - 123, 193, 123, 23));
+        board.parent.setLayoutDirection(Qt::RightToLeft);
+        board.label->setName(widest);
+        QVERIFY(board.textFits());
+        QCOMPARE(board.label->geometry().right(), 800 - 1);
+        QVERIFY(board.label->width() <= 2 * 123);
+        QVERIFY(board.label->font().pointSizeF() < 12);
+        // A parent a pixel narrower or wider, the box not moved: the edge is the new one.
+        const int width = board.label->width();
+        for (int parentWidth : {799, 801}) {
+            board.parent.resize(parentWidth, 600);
+            QCOMPARE(board.label->geometry(), QRect(parentWidth - width, 193, width, 23));
+        }
+        board.label->setName(QStringLiteral("Ann"));
+        QCOMPARE(board.label->geometry(), QRect(800 - 30 - 123, 193, 123, 23));
+    }
 };
 
 QTEST_MAIN(TestWidgets)

@@ -216,23 +216,6 @@ void paintTitle(QImage& image, const QString& text, double baseline, int scale)
     p.fillPath(path, gold);
 }
 
-void paintVersion(QImage& image, const QString& text, int scale)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(scale, scale);
-    p.setFont(font);
-    const QSize size = layout::kSplashSize;
-    const QRect area(0, 0, size.width() - kFrameWidth - 10, size.height() - kFrameWidth - 7);
-    p.setPen(QColor(0, 0, 16, 170));
-    p.drawText(area.translated(1, 1), Qt::AlignRight | Qt::AlignBottom, text);
-    p.setPen(QColor(236, 232, 255));
-    p.drawText(area, Qt::AlignRight | Qt::AlignBottom, text);
-}
-
 } // namespace
 
 QImage renderSplash(int scale)
@@ -246,7 +229,7 @@ QImage renderSplash(int scale)
     paintFireHeart(image, QRectF(98, 96, 204, 186), scale);
     paintFrame(image, scale);
     paintTitle(image, QStringLiteral("Velarine"), 80, scale);
-    paintVersion(image, QStringLiteral("Version 3.0"), scale);
+    // The version line is drawn by the program, in the player's language.
     return image;
 }
 

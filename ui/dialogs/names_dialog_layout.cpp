@@ -1,5 +1,6 @@
 #include "names_dialog_layout.h"
 
+#include "ui/reading_direction.h"
 #include "ui/twips.h"
 
 #include <algorithm>
@@ -79,6 +80,22 @@ NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts)
         lowest = std::max(lowest, control.bottom() + 1);
     fitted.client = QSize(width, std::max(designed.client.height(), lowest + gap));
     return fitted;
+}
+
+NamesDialogLayout mirrored(const NamesDialogLayout &layout)
+{
+    const auto mirror = [width = layout.client.width()](const QRect &box) {
+        return placedFor(Qt::RightToLeft, width, box);
+    };
+    return {
+        .client = layout.client,
+        .heading = mirror(layout.heading),
+        .firstLabel = mirror(layout.firstLabel),
+        .firstBox = mirror(layout.firstBox),
+        .secondLabel = mirror(layout.secondLabel),
+        .secondBox = mirror(layout.secondBox),
+        .okButton = mirror(layout.okButton),
+    };
 }
 
 } // namespace velarine

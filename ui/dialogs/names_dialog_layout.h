@@ -39,4 +39,9 @@ struct NamesDialogTexts {
 // comes to overlap what it did not overlap as designed.
 NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts);
 
+// The same dialog read right to left: each box at its mirrored place, its
+// left edge the dialog's width less its left edge and its width; the sizes
+// stay.
+NamesDialogLayout mirrored(const NamesDialogLayout &layout);
+
 } // namespace velarine

@@ -37,14 +37,15 @@ public:
 };
 
 // Labels draw their text from the top of their box, never as markup, and
-// from its left in every language: the dialog is not mirrored, so a label
-// before its name box keeps its text clear of the box.
+// from the side away from the name box: the left, and the right in a dialog
+// read right to left, where the dialog is mirrored. So a label's text keeps
+// clear of its box.
 QLabel *label(const char *name, const QString &text, const QRect &place, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // the right, read right to left
     label->setGeometry(place);
     return label;
 }
@@ -107,10 +108,12 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
     // Each box fits its text in the dialog's language; in English all stand as designed.
     for (QLabel *caption : {heading, firstLabel, secondLabel})
         fitLabelHeight(*caption, caption->text());
-    const NamesDialogLayout fitted = fitNamesDialog({.heading = labelSizeFor(*heading, heading->text()),
+    const NamesDialogLayout fittedLeftToRight = fitNamesDialog({.heading = labelSizeFor(*heading, heading->text()),
                                                      .firstLabel = labelSizeFor(*firstLabel, firstLabel->text()),
                                                      .secondLabel = labelSizeFor(*secondLabel, secondLabel->text()),
                                                      .okButton = buttonWidthFor(*ok)});
+    // Read right to left, the labels stand right of their boxes and the button at the left.
+    const NamesDialogLayout fitted = isRightToLeft() ? mirrored(fittedLeftToRight) : fittedLeftToRight;
     heading->setGeometry(fitted.heading);
     firstLabel->setGeometry(fitted.firstLabel);
     secondLabel->setGeometry(fitted.secondLabel);

@@ -1,11 +1,14 @@
 #include "splash_window.h"
 
 #include "game/texts.h"
+#include "program_facts.h"
 #include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -14,6 +17,39 @@ namespace velarine {
 namespace {
 
 constexpr int lifetimeMs = 6000;
+
+// The version line in the picture's lower right corner, inside its frame:
+// light letters with a dark shadow a pixel down and right. It is drawn here,
+// not into the picture, so that it speaks the player's language and carries
+// the program's version.
+class VersionLine final : public QLabel {
+public:
+    explicit VersionLine(QWidget *parent) : QLabel(parent)
+    {
+        constexpr int frameWidth = 12; // the picture's frame
+        setGeometry(0, 0, parent->width() - frameWidth - 10, parent->height() - frameWidth - 7);
+        setAttribute(Qt::WA_TransparentForMouseEvents); // a click is the picture's
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPixelSize(13);
+        face.setBold(true);
+        setFont(face);
+        //: The version line drawn in the splash picture's corner; %1 is the version number, such as 3.0.
+        setText(QCoreApplication::translate("FrmIntro", "Version %1").arg(QLatin1String(programVersion)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font());
+        const int flags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignBottom;
+        painter.setPen(QColor(0, 0, 16, 170));
+        painter.drawText(rect().translated(1, 1), flags, text());
+        painter.setPen(QColor(236, 232, 255));
+        painter.drawText(rect(), flags, text());
+    }
+};
 
 } // namespace
 
@@ -32,6 +68,8 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
     picture->setAccessibleDescription(
         QCoreApplication::translate("FrmIntro", "The title picture; the game opens a few seconds after the start"));
     connect(picture, &PictureBox::clicked, this, &SplashWindow::onPictureClick);
+    auto *version = new VersionLine(this);
+    version->setObjectName(QStringLiteral("versionLine"));
 
     // Counts from the window's creation: hiding and showing it again does not restart it.
     m_lifetime->setObjectName(QStringLiteral("Timer2"));

@@ -5,6 +5,7 @@
 #include "fitted_captions.h"
 #include "game/texts.h"
 #include "ui/fonts.h"
+#include "ui/text_room.h"
 #include "ui/translation.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
@@ -13,10 +14,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace velarine {
 
@@ -28,6 +32,60 @@ const QColor pink(252, 188, 249);
 const QColor rust(184, 70, 10);
 const QColor lightGrey(224, 224, 224);
 const QColor white(255, 255, 255);
+
+// The plain-text layout sets every paragraph with the document's one text
+// option. This one then sets each paragraph whose own letters read the other
+// way than the panel in its own direction, from its own side: an Arabic card
+// in an English window starts at the right, a Latin one in an Arabic window
+// at the left. A paragraph that reads as the panel does is left as laid out.
+class OwnDirectionLayout final : public QPlainTextDocumentLayout {
+public:
+    OwnDirectionLayout(QTextDocument *document, const QWidget &panel) : QPlainTextDocumentLayout(document), m_panel(panel) {}
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        const QRectF laidOut = QPlainTextDocumentLayout::blockBoundingRect(block);
+        return block.isValid() && setInOwnDirection(block) ? QPlainTextDocumentLayout::blockBoundingRect(block) : laidOut;
+    }
+
+private:
+    // Lays the paragraph's lines out again in its own direction, on the same
+    // widths and from the same place; true if it did.
+    bool setInOwnDirection(const QTextBlock &block) const
+    {
+        QTextLayout *lines = block.layout();
+        const Qt::LayoutDirection panelDirection = m_panel.layoutDirection();
+        const Qt::LayoutDirection direction = ownDirection(block.text(), panelDirection);
+        QTextOption option = lines->textOption();
+        const Qt::Alignment side = (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+        if (lines->lineCount() == 0 || direction == panelDirection
+            || (option.textDirection() == direction && option.alignment() == side))
+            return false;
+        QList<qreal> widths;
+        for (int i = 0; i < lines->lineCount(); ++i)
+            widths << lines->lineAt(i).width();
+        const QPointF origin = lines->lineAt(0).position();
+        option.setTextDirection(direction);
+        option.setAlignment(side);
+        lines->setTextOption(option);
+        lines->beginLayout();
+        qreal y = origin.y();
+        for (qsizetype i = 0;; ++i) {
+            QTextLine line = lines->createLine();
+            if (!line.isValid())
+                break;
+            line.setLeadingIncluded(true);
+            line.setLineWidth(widths.value(i, widths.last()));
+            line.setPosition(QPointF(origin.x(), y));
+            y += line.height();
+        }
+        lines->endLayout();
+        return true;
+    }
+
+    const QWidget &m_panel;
+};
+
 
 QString pictureOf(Element element)
 {
@@ -90,10 +148,18 @@ QLabel *headingLabel(QWidget *parent)
 }
 
 // Read-only: its text can be selected and scrolled, also with the keys once
-// Tab or a click has brought the focus there.
-QPlainTextEdit *textPanel(const QFont &font, QWidget *parent)
+// Tab or a click has brought the focus there. The card panel sets each
+// paragraph of a card or a suggestion (a deck's own may be in any script) in
+// its own direction; the help panels, written in the program's language, in
+// the window's.
+QPlainTextEdit *textPanel(const QFont &font, QWidget *parent, bool paragraphsInOwnDirection = false)
 {
     auto *panel = new QPlainTextEdit(parent);
+    if (paragraphsInOwnDirection) {
+        auto *document = new QTextDocument(panel);
+        document->setDocumentLayout(new OwnDirectionLayout(document, *panel));
+        panel->setDocument(document);
+    }
     panel->setReadOnly(true);
     panel->setFrameStyle(QFrame::NoFrame);
     panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -152,7 +218,7 @@ QWidget *createElement(Element element, QWidget *parent)
     case E::secondsLabel: return digitLabel(parent);
     case E::turnLabel: return turnLabel(parent);
     case E::heading: return headingLabel(parent);
-    case E::cardPanel: return textPanel(fonts::msSansSerif(9.75, true), parent);
+    case E::cardPanel: return textPanel(fonts::msSansSerif(9.75, true), parent, true);
     case E::instructionsPanel: return helpPanel(helpText(QStringLiteral("instructions.txt")), parent);
     case E::aboutPanel: return helpPanel(helpText(QStringLiteral("about.txt")), parent);
     default: return new PictureBox(pictureOf(element), parent);
@@ -210,6 +276,8 @@ ElementWidgets createElements(QWidget *clientArea)
         created.widgets[static_cast<std::size_t>(place.element)] = widget;
     }
     fitCaptions(created);
+    for (std::size_t i = 0; i < created.widgets.size(); ++i)
+        created.boxes[i] = created.widgets[i]->size();
     makeHeartsKeyboardButtons(created);
     return created;
 }

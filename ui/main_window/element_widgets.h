@@ -2,6 +2,8 @@
 
 #include "game/elements.h"
 
+#include <QSize>
+
 #include <array>
 
 class QPushButton;
@@ -15,6 +17,9 @@ class PictureBox;
 // The main window's elements as widgets, found by their names.
 struct ElementWidgets {
     std::array<QWidget *, elementCount> widgets{};
+    // The size each element was given: as designed, or grown to fit its
+    // caption. The turn label keeps this box however wide a name makes it.
+    std::array<QSize, elementCount> boxes{};
 
     QWidget *operator[](Element element) const { return widgets[static_cast<std::size_t>(element)]; }
     GroupPanel *timerPanel() const;
@@ -22,8 +27,9 @@ struct ElementWidgets {
     QPushButton *button(Element element) const;
 };
 
-// Creates every element on the client area with its place, look and
-// visibility at start, stacked in the designed order.
+// Creates every element on the client area with its look and visibility at
+// start, stacked in the designed order, each at its place as designed for a
+// left-to-right reader (the window places them for its own direction).
 ElementWidgets createElements(QWidget *clientArea);
 
 } // namespace velarine

@@ -10,6 +10,8 @@ struct ElementWidgets;
 // and its caption, grow to the right, where the design leaves room; the
 // heading over the heart window grows to the right and down to hold the
 // widest of its captions on one line. In English every box stays as designed.
+// All as drawn for a left-to-right reader: read right to left, the window
+// mirrors the grown boxes, which then grow to the left.
 void fitCaptions(const ElementWidgets &elements);
 
 } // namespace velarine

@@ -5,6 +5,7 @@
 #include "game/texts.h"
 #include "ui/printing/print_cards.h"
 #include "ui/program_icon.h"
+#include "ui/reading_direction.h"
 #include "ui/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
 #include "ui/windows.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
     setWindowTitle(texts::appTitle());
     setWindowIcon(programIcon());
     resize(designClientWidth, designClientHeight + menuBar()->sizeHint().height());
+    placeElements();
 
     setUpKeyboardRound();
     setAcceptDrops(true);
@@ -161,12 +163,26 @@ void MainWindow::load()
 void MainWindow::centreElements()
 {
     m_layout.centreElements(widthInTwips(*this), heightInTwips(*this));
+    placeElements();
+}
+
+// Every element where the layout holds it, as drawn left to right; read right
+// to left, at its mirrored place in its container (the client area, or the
+// timer panel for the three inside it), as Qt's own layouts mirror. So the
+// centring mirrors too: the game elements stay in the middle, "Shuffle Cards"
+// keeps to the right edge and the backgrounds to the top right corner.
+void MainWindow::placeElements()
+{
+    // The client area spans the window's width; before the first show it has
+    // not been given it yet.
+    const int clientWidth = width();
+    const int panelWidth = m_widgets[Element::timerPanel]->width();
     for (int i = 0; i < elementCount; ++i) {
         const auto element = static_cast<Element>(i);
-        if (shiftOf(element) == Shift::none)
-            continue;
         const ElementPlace place = m_layout.place(element);
-        m_widgets[element]->move(toPixels(place.left), toPixels(place.top));
+        const QRect drawn(QPoint(toPixels(place.left), toPixels(place.top)), m_widgets.boxes[static_cast<std::size_t>(i)]);
+        const int containerWidth = insideFrame1(element) ? panelWidth : clientWidth;
+        m_widgets[element]->move(placedFor(layoutDirection(), containerWidth, drawn).topLeft());
     }
 }
 

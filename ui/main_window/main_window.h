@@ -67,6 +67,8 @@ protected:
 private:
     friend struct testing::MainWindowAccess;
 
+    // Each element at its place for the window's reading direction.
+    void placeElements();
     void setUpKeyboardRound();
     void connectEvents();
     void centreOnScreen();
