@@ -21,4 +21,14 @@ void Alarm::onRedSecondEnd()
     m_elements.setTimerOn(Timer::alarmEnd, false);
 }
 
+void Alarm::silence()
+{
+    if (m_state.alarm == AlarmPhase::quiet)
+        return;
+    m_state.alarm = AlarmPhase::quiet;
+    m_elements.setTimerOn(Timer::alarmDelay, false);
+    m_elements.setTimerOn(Timer::alarmEnd, false);
+    m_elements.setTimerPanelColour(navy);
+}
+
 } // namespace velarine

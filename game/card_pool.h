@@ -10,7 +10,10 @@ namespace velarine {
 class CardPool {
 public:
     CardPool() = default;
-    explicit CardPool(QList<GameCard> cards) : m_cards(std::move(cards)) {}
+    explicit CardPool(QList<GameCard> cards, QStringList levels = {})
+        : m_cards(std::move(cards)), m_levels(std::move(levels))
+    {
+    }
 
     int size() const { return static_cast<int>(m_cards.size()); }
     const QList<GameCard> &cards() const { return m_cards; }
@@ -20,11 +23,14 @@ public:
     const QString &operator[](int number) const { return card(number).text; }
     // The time on card 1 to size()'s timer panel in seconds; 0 for a card without one.
     int seconds(int number) const { return card(number).seconds; }
+    // The names of the cards' levels, in the deck's order; none without levels.
+    const QStringList &levels() const { return m_levels; }
 
     friend bool operator==(const CardPool &, const CardPool &) = default;
 
 private:
     QList<GameCard> m_cards;
+    QStringList m_levels;
 };
 
 } // namespace velarine

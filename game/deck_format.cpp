@@ -94,7 +94,14 @@ bool isSection(QStringView name, QLatin1String section)
     name = name.trimmed();
     if (name.compare(section, Qt::CaseInsensitive) == 0) // as written most often, and at no cost
         return true;
-    return name.size() > section.size() && name.toString().simplified().compare(section, Qt::CaseInsensitive) == 0;
+    // A tab between the words leaves the length as it was: no shortcut by length.
+    return name.toString().simplified().compare(section, Qt::CaseInsensitive) == 0;
+}
+
+// A level's name as the players wrote it, with its blanks made single.
+QString levelName(QStringView name)
+{
+    return name.toString().simplified();
 }
 
 // The line's text without the blanks and byte-order marks around its start
@@ -153,8 +160,13 @@ public:
 private:
     std::optional<QString> readCard(const QString &line);
     std::optional<QString> readGameCard(const QString &line);
+    std::optional<QString> startLevel(QStringView name);
+    std::optional<QString> emptyLevel() const;
 
     Section m_section = Section::gameCards;
+    int m_level = 0; // of the game cards that follow
+    int m_levelCards = 0; // game cards read since the last level began
+    int m_levelLine = 0;
     int m_line = 0;
     int m_lastGameCardLine = 0;
     int m_lastSuggestionLine = 0;
@@ -185,11 +197,17 @@ std::optional<QString> DeckReader::readCard(const QString &line)
 {
     if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
         const QStringView name = QStringView(line).sliced(1).chopped(1);
-        if (isSection(name, QLatin1String("game cards")))
+        const qsizetype colon = name.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && isSection(name.first(colon), QLatin1String("game cards")))
+            return startLevel(name.sliced(colon + 1));
+        if (std::optional<QString> problem = emptyLevel())
+            return problem;
+        if (isSection(name, QLatin1String("game cards"))) {
             m_section = Section::gameCards;
-        else if (isSection(name, QLatin1String("suggestion cards")))
+            m_level = 0;
+        } else if (isSection(name, QLatin1String("suggestion cards"))) {
             m_section = Section::suggestionCards;
-        else if (std::optional<QString> problem = controlCharacterProblem(line)) // not to be quoted
+        } else if (std::optional<QString> problem = controlCharacterProblem(line)) // not to be quoted
             return problem;
         else
             //: [game cards] and [suggestion cards] are the deck file's keywords: never translated.
@@ -210,15 +228,53 @@ std::optional<QString> DeckReader::readCard(const QString &line)
     return std::nullopt;
 }
 
+// A level begins: its cards follow, up to the next section.
+std::optional<QString> DeckReader::startLevel(QStringView written)
+{
+    if (std::optional<QString> problem = emptyLevel())
+        return problem;
+    if (std::optional<QString> problem = controlCharacterProblem(written.toString()))
+        return problem;
+    const QString name = levelName(written);
+    if (name.isEmpty())
+        //: [game cards: gentle] is the deck file's way to name a level; "game cards" is a keyword, never translated.
+        return translated(QT_TRANSLATE_NOOP("Decks", "the level has no name: a level is written as [game cards: gentle]"));
+    if (characterCount(name) > levelNameCharacters)
+        //: %n is the name's length; %1 the most a level's name may hold, said without a noun.
+        return QCoreApplication::translate("Decks", "the level's name has %n characters; a name has at most %1", nullptr,
+                                           static_cast<int>(characterCount(name)))
+            .arg(levelNameCharacters);
+    for (const QString &earlier : std::as_const(deck.levels)) {
+        if (earlier.compare(name, Qt::CaseInsensitive) == 0)
+            return translated(QT_TRANSLATE_NOOP("Decks", "the level %1 is given twice")).arg(quoted(name));
+    }
+    if (deck.levels.size() == mostLevels)
+        return translated(QT_TRANSLATE_NOOP("Decks", "a deck has at most %1 levels")).arg(mostLevels);
+    deck.levels << name;
+    m_section = Section::gameCards;
+    m_level = static_cast<int>(deck.levels.size());
+    m_levelCards = 0;
+    m_levelLine = m_line;
+    return std::nullopt;
+}
+
+// A level without a card could never be dealt from.
+std::optional<QString> DeckReader::emptyLevel() const
+{
+    if (m_level == 0 || m_levelCards > 0)
+        return std::nullopt;
+    return translated(QT_TRANSLATE_NOOP("Decks", "the level %1 has no cards")).arg(quoted(deck.levels.last()));
+}
+
 std::optional<QString> DeckReader::readGameCard(const QString &line)
 {
-    GameCard card{line, 0};
+    GameCard card{line, 0, m_level};
     const qsizetype brace = line.lastIndexOf(QLatin1Char('{'));
     if (line.endsWith(QLatin1Char('}')) && brace >= 0) {
         const TimeOrProblem time = parseTime(line.mid(brace + 1, line.size() - brace - 2));
         if (!time.problem.isEmpty())
             return time.problem;
-        card = {line.left(brace).trimmed(), time.seconds};
+        card = {line.left(brace).trimmed(), time.seconds, m_level};
         if (card.text.isEmpty())
             return translated(QT_TRANSLATE_NOOP("Decks", "the card has a time but no text"));
     }
@@ -227,12 +283,15 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
     if (deck.gameCards.size() == mostCardsOfAKind)
         return QCoreApplication::translate("Decks", "a deck holds at most %n game cards", nullptr, mostCardsOfAKind);
     deck.gameCards << card;
+    ++m_levelCards;
     m_lastGameCardLine = m_line;
     return std::nullopt;
 }
 
 std::optional<DeckProblem> DeckReader::finish() const
 {
+    if (std::optional<QString> problem = emptyLevel())
+        return DeckProblem{m_levelLine, *problem};
     const qsizetype games = deck.gameCards.size();
     const qsizetype suggestions = deck.suggestionCards.size();
     if (games == 0 && suggestions == 0)
@@ -282,8 +341,16 @@ QByteArray writeDeck(const DeckFile &deck)
 {
     QString out;
     if (!deck.gameCards.isEmpty()) {
-        out += QLatin1String("[game cards]\n");
+        // A header wherever the level changes: each level's cards lie together.
+        int level = -1;
         for (const GameCard &card : deck.gameCards) {
+            if (card.level != level) {
+                level = card.level;
+                if (!out.isEmpty())
+                    out += QLatin1Char('\n');
+                out += level == 0 ? QStringLiteral("[game cards]\n")
+                                  : QStringLiteral("[game cards: %1]\n").arg(deck.levels.value(level - 1));
+            }
             out += card.text;
             if (card.seconds > 0)
                 out += QStringLiteral(" {%1}").arg(clockText(card.seconds));

@@ -19,6 +19,8 @@ inline constexpr int fewestGameCards = cardCount; // ten different cards for a d
 inline constexpr int fewestSuggestionCards = deckFewestSuggestions;
 inline constexpr int mostCardsOfAKind = deckMostCardsOfAKind;
 inline constexpr int cardCharacters = deckCardCharacters;
+inline constexpr int mostLevels = deckMostLevels;
+inline constexpr int levelNameCharacters = deckLevelNameCharacters;
 inline constexpr int shortestTime = deckShortestSeconds; // a card's time
 inline constexpr int longestTime = deckLongestSeconds;
 } // namespace deckLimits
@@ -37,7 +39,8 @@ using DeckParse = std::variant<DeckFile, DeckProblem>;
 
 // Reads a deck file's bytes: UTF-8 (a byte-order mark allowed), LF or CR LF
 // line ends, one card a line, '#' comments, the sections [game cards] and
-// [suggestion cards], and a game card's time as {m:ss} at its end.
+// [suggestion cards], levels of game cards as [game cards: name], and a game
+// card's time as {m:ss} at its end.
 DeckParse parseDeck(QByteArrayView bytes);
 
 // Writes a deck the way parseDeck reads it back: parseDeck(writeDeck(deck))

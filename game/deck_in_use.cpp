@@ -7,7 +7,7 @@ namespace velarine {
 DeckFile deckInUse(const GameState &state)
 {
     const CardPool &pool = state.nextPool ? *state.nextPool : state.pool;
-    return {pool.cards(), state.suggestions};
+    return {pool.cards(), state.suggestions, pool.levels()};
 }
 
 } // namespace velarine

@@ -51,6 +51,7 @@ void CardGame::endOfDeck()
 {
     hideTimerPanel(m.elements);
     m.choosePlayer.setGameSwitch(true);
+    m.state.closingShown = true;
     m.elements.showMessage(texts::deckFinished());
 }
 
@@ -63,7 +64,7 @@ void CardGame::revealCard(int position)
     putGameCardInPanel(m.elements, s, card);
     if (card.timed())
         showTimerPanel(m.elements);
-    s.nextPosition = position + 1;
+    s.nextPosition = position == s.dealSize ? GameState::deckFinished : position + 1;
     if (position == 1)
         m.choosePlayer.setGameSwitch(false);
     m.countdown.setTimerToCard(card);

@@ -115,6 +115,10 @@ public:
 
     virtual void setCaption(const QString &caption) = 0;
     virtual void setChoosePlayerAvailable(bool available) = 0;
+    // "Pass This Card": available while a game card of a deal is on show.
+    virtual void setPassCardAvailable(bool available) = 0;
+    // The Levels submenu: one item per level, each chosen; none hides it.
+    virtual void setLevels(const QStringList &names) = 0;
 
     // A modal box with one OK button; returns when it is closed. Lines are separated by '\r'.
     virtual void showMessage(const QString &text) = 0;

@@ -14,6 +14,7 @@ inline constexpr int cardCount = 10;
 struct GameCard {
     QString text;
     int seconds = 0; // 0: the card has no timer
+    int level = 0;   // 1 for the deck's first level, and so on; 0: no level, always dealt
 
     bool timed() const { return seconds > 0; }
 
@@ -21,10 +22,12 @@ struct GameCard {
 };
 
 // The cards of a deck file. Either list may be empty: the built-in cards of
-// that kind then stay in use.
+// that kind then stay in use. The game cards' levels are named in the file's
+// order; a game card's level numbers them from 1.
 struct DeckFile {
     QList<GameCard> gameCards;
     QStringList suggestionCards;
+    QStringList levels{};
 
     friend bool operator==(const DeckFile &, const DeckFile &) = default;
 };

@@ -41,11 +41,24 @@ struct GameState {
     // playing, deckFinished when all ten have been revealed. 1 is never stored.
     int nextPosition = 0;
     Deck deal{};  // deal[1] == 0: not shuffled
+    // The cards this deal plays: ten, one fewer for each card passed when no
+    // card of the pool was left to take its place.
+    int dealSize = cardCount;
+    // The cards passed since the deal: none of them comes back in this game.
+    QList<qint16> passedCards;
+    bool closingShown = false; // the closing message has ended this deal
     CardPool pool; // the game cards dealt from, numbered from 1
     // An own deck's game cards, waiting for the next deal: the cards on the
     // table and a game under way stay as they are until then.
     std::optional<CardPool> nextPool;
     QStringList suggestions; // the suggestion cards' texts, in the suggestion deck's numbering
+
+    // The levels the next deal takes its cards from (the next pool's, when
+    // one waits), all chosen as a deck comes; and those this deal took them
+    // from. Cards of no level are always dealt.
+    QList<bool> levelsChosen;
+    QList<bool> levelsDealt;
+    bool warmUp = false; // "Warm Up Slowly": a deal's cards in the order of their levels
 
     // What the card panel holds, on show or hidden: a game card (itself, so it
     // outlives a change of pool), a suggestion card, or neither.
@@ -67,6 +80,14 @@ struct GameState {
     // Some of the deck's cards revealed, not yet all: the shuffle refuses then.
     bool gameUnderWay() const { return nextPosition != 0 && nextPosition != deckFinished; }
     bool shuffled() const { return deal[1] != 0; }
+    // A game card of this deal is on show, and the closing message has not
+    // yet come: the players may pass it.
+    bool cardPassable() const
+    {
+        return cardSet == CardSet::game && shuffled() && nextPosition >= 2 && !closingShown;
+    }
+    // The deal position of the card on show, while one is passable.
+    int positionOnShow() const { return nextPosition == deckFinished ? dealSize : nextPosition - 1; }
 };
 
 } // namespace velarine

@@ -18,7 +18,7 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_turnDisplay(elements, state, names),
       m_helpPanels(elements),
       m_suggestionDeck(random, suggestionCount),
-      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_turnDisplay,
+      m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_alarm, m_turnDisplay,
                   m_helpPanels, m_suggestionDeck}),
       m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
                   m_suggestionDeck})
@@ -30,25 +30,73 @@ void MainWindowHandlers::onLoad()
     state.nextPosition = 0;
     state.pool = CardPool(builtInGameCards());
     state.suggestions = builtInSuggestions();
+    updatePassCard();
+}
+
+void MainWindowHandlers::updatePassCard()
+{
+    const bool available = state.cardPassable();
+    if (m_passCardAvailable == available)
+        return;
+    m_passCardAvailable = available;
+    m_elements.setPassCardAvailable(available);
 }
 
 void MainWindowHandlers::useDeck(const DeckFile &deck)
 {
-    if (!deck.gameCards.isEmpty())
-        state.nextPool = CardPool(deck.gameCards);
+    if (!deck.gameCards.isEmpty()) {
+        state.nextPool = CardPool(deck.gameCards, deck.levels);
+        state.levelsChosen = QList<bool>(deck.levels.size(), true);
+        m_elements.setLevels(deck.levels);
+    }
     if (!deck.suggestionCards.isEmpty())
         m_cardSets.useSuggestionCards(deck.suggestionCards);
 }
 
 DeckFile MainWindowHandlers::deckInUse() const { return velarine::deckInUse(state); }
 
-void MainWindowHandlers::onShuffleClick() { m_cardGame.onShuffleClick(); }
-void MainWindowHandlers::onGameHeartClick() { m_cardGame.onGameHeartClick(); }
+void MainWindowHandlers::onShuffleClick()
+{
+    m_cardGame.onShuffleClick();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onGameHeartClick()
+{
+    m_cardGame.onGameHeartClick();
+    updatePassCard();
+}
+
 void MainWindowHandlers::onStartTimerClick() { m_countdown.onStartPress(); }
-void MainWindowHandlers::onNewGameChosen() { m_cardGame.onNewGameChosen(); }
+
+void MainWindowHandlers::onNewGameChosen()
+{
+    m_cardGame.onNewGameChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onPassCardChosen()
+{
+    m_cardGame.onPassCardChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onLevelChosen(int level, bool chosen) { m_cardGame.onLevelChosen(level, chosen); }
+void MainWindowHandlers::onWarmUpChosen(bool on) { m_cardGame.onWarmUpChosen(on); }
+
 void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
-void MainWindowHandlers::onSuggestionCardsChosen() { m_cardSets.onSuggestionCardsChosen(); }
-void MainWindowHandlers::onGameCardsChosen() { m_cardSets.onGameCardsChosen(); }
+
+void MainWindowHandlers::onSuggestionCardsChosen()
+{
+    m_cardSets.onSuggestionCardsChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onGameCardsChosen()
+{
+    m_cardSets.onGameCardsChosen();
+    updatePassCard();
+}
 void MainWindowHandlers::onSuggestionHeartClick() { m_cardSets.onSuggestionHeartClick(); }
 void MainWindowHandlers::onInstructionsChosen() { m_helpPanels.onInstructionsChosen(); }
 void MainWindowHandlers::onAboutChosen() { m_helpPanels.onAboutChosen(); }

@@ -11,6 +11,8 @@
 #include "suggestion_deck.h"
 #include "turn_display.h"
 
+#include <optional>
+
 namespace velarine {
 
 class Elements;
@@ -45,6 +47,9 @@ public:
     void onGameHeartClick();
     void onStartTimerClick();
     void onNewGameChosen();
+    void onPassCardChosen(); // "Pass This Card", by menu, key or screen reader
+    void onLevelChosen(int level, bool chosen); // an item of the Levels submenu, level 1 the first
+    void onWarmUpChosen(bool on);               // "Warm Up Slowly"
     void onTick(Timer timer);
 
     void onCardSetMenuOpen(); // by mouse or keyboard, before an item is chosen
@@ -57,6 +62,9 @@ public:
     TurnDisplay &turnDisplay() { return m_turnDisplay; }
 
 private:
+    // After an event that can put a game card on show or take it away.
+    void updatePassCard();
+
     Elements &m_elements;
     ChoosePlayerSwitch m_choosePlayer;
     PressAnimation m_pressAnimation;
@@ -67,6 +75,7 @@ private:
     SuggestionDeck m_suggestionDeck;
     CardGame m_cardGame;
     CardSets m_cardSets;
+    std::optional<bool> m_passCardAvailable; // as last written to the window
 };
 
 } // namespace velarine

@@ -20,6 +20,8 @@ void CardGame::onShuffleClick()
         m.elements.showMessage(texts::gameInProgress());
         return;
     }
+    if (s.cardSet == CardSet::game && !dealsFromLevelsChosen())
+        return;
     // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
     m.elements.hide(Element::cardPanel);
     hideTimerPanel(m.elements);
@@ -37,7 +39,10 @@ void CardGame::onShuffleClick()
         s.pool = std::move(*s.nextPool);
         s.nextPool.reset();
     }
-    fillDeck(s.deal, m.random, s.pool.size());
+    fillDealFromLevels(s, m.random);
+    s.dealSize = cardCount;
+    s.passedCards.clear();
+    s.closingShown = false;
 }
 
 } // namespace velarine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_card.h"
 #include "program_facts.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,19 @@ inline QString deckFinished()
                                                    "\r"
                                                    "I hope it has ignited that spark in you!\r"
                                                    "Use me often to keep the Love fires burning!");
+}
+
+inline QString tooFewCardsInLevels(qsizetype count)
+{
+    //: Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.
+    return counted("Messages", count,
+                   QT_TRANSLATE_N_NOOP("Messages", "The checked levels hold only %n card, with the cards of no level.\r"
+                                                   "\r"
+                                                   "A game needs %1: check more levels in the Card Set menu."),
+                   QT_TRANSLATE_N_NOOP("Messages", "The checked levels hold only %n cards, with the cards of no level.\r"
+                                                   "\r"
+                                                   "A game needs %1: check more levels in the Card Set menu."))
+        .arg(cardCount);
 }
 
 } // namespace velarine::texts

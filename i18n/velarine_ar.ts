@@ -486,6 +486,23 @@ Save them before the window closes?</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>تعذّر حفظ البطاقات باسم «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>المستوى بلا اسم: يُكتب المستوى هكذا [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>المستوى %1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>أقصى ما تضمه المجموعة %1 من المستويات</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>المستوى %1 بلا بطاقات</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -738,6 +755,26 @@ Save them before the window closes?</source>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>&amp;حفظ المجموعة باسم…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;تخطي هذه البطاقة</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>ال&amp;مستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;إحماء تدريجي</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>المستوى: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -763,6 +800,29 @@ Save them before the window closes?</source>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>تهانينا، لقد تشاركتما البطاقات العشر كلها!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,23 @@ Vor dem Schließen des Fensters speichern?</translation>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>Die Karten ließen sich nicht als „%1“ speichern.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>die Stufe hat keinen Namen: eine Stufe wird als [game cards: gentle] geschrieben</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>die Stufe %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>ein Stapel hat höchstens %1 Stufen</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>die Stufe %1 hat keine Karten</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -687,6 +704,26 @@ Vor dem Schließen des Fensters speichern?</translation>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>Stapel &amp;speichern unter…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>Diese Karte &amp;passen</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>S&amp;tufen</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Langsam aufwärmen</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Stufe: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -712,6 +749,21 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Herzlichen Glückwunsch, ihr habt alle zehn Karten gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

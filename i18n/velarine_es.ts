@@ -444,6 +444,23 @@ Save them before the window closes?</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>No se pudieron guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>el nivel no tiene nombre: un nivel se escribe [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>el nivel %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>un mazo tiene como máximo %1 niveles</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>el nivel %1 no tiene cartas</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -688,6 +705,26 @@ Save them before the window closes?</source>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>&amp;Guardar mazo como…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Pasar esta carta</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Calentar poco a poco</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Nivel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -713,6 +750,21 @@ Save them before the window closes?</source>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>¡Felicidades, habéis compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

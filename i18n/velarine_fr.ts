@@ -445,6 +445,23 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>le niveau n’a pas de nom&#xa0;: un niveau s’écrit [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>le niveau %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>un paquet compte au plus %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>le niveau %1 n’a aucune carte</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -689,6 +706,26 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>&amp;Enregistrer le paquet sous…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Passer cette carte</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>&amp;Niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Monter en douceur</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Niveau&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -714,6 +751,21 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Félicitations, vous avez partagé les dix cartes&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,23 @@ Zapisać je przed zamknięciem okna?</translation>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>Nie udało się zapisać kart jako „%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>poziom nie ma nazwy: poziom zapisuje się jako [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>poziom %1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>talia może mieć najwyżej %1 poziomów</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>poziom %1 nie ma kart</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -700,6 +717,26 @@ Zapisać je przed zamknięciem okna?</translation>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>Zapisz talię &amp;jako…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Pomiń tę kartę</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>P&amp;oziomy</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>Powolna &amp;rozgrzewka</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Poziom: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -725,6 +762,23 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Gratulacje, wszystkie dziesięć kart za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

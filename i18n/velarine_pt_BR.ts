@@ -444,6 +444,23 @@ Salvá-las antes de fechar a janela?</translation>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
         <translation>Não foi possível salvar as cartas como “%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
     </message>
+    <message>
+        <source>the level has no name: a level is written as [game cards: gentle]</source>
+        <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
+        <translation>o nível não tem nome: um nível se escreve [game cards: gentle]</translation>
+    </message>
+    <message>
+        <source>the level %1 is given twice</source>
+        <translation>o nível %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>a deck has at most %1 levels</source>
+        <translation>um conjunto tem no máximo %1 níveis</translation>
+    </message>
+    <message>
+        <source>the level %1 has no cards</source>
+        <translation>o nível %1 não tem cartas</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
@@ -688,6 +705,26 @@ Salvá-las antes de fechar a janela?</translation>
         <extracomment>File menu: writes the cards in use to a deck file the players name.</extracomment>
         <translation>Salvar baralho &amp;como…</translation>
     </message>
+    <message>
+        <source>&amp;Pass This Card</source>
+        <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
+        <translation>&amp;Passar esta carta</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <extracomment>Card Set menu: the submenu of the deck&apos;s levels, such as gentle, warm and hot.</extracomment>
+        <translation>&amp;Níveis</translation>
+    </message>
+    <message>
+        <source>&amp;Warm Up Slowly</source>
+        <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
+        <translation>&amp;Aquecer aos poucos</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
+        <translation>Nível: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -713,6 +750,21 @@ Salvá-las antes de fechar a janela?</translation>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
         <translation>Parabéns, vocês compartilharam as dez cartas!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
+        <translation>
+            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
+        <translation>
+            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

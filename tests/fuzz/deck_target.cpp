@@ -6,6 +6,8 @@
 
 #include "game/deck_format.h"
 
+#include <algorithm>
+
 
 using namespace velarine;
 using velarine::fuzzing::promise;
@@ -43,6 +45,18 @@ void checkLimits(const DeckFile &deck)
         checkCardText(card.text);
         promise(card.seconds == 0 || (card.seconds >= shortestTime && card.seconds <= longestTime),
                 "a timed card's time is 0:05 to 59:59");
+        promise(card.level >= 0 && card.level <= deck.levels.size(), "a card's level is one of the deck's, or none");
+    }
+    promise(deck.levels.size() <= mostLevels, "a deck has at most 8 levels");
+    for (qsizetype level = 0; level < deck.levels.size(); ++level) {
+        const QString &name = deck.levels[level];
+        promise(!name.isEmpty() && name == name.simplified(), "a level's name is not blank, and its blanks are single");
+        promise(showable(name) && name.toUcs4().size() <= levelNameCharacters, "a level's name is short and showable");
+        promise(std::any_of(deck.gameCards.begin(), deck.gameCards.end(),
+                            [&](const GameCard &card) { return card.level == level + 1; }),
+                "every level holds a card");
+        for (qsizetype earlier = 0; earlier < level; ++earlier)
+            promise(deck.levels[earlier].compare(name, Qt::CaseInsensitive) != 0, "no level is named twice");
     }
     for (const QString &card : deck.suggestionCards)
         checkCardText(card);

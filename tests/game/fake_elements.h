@@ -28,6 +28,8 @@ public:
     int remainingMs(Timer timer) const;
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
+    void setPassCardAvailable(bool available) override { passCardAvailable = available; }
+    void setLevels(const QStringList &names) override { levels = names; }
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override { sounds << sound; }
 
@@ -47,6 +49,8 @@ public:
     QList<Sound> sounds;
     QString caption;
     bool choosePlayerAvailable = true;
+    bool passCardAvailable = true; // as the menu item is created
+    QStringList levels;
     Rgb timerPanelColour = navy;
 
 private:

@@ -57,7 +57,8 @@ QString cardSetItemCode(CardSetItem item)
 QString moveCode(Move move)
 {
     constexpr const char *names[] = {"heart", "suggestionHeart", "shuffle", "startTimer", "newGame", "info",
-                                     "instructions", "about", "cardSetMenu", "names", "resize", "wait"};
+                                     "instructions", "about", "cardSetMenu", "names", "resize", "wait", "pass",
+                                     "level"};
     return QStringLiteral("Move::") + QLatin1String(names[static_cast<int>(move)]);
 }
 
@@ -77,6 +78,7 @@ QString describe(const Event &event)
             clicks << QStringLiteral("{%1, %2}").arg(nameCode(typed.first), nameCode(typed.second));
         return QStringLiteral("Event::namesDialog({%1}%2)").arg(clicks.join(QStringLiteral(", ")), message);
     }
+    case Move::level: return QStringLiteral("Event::levelItem(%1)").arg(event.level);
     default: return QStringLiteral("Event::of(%1%2)").arg(moveCode(event.move), message);
     }
 }
@@ -189,6 +191,7 @@ QList<Event> randomEvents(quint64 seed, int count)
         {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},
         {Move::newGame, 2}, {Move::info, 1},           {Move::instructions, 2}, {Move::about, 2},
         {Move::cardSetMenu, 6}, {Move::names, 3},      {Move::resize, 3},   {Move::wait, 30},
+        {Move::pass, 2}, {Move::level, 2},
     };
     int totalWeight = 0;
     for (const Weighted &w : moves)
@@ -211,6 +214,7 @@ QList<Event> randomEvents(quint64 seed, int count)
         case Move::cardSetMenu: events << Event::cardSet(CardSetItem(dice.below(3))); break;
         case Move::resize: events << dice.resize(); break;
         case Move::names: events << dice.namesDialog(); break;
+        case Move::level: events << Event::levelItem(dice.below(4)); break;
         default: events << Event::of(move, dice.messageMs()); break;
         }
         // Players who start a countdown often let it run to its end.
@@ -228,10 +232,14 @@ QList<Event> randomGames(quint64 seed, int games)
     for (int game = 0; game < games; ++game) {
         if (dice.below(3) == 0)
             events << dice.namesDialog();
+        if (dice.below(3) == 0)
+            events << Event::levelItem(dice.below(4));
         events << Event::of(Move::shuffle);
         for (int card = 1; card <= cardCount; ++card) {
             events << Event::of(Move::heart);
             pause();
+            if (dice.below(8) == 0)
+                events << Event::of(Move::pass, dice.messageMs()); // the last card's pass may end the game
             if (dice.below(4) == 0)
                 events << Event::of(Move::startTimer) << dice.waitForTheAlarm();
             switch (dice.below(20)) {
@@ -294,16 +302,27 @@ int countShown(const Table &table, std::initializer_list<Element> elements)
     return int(std::count_if(elements.begin(), elements.end(), [&](Element e) { return table.shown(e); }));
 }
 
+// Ten different cards of the pool: the built-in ten once each, or ten of an
+// own deck's.
 bool deckHoldsEachCardOnce(const GameState &state)
 {
-    std::array<bool, cardCount + 1> seen{};
+    QList<bool> seen(state.pool.size() + 1, false);
     for (int position = 1; position <= cardCount; ++position) {
         const int card = state.deal[position];
-        if (card < 1 || card > cardCount || seen[card])
+        if (card < 1 || card > state.pool.size() || seen[card])
             return false;
         seen[card] = true;
     }
     return true;
+}
+
+// Every card a deal plays is of a level chosen when it was dealt, or of no level.
+bool dealtFromChosenLevels(const GameState &state)
+{
+    return std::all_of(state.deal.begin() + 1, state.deal.begin() + 1 + state.dealSize, [&](qint16 card) {
+        const int level = state.pool.card(card).level;
+        return level == 0 || state.levelsDealt.value(level - 1);
+    });
 }
 
 // Minutes as a plain number (a card runs at most three), seconds as two
@@ -398,7 +417,7 @@ void Rules::count(const Event &event, const Table &table)
     const qint16 num = table.state().nextPosition;
     const bool ranOut = table.state().countdown.secondsLeft < 0;
     const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
-    reached.decksFinished += num == cardCount + 1 && m_lastNum == cardCount;
+    reached.decksFinished += num == cardCount + 1 && m_lastNum >= 2 && m_lastNum <= cardCount; // a pass may shorten a deal
     reached.countdownsRunOut += ranOut && !m_ranOut;
     reached.namesShown += event.move == Move::names && table.shown(E::turnLabel);
     reached.suggestionVisits += !gameCards && m_wasGameCards;
@@ -436,10 +455,22 @@ QString Rules::brokenRule(const Event &event, const Table &table)
     };
     holds(s.nextPosition == 0 || (s.nextPosition >= 2 && s.nextPosition <= cardCount + 1), "num is 0 or 2 to 11") &&
         holds(s.deal[1] == 0 ? s.nextPosition == 0 : deckHoldsEachCardOnce(s),
-              "a dealt deck holds the cards 1 to 10 once each, and no card is drawn from an undealt one") &&
+              "a dealt deck holds ten different cards of the pool, and no card is drawn from an undealt one") &&
+        holds(s.deal[1] == 0 || dealtFromChosenLevels(s),
+              "a dealt card is of a level chosen for its deal, or of no level") &&
         holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(!gameCards || s.nextPosition < 2 || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
+        holds(s.dealSize >= 0 && s.dealSize <= cardCount, "a game has at most ten cards") &&
+        holds(std::none_of(s.deal.begin() + 1, s.deal.begin() + 1 + s.dealSize,
+                           [&](qint16 card) { return s.passedCards.contains(card); }),
+              "a passed card does not come back in its game") &&
+        // From the second card on: the first card keeps the name the dialog or the shuffle left.
+        holds(!gameCards || !s.cardPassable() || s.positionOnShow() < 2 || !table.shown(E::turnLabel)
+                  || table.text(E::turnLabel)
+                         == (s.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
+              "the turn label names the player whose card is on show") &&
+        holds(!gameCards || s.nextPosition < 2 || (s.closingShown && !s.gameCardInPanel)
+                  || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
               "with the game cards showing, the last card revealed stays on show until the next deal") &&
         holds(modelAgreesWithWindow(table, gameCards),
               "the model and the window agree on the card set, the pressed heart, the card in the panel and the "

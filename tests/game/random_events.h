@@ -37,6 +37,8 @@ enum class Move {
     names,       // "&Choose Player Names": the dialog, its "Ok" clicks, then its title bar
     resize,      // the window's size changes
     wait,        // time passes, and every timer that falls due ticks
+    pass,        // "Pass This Card", while it can be chosen
+    level,       // an item of the Levels submenu, while the deck has levels: a level's, or "Warm Up Slowly"
 };
 
 enum class CardSetItem { none, suggestionCards, gameCards };
@@ -55,15 +57,17 @@ struct Event {
     CardSetItem item = CardSetItem::none;
     QSize size;                 // resize: the window's new size in pixels
     QList<TypedNames> okClicks; // names: the clicks on "Ok" until one is taken
+    int level = 0;              // level: the level's item, from 1; 0 for "Warm Up Slowly"
 
-    static Event of(Move move, int messageMs = 0) { return {move, 0, messageMs, {}, {}, {}}; }
-    static Event waitFor(int ms) { return {Move::wait, ms, 0, {}, {}, {}}; }
-    static Event cardSet(CardSetItem item) { return {Move::cardSetMenu, 0, 0, item, {}, {}}; }
-    static Event resizeTo(QSize size) { return {Move::resize, 0, 0, {}, size, {}}; }
+    static Event of(Move move, int messageMs = 0) { return {move, 0, messageMs, {}, {}, {}, 0}; }
+    static Event waitFor(int ms) { return {Move::wait, ms, 0, {}, {}, {}, 0}; }
+    static Event cardSet(CardSetItem item) { return {Move::cardSetMenu, 0, 0, item, {}, {}, 0}; }
+    static Event resizeTo(QSize size) { return {Move::resize, 0, 0, {}, size, {}, 0}; }
     static Event namesDialog(const QList<TypedNames> &okClicks, int messageMs = 0)
     {
-        return {Move::names, 0, messageMs, {}, {}, okClicks};
+        return {Move::names, 0, messageMs, {}, {}, okClicks, 0};
     }
+    static Event levelItem(int level) { return {Move::level, 0, 0, {}, {}, {}, level}; }
 };
 
 QString describe(const Event &event);
@@ -83,7 +87,8 @@ QSize restoredWindowSize();
 // (the press animation) up to minutes (a whole countdown and its alarm).
 QList<Event> randomEvents(quint64 seed, int count);
 
-// Whole games: names now and then, a shuffle, the ten cards with the press
+// Whole games: names now and then, a level or Warm Up Slowly switched now and
+// then, a shuffle, the ten cards with the press
 // animation let to end, countdowns run out, help and suggestion cards between
 // cards, the closing click, and now and then New Game.
 QList<Event> randomGames(quint64 seed, int games);

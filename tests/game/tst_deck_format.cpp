@@ -46,6 +46,33 @@ DeckFile nineAnd(GameCard tenth)
     return {cards, {}};
 }
 
+// Cards "Card from" to "Card to", of one level (0: none).
+QList<GameCard> levelCards(int from, int to, int level)
+{
+    QList<GameCard> cards;
+    for (int card = from; card <= to; ++card)
+        cards << GameCard{QStringLiteral("Card %1").arg(card), 0, level};
+    return cards;
+}
+
+// The lines of those cards.
+QByteArray levelLines(int from, int to)
+{
+    QByteArray lines;
+    for (int card = from; card <= to; ++card)
+        lines += "Card " + QByteArray::number(card) + '\n';
+    return lines;
+}
+
+// A level header for each name, each with one card.
+QByteArray levelsNamed(const QList<QByteArray> &names)
+{
+    QByteArray file = numberedCards(10);
+    for (const QByteArray &name : names)
+        file += "[game cards: " + name + "]\nA card of " + name + '\n';
+    return file;
+}
+
 } // namespace
 
 class TestDeckFormat : public QObject {
@@ -108,6 +135,41 @@ private slots:
             << "Card 1\n" + numberedCards(10) << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 0}} + numberedGameCards(10), {}};
         QTest::newRow("the same text, one of them timed")
             << tenthLine("Card 3 {1:00}") << nineAnd({QStringLiteral("Card 3"), 60});
+        // A tab keeps the length of "game cards": no shortcut by length may refuse it.
+        QTest::newRow("a tab between a section's words") << "[game\tcards]\n" + numberedCards(10) << ten;
+        QTest::newRow("a suggestion of exactly 500 characters")
+            << "[suggestion cards]\nIdea\n" + QByteArray(500, 'a')
+            << DeckFile{{}, {QStringLiteral("Idea"), QString(500, QLatin1Char('a'))}};
+        QTest::newRow("two byte-order marks after a blank")
+            << numberedCards(9) + " \xEF\xBB\xBF\xEF\xBB\xBFHug\n" << nineAnd({QStringLiteral("Hug"), 0});
+        QTest::newRow("levels in the file's order")
+            << "[game cards: gentle]\n" + levelLines(1, 5) + "[game cards: warm]\n" + levelLines(6, 10)
+            << DeckFile{levelCards(1, 5, 1) + levelCards(6, 10, 2), {}, {QStringLiteral("gentle"), QStringLiteral("warm")}};
+        QTest::newRow("cards of no level before and after levels")
+            << "Card 1\n[game cards: hot]\n" + levelLines(2, 4) + "[game cards]\n" + levelLines(5, 10)
+            << DeckFile{levelCards(1, 1, 0) + levelCards(2, 4, 1) + levelCards(5, 10, 0), {}, {QStringLiteral("hot")}};
+        QTest::newRow("blanks and tabs around and between a level's words")
+            << "  [ Game\tcards :  very \t hot ]  \n" + levelLines(1, 10)
+            << DeckFile{levelCards(1, 10, 1), {}, {QStringLiteral("very hot")}};
+        QTest::newRow("a level's name with a colon, brackets and an ampersand")
+            << "[game cards: R&B: after [dark]]\n" + levelLines(1, 10)
+            << DeckFile{levelCards(1, 10, 1), {}, {QStringLiteral("R&B: after [dark]")}};
+        QTest::newRow("a level between suggestions, timed cards in it")
+            << "[suggestion cards]\nIdea 1\n[game cards: slow]\nCard 1 {1:00}\n" + levelLines(2, 10)
+                   + "[suggestion cards]\nIdea 2\n"
+            << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 60, 1}} + levelCards(2, 10, 1), numberedSuggestions(2),
+                        {QStringLiteral("slow")}};
+        QTest::newRow("eight levels, a name of 30 characters")
+            << levelsNamed({"1", "2", "3", "4", "5", "6", "7", QByteArray(30, 'x')})
+            << [] {
+                   DeckFile deck{levelCards(1, 10, 0), {}, {}};
+                   for (const char *name : {"1", "2", "3", "4", "5", "6", "7", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}) {
+                       deck.levels << QString::fromLatin1(name);
+                       deck.gameCards << GameCard{QStringLiteral("A card of ") + QLatin1String(name), 0,
+                                                  static_cast<int>(deck.levels.size())};
+                   }
+                   return deck;
+               }();
         QTest::newRow("1000 game cards and 1000 suggestions")
             << numberedCards(1000) + "[suggestion cards]\n" + numberedCards(1000, "Idea")
             << DeckFile{numberedGameCards(1000), numberedSuggestions(1000)};
@@ -149,6 +211,7 @@ private slots:
         QTest::newRow("{60:00}: too long") << tenthLine("Kiss {60:00}") << 10 << "{60:00} is too long";
         QTest::newRow("{1:60}") << tenthLine("Kiss {1:60}") << 10 << "{1:60} has more than 59 seconds";
         QTest::newRow("{3:5}") << tenthLine("Kiss {3:5}") << 10 << "{3:5}, which is not a time";
+        QTest::newRow("{3:005}") << tenthLine("Kiss {3:005}") << 10 << "{3:005}, which is not a time";
         QTest::newRow("{-1:00}") << tenthLine("Kiss {-1:00}") << 10 << "{-1:00}, which is not a time";
         QTest::newRow("{abc}") << tenthLine("Kiss {abc}") << 10 << "{abc}, which is not a time";
         QTest::newRow("{100:00}") << tenthLine("Kiss {100:00}") << 10 << "which is not a time";
@@ -173,6 +236,23 @@ private slots:
         QTest::newRow("an unknown section with a control character") << numberedCards(10) + "[bonus\x1B[2J cards]\n" << 11
                                                                      << "control character (U+001B)";
         QTest::newRow("an unknown section with a carriage return") << QByteArray("[t\rJ]\n") << 1 << "carriage return";
+        QTest::newRow("a level without a name") << "[game cards:]\n" + numberedCards(10) << 1 << "the level has no name";
+        QTest::newRow("a level named only by blanks") << numberedCards(10) + "[game cards: \t ]\nCard" << 11
+                                                      << "the level has no name";
+        QTest::newRow("a level given twice, in another case")
+            << "[game cards: Warm]\n" + numberedCards(10) + "[game cards]\nCard\n[game cards:  warm ]\nCard\n" << 14
+            << "the level warm is given twice";
+        QTest::newRow("nine levels") << levelsNamed({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) << 27
+                                     << "a deck has at most 8 levels";
+        QTest::newRow("a name of 31 characters") << levelsNamed({QByteArray(31, 'x')}) << 11
+                                                 << "the level's name has 31 characters; a name has at most 30";
+        QTest::newRow("a level without cards, then a section")
+            << numberedCards(10) + "[game cards: gentle]\n# soon\n[suggestion cards]\nIdea 1\nIdea 2\n" << 13
+            << "the level gentle has no cards";
+        QTest::newRow("a level without cards at the end") << numberedCards(10) + "[game cards: hot]\n\n" << 11
+                                                          << "the level hot has no cards";
+        QTest::newRow("a level's name with a control character") << QByteArray("[game cards: a\x01 b]\n") << 1
+                                                                 << "control character (U+0001)";
         QTest::newRow("the first problem counts") << tenthLine("Kiss {abc}") + "\xC3\x28\n" << 10 << "{abc}";
         QTest::newRow("over 1 MiB") << QByteArray(deckLimits::fileBytes + 1, '#') << 0 << "larger than 1 MiB";
     }

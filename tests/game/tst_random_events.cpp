@@ -32,8 +32,11 @@ public:
 // names dialog's "Ok", and the layout pass of a window the events resize.
 class GameOnTable final : public Table {
 public:
-    GameOnTable()
+    // With a deck, its cards come at the next shuffle, as a deck opened at start-up.
+    explicit GameOnTable(const std::optional<DeckFile> &deck = std::nullopt)
     {
+        if (deck)
+            m_table.handlers.useDeck(*deck);
         // Timers go on ticking while a message box waits for its answer.
         const auto messageOpen = [this] { m_table.elements.advance(m_messageMs); };
         m_table.elements.whileMessageShows = messageOpen;
@@ -82,6 +85,11 @@ public:
             m_layout.centreElements(m_window.width(), m_window.height());
             break;
         case Move::wait: elements.advance(event.ms); break;
+        case Move::pass:
+            if (elements.passCardAvailable)
+                handlers.onPassCardChosen();
+            break;
+        case Move::level: chooseLevelItem(event.level); break;
         }
         elements.messages.clear();
         elements.sounds.clear();
@@ -111,6 +119,20 @@ public:
 private:
     static QSizeF loaded() { return QSizeF(restoredWindowSize()) * twipsPerPixel; }
 
+    // The Levels submenu shows only with a deck of levels; a checkable item
+    // changes its check at each choice.
+    void chooseLevelItem(int level)
+    {
+        const FakeElements &elements = m_table.elements;
+        const GameState &state = m_table.state;
+        if (elements.levels.isEmpty())
+            return;
+        if (level == 0)
+            m_table.handlers.onWarmUpChosen(!state.warmUp);
+        else if (level <= elements.levels.size())
+            m_table.handlers.onLevelChosen(level, !state.levelsChosen.value(level - 1));
+    }
+
     // Each click on "Ok" finds what was pasted into the boxes, as the boxes
     // keep it; the dialog's title bar closes it after a refused click.
     void enterNames(const QList<TypedNames> &okClicks)
@@ -135,6 +157,24 @@ private:
 };
 
 std::unique_ptr<Table> newGameOnTable() { return std::make_unique<GameOnTable>(); }
+
+// An own deck in three levels, with two cards of no level and a timed card in
+// two of the levels: sixteen cards, so that one level left out leaves enough
+// for a game and two left out do not.
+DeckFile deckInLevels()
+{
+    DeckFile deck;
+    deck.levels = QStringList{QStringLiteral("gentle"), QStringLiteral("warm"), QStringLiteral("hot")};
+    const int cardsOfLevel[] = {2, 5, 5, 4}; // no level, then the three levels
+    for (int level = 0; level <= 3; ++level) {
+        for (int card = 1; card <= cardsOfLevel[level]; ++card)
+            deck.gameCards << GameCard{QStringLiteral("Level %1, card %2").arg(level).arg(card),
+                                       card == 1 && (level == 1 || level == 2) ? 30 : 0, level};
+    }
+    return deck;
+}
+
+std::unique_ptr<Table> newGameOnTableWithLevels() { return std::make_unique<GameOnTable>(deckInLevels()); }
 
 // A million events a run from the fixed seeds, and a fresh seed: a second
 // or two, some more under the sanitizers.
@@ -180,6 +220,43 @@ private slots:
             if (!failure.isEmpty())
                 QFAIL(qPrintable(failure));
         }
+    }
+
+    // An own deck of levels: levels and Warm Up Slowly switched at random
+    // between passes and whole games; no card comes twice in a game, each is
+    // of a level chosen for its deal or of none, a game has at most ten, and
+    // the turn label names the player whose card is on show.
+    void theRulesHoldUnderRandomEventsWithLevels_data()
+    {
+        QTest::addColumn<QList<quint64>>("seeds");
+        QTest::addColumn<bool>("wholeGames");
+        if (const std::optional<quint64> replayed = replayedSeed()) {
+            QTest::addRow("seed %llu, replayed as random events", *replayed) << QList<quint64>{*replayed} << false;
+            QTest::addRow("seed %llu, replayed as whole games", *replayed) << QList<quint64>{*replayed} << true;
+            return;
+        }
+        for (const quint64 seed : fixedSeeds) {
+            QList<quint64> seeds;
+            for (int sequence = 0; sequence < 20; ++sequence)
+                seeds << sequenceSeed(seed, sequence);
+            QTest::addRow("seed %llu, random events", seed) << seeds << false;
+            QTest::addRow("seed %llu, whole games", seed) << seeds << true;
+        }
+    }
+
+    void theRulesHoldUnderRandomEventsWithLevels()
+    {
+        QFETCH(QList<quint64>, seeds);
+        QFETCH(bool, wholeGames);
+        Rules::Reached reached;
+        for (const quint64 seed : seeds) {
+            const QList<Event> events = wholeGames ? randomGames(seed, 20) : randomEvents(seed, eventsPerSequence);
+            const Played played = playChecked(newGameOnTableWithLevels, events);
+            if (played.failure)
+                QFAIL(qPrintable(failureReport(seed, newGameOnTableWithLevels, events, *played.failure)));
+            reached += played.reached;
+        }
+        QVERIFY2(reached.decksFinished > 0, "games with levels were played to their end");
     }
 
     // Random events that never finished a deck or ran out a countdown would

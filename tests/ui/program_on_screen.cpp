@@ -109,8 +109,27 @@ void ProgramOnScreen::play(const Event &event)
         break;
     case Move::resize: m_window->resize(event.size); break;
     case Move::wait: m_clock->advance(event.ms); break;
+    case Move::pass:
+        if (action("mnuPassCard")->isEnabled())
+            action("mnuPassCard")->trigger();
+        break;
+    case Move::level: chooseFromLevelsMenu(event.level); break;
     }
     m_clock->sync();
+}
+
+// An item of the Levels submenu, as a player finds it: only while the deck
+// has levels, and only an item the submenu holds.
+void ProgramOnScreen::chooseFromLevelsMenu(int level)
+{
+    const auto *levels = m_window->findChild<QMenu *>(QStringLiteral("mnuLevels"));
+    if (!levels->menuAction()->isVisible())
+        return;
+    const QString name = level == 0 ? QStringLiteral("mnuWarmUp") : QStringLiteral("mnuLevel%1").arg(level);
+    for (QAction *item : levels->actions()) {
+        if (item->objectName() == name)
+            item->trigger();
+    }
 }
 
 // A heart's button stays on show under its pressed picture: the player sees the pressed picture alone.

@@ -66,6 +66,7 @@ private:
     QAction *action(const char *name) const;
     bool clickIfShown(Element element);
     void chooseFromCardSetMenu(CardSetItem item);
+    void chooseFromLevelsMenu(int level);
     void enterNames(const QList<TypedNames> &okClicks);
 
     PlayerNames m_names;

@@ -3,7 +3,9 @@
 #include "main_window_fixture.h"
 
 #include "app/application.h"
+#include "game/deck_format.h"
 #include "game/suggestion_texts.h"
+#include "tests/game/deck_lines.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QAccessible>
+#include <QKeySequence>
+#include <QMetaEnum>
 #include <QTest>
 
 using namespace velarine;
@@ -108,6 +113,103 @@ private slots:
         QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());
         QVERIFY(!w.element(QStringLiteral("imgSuggest1"))->isVisible());
         QCOMPARE(w.state().nextPosition, 2);
+    }
+
+    // Every way to pass ends in the same handler: the same player gets the
+    // deal's next card (the built-in ten are all dealt).
+    void passThisCard_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"menu by mouse", "menu by keyboard", "key", "screen reader"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+
+    void passThisCard()
+    {
+        QFETCH(QString, way);
+        Window w;
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        auto *pass = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"));
+        QVERIFY(pass && !pass->isEnabled());
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        w.click(QStringLiteral("imgButton1"));
+        QTRY_VERIFY(!w.state().heartPressed);
+        QVERIFY(pass->isEnabled());
+        const QString second = w.state().pool[w.state().deal[2]];
+        QCOMPARE(cardText(w), second);
+
+        if (way == QLatin1String("key")) {
+            QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (way == QLatin1String("screen reader")) {
+            QAccessibleActionInterface *heart =
+                QAccessible::queryAccessibleInterface(w.element(QStringLiteral("imgButton1")))->actionInterface();
+            QVERIFY(heart);
+            QCOMPARE(heart->actionNames(),
+                     (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Pass This Card")}));
+            heart->doAction(QStringLiteral("Pass This Card"));
+        } else {
+            const bool byKeyboard = way == QLatin1String("menu by keyboard");
+            QMenu *menu = openCardSetMenu(w, byKeyboard);
+            QVERIFY(menu);
+            choose(menu, QStringLiteral("mnuPassCard"), byKeyboard);
+        }
+        QTRY_COMPARE(w.state().dealSize, cardCount - 1); // a screen reader's action comes after its answer
+        QCOMPARE(cardText(w), w.state().pool[w.state().deal[2]]);
+        QVERIFY(cardText(w) != second);
+        QCOMPARE(w.state().nextPosition, 3);
+        QVERIFY(!w.state().heartPressed);
+    }
+
+    // Hidden for the built-in cards; with a deck of levels, one checked item
+    // per level, the players' names kept as text, and "Warm Up Slowly".
+    void theLevelsSubmenuFollowsTheDeck()
+    {
+        Window w;
+        auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        QVERIFY(levels && !levels->menuAction()->isVisible());
+        QCOMPARE(levels->menuAction()->text(), QStringLiteral("&Levels"));
+
+        QByteArray file;
+        for (const char *name : {"gentle", "R&B", "hot"})
+            file += QByteArray("[game cards: ") + name + "]\n" + numberedLines(name, 4);
+        const DeckParse parsed = parseDeck(file);
+        QVERIFY(std::holds_alternative<DeckFile>(parsed));
+        w.handlers().useDeck(std::get<DeckFile>(parsed));
+        QVERIFY(levels->menuAction()->isVisible());
+        QStringList items;
+        for (QAction *item : levels->actions()) {
+            if (item->isSeparator())
+                continue;
+            items << item->objectName() + QLatin1Char('=') + item->text();
+            QVERIFY(item->isCheckable());
+            QCOMPARE(item->isChecked(), item->objectName() != QLatin1String("mnuWarmUp"));
+        }
+        QCOMPARE(items, (QStringList{"mnuLevel1=Level: gentle", "mnuLevel2=Level: R&&B", "mnuLevel3=Level: hot",
+                                     "mnuWarmUp=&Warm Up Slowly"}));
+
+        levels->findChild<QAction *>(QStringLiteral("mnuLevel2"))->trigger();
+        QCOMPARE(w.state().levelsChosen, (QList<bool>{true, false, true}));
+        levels->findChild<QAction *>(QStringLiteral("mnuWarmUp"))->trigger();
+        QVERIFY(w.state().warmUp);
+
+        w.handlers().useDeck(std::get<DeckFile>(parseDeck(numberedLines("Card", 10))));
+        QVERIFY(!levels->menuAction()->isVisible());
+        QCOMPARE(levels->actions().size(), 2); // the separator and "Warm Up Slowly"
+    }
+
+    // The pass's key means nothing else on any platform Qt knows.
+    void thePassKeyIsNoStandardShortcut()
+    {
+        Window w;
+        const QKeySequence passKey = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"))->shortcut();
+        QVERIFY(!passKey.isEmpty());
+        const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < standardKeys.keyCount(); ++i) {
+            const auto key = static_cast<QKeySequence::StandardKey>(standardKeys.value(i));
+            QVERIFY2(!QKeySequence::keyBindings(key).contains(passKey), standardKeys.key(i));
+        }
     }
 
     // Read at once, without scrolling, in the card panel's bold face, in

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,6 +183,31 @@ private slots:
         QCOMPARE(w.state().pool.size(), 10);
     }
 
+    // Levels written in the editor come to the Levels submenu, and the editor
+    // opened again shows them as they were written.
+    void levelsWrittenInTheEditorStay()
+    {
+        Window w;
+        DeckEditor *editor = openEditor(w);
+        const QByteArray written = "[game cards: gentle]\n" + numberedLines("Gentle", 5) + "[game cards: hot]\n"
+                                   + numberedLines("Hot", 5) + "[game cards]\nAlways\n[suggestion cards]\nA walk\nA song\n";
+        textOf(editor)->setPlainText(QString::fromUtf8(written));
+        QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
+        buttonOf(editor, "cmdUseCards")->click();
+
+        QVERIFY(w.state().nextPool.has_value());
+        QCOMPARE(w.state().nextPool->levels(), (QStringList{QStringLiteral("gentle"), QStringLiteral("hot")}));
+        QCOMPARE(w.state().nextPool->card(6).level, 2);
+        const auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        QVERIFY(levels->menuAction()->isVisible());
+        QVERIFY(levels->findChild<QAction *>(QStringLiteral("mnuLevel2")));
+        {
+            QuestionAnswerer question{QMessageBox::Discard}; // no file holds them: it may ask
+            editor->close();
+        }
+        QCOMPARE(openEditor(w)->deckText(), written);
+    }
+
     // Closing with changes no file holds asks; Cancel keeps the window and
     // its text, Discard closes it, Save closes it once the file is written.
     void unsavedChangesAreAskedAbout_data()
@@ -249,8 +275,8 @@ private slots:
         QVERIFY(w.window.isVisible());
     }
 
-    // Section headers, comments and times each in their own look; the cards
-    // and a suggestion card's braces as they are.
+    // Section headers (a level's too), comments and times each in their own
+    // look; the cards and a suggestion card's braces as they are.
     void highlightingTellsTheLinesApart_data()
     {
         QTest::addColumn<int>("line");
@@ -262,6 +288,8 @@ private slots:
         QTest::newRow("a card") << 2 << 0 << 0 << "";
         QTest::newRow("a time") << 3 << 5 << 6 << "coloured";
         QTest::newRow("a suggestion card's braces") << 5 << 0 << 0 << "";
+        QTest::newRow("a level's header") << 6 << 0 << 18 << "bold";
+        QTest::newRow("a time under a level's header") << 7 << 4 << 6 << "coloured";
     }
 
     void highlightingTellsTheLinesApart()
@@ -273,7 +301,8 @@ private slots:
         Window w;
         DeckEditor *editor = openEditor(w);
         textOf(editor)->setPlainText(
-            QStringLiteral("# comment\n[game cards]\nKiss\nHold {3:00}\n[suggestion cards]\nA walk {1:00}\n"));
+            QStringLiteral("# comment\n[game cards]\nKiss\nHold {3:00}\n[suggestion cards]\nA walk {1:00}\n"
+                           "[game cards: warm]\nHug {0:30}\n"));
         const QTextBlock block = textOf(editor)->document()->findBlockByNumber(line);
         const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
         if (look.isEmpty()) {

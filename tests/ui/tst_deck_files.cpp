@@ -48,6 +48,9 @@ QByteArray contents(const QString &path)
 }
 
 const QByteArray oldDeck = "# our first cards\n" + numberedLines("Old", 10);
+const QByteArray inLevels = "# ours in two levels\n[game cards: gentle]\n" + numberedLines("Gentle", 6)
+                            + "[game cards: warm]\n" + numberedLines("Warm", 6) + "[game cards]\nAlways\n";
+const QByteArray inLevelsWithIdeas = inLevels + "[suggestion cards]\nA walk\nA song\n";
 const QByteArray ours = "# twelve of ours\n" + numberedLines("Ours", 12) + "\n[suggestion cards]\n# two ideas\nA walk\nA song\n";
 
 } // namespace
@@ -64,6 +67,8 @@ private slots:
         QVERIFY(m_folder.write(QStringLiteral("bad.txt"), numberedLines("Ours", 12) + "Kiss {0:04}\n"));
         QVERIFY(m_folder.write(QStringLiteral("empty.velarine"), "# nothing yet\n"));
         QVERIFY(m_folder.write(QStringLiteral("ideas.velarine"), "[suggestion cards]\nA walk\nA song\n"));
+        QVERIFY(m_folder.write(QStringLiteral("levels.velarine"), inLevels));
+        QVERIFY(m_folder.write(QStringLiteral("levels and ideas.velarine"), inLevelsWithIdeas));
     }
 
     // Open Deck comes first in the File menu, with the key every program
@@ -154,6 +159,11 @@ private slots:
             << "ours.velarine" << ours;
         QTest::newRow("own suggestions beside the built-in game cards")
             << "ideas.velarine" << writeDeck({builtInGameCards(), {"A walk", "A song"}});
+        QTest::newRow("an own deck in levels, as its file is") << "levels and ideas.velarine" << inLevelsWithIdeas;
+        DeckFile levelsBesideBuiltIns = std::get<DeckFile>(parseDeck(inLevels));
+        levelsBesideBuiltIns.suggestionCards = builtInSuggestions();
+        QTest::newRow("own levels beside the built-in suggestions, each level under its header")
+            << "levels.velarine" << writeDeck(levelsBesideBuiltIns);
     }
 
     void saveDeckAsWritesTheDeckInUse()

@@ -14,6 +14,23 @@
 using namespace velarine;
 using namespace velarine::testing;
 
+namespace {
+
+// The first block device of the machine, such as /dev/loop0; empty where there is none.
+QString blockDevice()
+{
+    const QStringList names = QDir(QStringLiteral("/dev")).entryList(QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        struct stat status {};
+        const QByteArray path = QFile::encodeName(QStringLiteral("/dev/") + name);
+        if (::stat(path.constData(), &status) == 0 && S_ISBLK(status.st_mode))
+            return QStringLiteral("/dev/") + name;
+    }
+    return {};
+}
+
+} // namespace
+
 class TestDeckReading : public QObject {
     Q_OBJECT
 
@@ -45,6 +62,9 @@ private slots:
         QTest::newRow("a named pipe") << "pipe.velarine" << 0 << "it is a named pipe, not a file";
         QTest::newRow("a link to a named pipe") << "link-to-pipe.velarine" << 0 << "it is a named pipe, not a file";
         QTest::newRow("/dev/zero") << "/dev/zero" << 0 << "it is a device, not a file";
+        // Refused by its kind before it is opened: opened, a block device reads as no regular file at all.
+        if (const QString disk = blockDevice(); !disk.isEmpty())
+            QTest::newRow("a block device") << disk << 0 << "it is a device, not a file";
         QTest::newRow("under a file") << "ours.velarine/deck" << 0 << "a part of its path is not a folder";
         QTest::newRow("over 1 MiB") << "large.velarine" << 0 << "the file is larger than 1 MiB";
         QTest::newRow("a broken line") << "bad.velarine" << 11

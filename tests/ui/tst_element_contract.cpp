@@ -5,7 +5,9 @@
 
 #include "tests/game/fake_elements.h"
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +32,9 @@ public:
     virtual qint64 now() const = 0;
     // Until the timer's next tick; -1 while it is off.
     virtual int remainingMs(Timer timer) const = 0;
+    virtual bool passCardAvailable() const = 0;
+    // The level names the Levels submenu lists, in its order; none while it is hidden.
+    virtual QStringList levels() const = 0;
 };
 
 class InMemory final : public Subject {
@@ -41,6 +46,8 @@ public:
     void wait(int ms) override { m_fake.advance(ms); }
     qint64 now() const override { return m_fake.now(); }
     int remainingMs(Timer timer) const override { return m_fake.remainingMs(timer); }
+    bool passCardAvailable() const override { return m_fake.passCardAvailable; }
+    QStringList levels() const override { return m_fake.levels; }
 
 private:
     FakeElements m_fake;
@@ -58,6 +65,29 @@ public:
     int remainingMs(Timer timer) const override
     {
         return m_window.window.findChild<QTimer *>(QLatin1String(timerName(timer)))->remainingTime();
+    }
+    bool passCardAvailable() const override
+    {
+        return m_window.window.findChild<QAction *>(QStringLiteral("mnuPassCard"))->isEnabled();
+    }
+    // Each level's item reads "Level: <name>", its name's & doubled so that it
+    // is no access key; a new level's item is checked, as the game assumes.
+    QStringList levels() const override
+    {
+        const auto *menu = m_window.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        if (!menu->menuAction()->isVisible())
+            return {};
+        QStringList names;
+        for (const QAction *item : menu->actions()) {
+            if (!item->data().isValid())
+                continue;
+            QString name = item->text();
+            if (!item->isChecked() || !name.startsWith(QLatin1String("Level: ")))
+                return {QStringLiteral("(an unchecked or unnamed item: %1)").arg(name)};
+            name.remove(0, 7);
+            names << name.replace(QLatin1String("&&"), QLatin1String("&"));
+        }
+        return names;
     }
 
 private:
@@ -151,6 +181,46 @@ private slots:
         }
         e.setCaption(text);
         QCOMPARE(subject->caption(), text);
+    }
+
+    // "Pass This Card" is available as the game says, and stays so until it says otherwise.
+    void passCardReadsBackAsWritten_data() { addImplementations(); }
+    void passCardReadsBackAsWritten()
+    {
+        QFETCH(QString, implementation);
+        const std::unique_ptr<Subject> subject = make(implementation);
+        for (const bool available : {false, true, true, false, false}) {
+            subject->elements().setPassCardAvailable(available);
+            QCOMPARE(subject->passCardAvailable(), available);
+        }
+    }
+
+    // The Levels submenu lists the deck's levels in its order, the players'
+    // own text as it is; a new deck's levels replace the old; a deck without
+    // levels hides it.
+    void levelsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("implementation");
+        QTest::addColumn<QList<QStringList>>("decks");
+        const QList<QStringList> decks{
+            {QStringLiteral("gentle"), QStringLiteral("warm"), QStringLiteral("hot")},
+            {QStringLiteral("Tom & Jerry"), QStringLiteral("<b>bold</b>"), QStringLiteral(u"Zoë 💕")},
+            {},
+            {QStringLiteral("only one")},
+        };
+        for (const char *implementation : {"in memory", "widgets"})
+            QTest::addRow("%s", implementation) << QString::fromLatin1(implementation) << decks;
+    }
+    void levelsReadBackAsWritten()
+    {
+        QFETCH(QString, implementation);
+        QFETCH(QList<QStringList>, decks);
+        const std::unique_ptr<Subject> subject = make(implementation);
+        QCOMPARE(subject->levels(), QStringList());
+        for (const QStringList &names : decks) {
+            subject->elements().setLevels(names);
+            QCOMPARE(subject->levels(), names);
+        }
     }
 
     void switchingOnARunningTimerKeepsItsPhase_data() { addImplementations(); }

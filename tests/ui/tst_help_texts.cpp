@@ -53,8 +53,13 @@ QSet<QString> namesInTheWindow(const MainWindow &window)
     };
     for (QAction *title : window.menuBar()->actions()) {
         add(title->text());
-        for (QAction *item : title->menu()->actions())
+        for (QAction *item : title->menu()->actions()) {
             add(item->text());
+            if (item->menu()) { // a submenu, such as Levels
+                for (QAction *subitem : item->menu()->actions())
+                    add(subitem->text());
+            }
+        }
     }
     for (QPushButton *button : window.findChildren<QPushButton *>())
         add(button->text());

@@ -55,13 +55,14 @@ private slots:
         }
         QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuOpenDeck",
                                                                  "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "mnuCardSetOwnItems", "mnuPassCard",
+                                                                    "mnuLevels"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
-        const QStringList ownItems{"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"};
+        const QStringList ownItems{"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards", "mnuPassCard", "mnuLevels"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
@@ -82,6 +83,13 @@ private slots:
         // The own items that have a standard key carry it.
         QCOMPARE(w.window.findChild<QAction *>("mnuOpenDeck")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(w.window.findChild<QAction *>("mnuPrintCards")->shortcut(), QKeySequence(QKeySequence::Print));
+        // Pass This Card has a key of its own, and nothing to pass before a game.
+        const auto *passCard = w.window.findChild<QAction *>("mnuPassCard");
+        QCOMPARE(passCard->text(), QStringLiteral("&Pass This Card"));
+        QVERIFY2(!passCard->isEnabled(), "no card to pass before a game");
+        QCOMPARE(passCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        // Levels shows only with a deck of levels.
+        QVERIFY(!w.window.findChild<QMenu *>("mnuLevels")->menuAction()->isVisible());
     }
 
     void elementsSitWhereTheLayoutPutsThem_data()

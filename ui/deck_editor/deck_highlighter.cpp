@@ -46,9 +46,11 @@ void DeckHighlighter::highlightBlock(const QString &text)
     if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
         setFormat(int(start), int(end - start), m_section);
         const QString name = line.sliced(1, line.size() - 2).toString().simplified();
+        // A level's header, [game cards: gentle], begins game cards too.
+        const QString kind = name.section(QLatin1Char(':'), 0, 0).simplified();
         if (name.compare(QLatin1String("suggestion cards"), Qt::CaseInsensitive) == 0)
             setCurrentBlockState(suggestionCards);
-        else if (name.compare(QLatin1String("game cards"), Qt::CaseInsensitive) == 0)
+        else if (kind.compare(QLatin1String("game cards"), Qt::CaseInsensitive) == 0)
             setCurrentBlockState(gameCards);
         return;
     }

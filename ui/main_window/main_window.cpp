@@ -66,7 +66,7 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_sound, *m_screenSaver),
+      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names)
 {
     setObjectName(QStringLiteral("Mainfrm"));
@@ -139,6 +139,15 @@ void MainWindow::connectEvents()
     connect(m_menu.cardSetMenu, &QMenu::aboutToShow, this, [this] { m_handlers.onCardSetMenuOpen(); });
     connect(m_menu.suggestionCards, &QAction::triggered, this, [this] { m_handlers.onSuggestionCardsChosen(); });
     connect(m_menu.gameCards, &QAction::triggered, this, [this] { m_handlers.onGameCardsChosen(); });
+    connect(m_menu.passCard, &QAction::triggered, this, [this] { m_handlers.onPassCardChosen(); });
+    connect(m_menu.levelsMenu, &QMenu::triggered, this, [this](QAction *item) {
+        if (item == m_menu.warmUp)
+            m_handlers.onWarmUpChosen(item->isChecked());
+        else if (item->data().isValid())
+            m_handlers.onLevelChosen(item->data().toInt(), item->isChecked());
+    });
+    // A screen reader finds the pass among the game heart's actions.
+    m_widgets.picture(Element::gameHeart)->addAction(m_menu.passCard);
     connect(m_menu.info, &QAction::triggered, this, [this] { m_windows.show(WindowName::splash); });
     connect(m_menu.instructions, &QAction::triggered, this, [this] { m_handlers.onInstructionsChosen(); });
     connect(m_menu.about, &QAction::triggered, this, [this] { m_handlers.onAboutChosen(); });

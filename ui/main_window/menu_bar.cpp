@@ -24,7 +24,63 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
     return added;
 }
 
+// Passes the card on show; with the Levels submenu, the program's own items
+// of the Card Set menu, after the described ones and apart from them.
+// Ctrl+Shift+P is no standard shortcut of any
+// platform Qt knows (Ctrl+P prints); the key stays the same in every language.
+QAction *passCardItem(QMenu *cardSet)
+{
+    cardSet->addSeparator()->setObjectName(QStringLiteral("mnuCardSetOwnItems"));
+    //: Card Set menu: the card on show goes without a word, and the same player gets another.
+    QAction *pass = item(cardSet, "mnuPassCard", QCoreApplication::translate("Mainfrm", "&Pass This Card"));
+    pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    return pass;
+}
+
+// The deck's own levels; hidden until a deck with levels comes.
+QMenu *levelsSubmenu(QMenu *cardSet)
+{
+    //: Card Set menu: the submenu of the deck's levels, such as gentle, warm and hot.
+    QMenu *levels = cardSet->addMenu(QCoreApplication::translate("Mainfrm", "&Levels"));
+    levels->setObjectName(QStringLiteral("mnuLevels"));
+    levels->menuAction()->setObjectName(QStringLiteral("mnuLevels"));
+    levels->menuAction()->setVisible(false);
+    levels->addSeparator();
+    return levels;
+}
+
+QAction *warmUpItem(QMenu *levels)
+{
+    //: Levels submenu: a game's cards come in the order of their levels, the first level's first.
+    QAction *warmUp = item(levels, "mnuWarmUp", QCoreApplication::translate("Mainfrm", "&Warm Up Slowly"));
+    warmUp->setCheckable(true);
+    return warmUp;
+}
+
 } // namespace
+
+void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
+{
+    for (QAction *action : levelsMenu.actions()) {
+        if (action->data().isValid()) {
+            levelsMenu.removeAction(action);
+            action->deleteLater();
+        }
+    }
+    QAction *before = levelsMenu.actions().value(0, &warmUp); // the separator above "Warm Up Slowly"
+    for (int level = 1; level <= names.size(); ++level) {
+        QString name = names[level - 1];
+        name.replace(QLatin1Char('&'), QLatin1String("&&")); // the players' own text, not an access key
+        //: Levels submenu: one level of the deck, %1 being the name the deck gives it, such as "gentle".
+        auto *action = new QAction(QCoreApplication::translate("Mainfrm", "Level: %1").arg(name), &levelsMenu);
+        action->setObjectName(QStringLiteral("mnuLevel%1").arg(level));
+        action->setCheckable(true);
+        action->setChecked(true);
+        action->setData(level);
+        levelsMenu.insertAction(before, action);
+    }
+    levelsMenu.menuAction()->setVisible(!names.isEmpty());
+}
 
 // Each title and item carries its access key (&); no two items of one menu,
 // nor two titles, share a key in any language.
@@ -52,6 +108,9 @@ MenuItems buildMenus(QMenuBar &menuBar)
         .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
         //: Card Set menu: back to the game's cards.
         .gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
+        .passCard = passCardItem(cardSet),
+        .levelsMenu = levelsSubmenu(cardSet),
+        .warmUp = warmUpItem(cardSet->findChild<QMenu *>(QStringLiteral("mnuLevels"))),
         //: Help menu: shows the title picture again.
         .info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
         //: Help menu: opens the instructions panel.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -20,11 +22,19 @@ struct MenuItems {
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
+    QAction *passCard; // after the described items, with its own key
+    QMenu *levelsMenu; // shown while the deck in use has levels
+    QAction *warmUp;   // "Warm Up Slowly", in the Levels submenu
     QAction *info;
     QAction *instructions;
     QAction *about;
 };
 
 MenuItems buildMenus(QMenuBar &menuBar);
+
+// Fills the Levels submenu with one checked item per level, before "Warm Up
+// Slowly", each holding its level's number (1 for the first) as data; with
+// no levels the submenu is hidden.
+void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names);
 
 } // namespace velarine

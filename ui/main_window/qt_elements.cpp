@@ -1,6 +1,7 @@
 #include "qt_elements.h"
 
 #include "accessible_elements.h"
+#include "menu_bar.h"
 
 #include "ui/message_box.h"
 #include "ui/screen_saver_inhibitor.h"
@@ -18,9 +19,9 @@
 namespace velarine {
 
 QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
-                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, SoundPlayer &sound,
+                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
                        ScreenSaverInhibitor &screenSaver)
-    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer),
+    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_passCard(passCard), m_levelsMenu(levelsMenu), m_warmUp(warmUp),
       m_sound(sound), m_screenSaver(screenSaver)
 {
 }
@@ -85,6 +86,16 @@ void QtElements::setCaption(const QString &caption)
 void QtElements::setChoosePlayerAvailable(bool available)
 {
     m_choosePlayer.setEnabled(available);
+}
+
+void QtElements::setPassCardAvailable(bool available)
+{
+    m_passCard.setEnabled(available);
+}
+
+void QtElements::setLevels(const QStringList &names)
+{
+    showLevels(m_levelsMenu, m_warmUp, names);
 }
 
 void QtElements::showMessage(const QString &text)

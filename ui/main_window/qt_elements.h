@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QTimer;
 class QWidget;
 
@@ -20,7 +21,7 @@ class SoundPlayer;
 class QtElements final : public Elements {
 public:
     QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-               QAction &choosePlayer, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
+               QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
     void setText(Element element, const QString &text) override;
@@ -28,6 +29,8 @@ public:
     void setTimerOn(Timer timer, bool on) override;
     void setCaption(const QString &caption) override;
     void setChoosePlayerAvailable(bool available) override;
+    void setPassCardAvailable(bool available) override;
+    void setLevels(const QStringList &names) override;
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override;
 
@@ -39,6 +42,9 @@ private:
     HeartSpot m_hearts;
     std::array<QTimer *, timerCount> m_timers;
     QAction &m_choosePlayer;
+    QAction &m_passCard;
+    QMenu &m_levelsMenu;
+    QAction &m_warmUp;
     SoundPlayer &m_sound;
     ScreenSaverInhibitor &m_screenSaver;
 };

@@ -4,6 +4,7 @@
 #include "picture_box.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QTimer>
 
 namespace velarine {
@@ -29,9 +30,18 @@ public:
         return state;
     }
 
+    // Beside the press, the picture's own actions that can be chosen now,
+    // by their captions without the access key's mark.
     QStringList actionNames() const override
     {
-        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+        if (role() != QAccessible::Button)
+            return {};
+        QStringList names{pressAction()};
+        for (QAction *action : widget()->actions()) {
+            if (action->isEnabled() && action->isVisible())
+                names << spokenCaption(*action);
+        }
+        return names;
     }
 
     // A screen reader waits for the answer; a click that opens a modal
@@ -39,7 +49,15 @@ public:
     // as a mouse click would, through the same clicked().
     void doAction(const QString &action) override
     {
-        if (action != pressAction() || role() != QAccessible::Button)
+        if (role() != QAccessible::Button)
+            return;
+        for (QAction *own : widget()->actions()) {
+            if (own->isEnabled() && own->isVisible() && spokenCaption(*own) == action) {
+                QTimer::singleShot(0, own, [own] { own->trigger(); });
+                return;
+            }
+        }
+        if (action != pressAction())
             return;
         QTimer::singleShot(0, picture(), [picture = picture()] {
             if (picture->takesClicks())
@@ -48,6 +66,15 @@ public:
     }
 
 private:
+    static QString spokenCaption(const QAction &action)
+    {
+        QString caption = action.text();
+        caption.replace(QLatin1String("&&"), QStringLiteral("\x1f"));
+        caption.remove(QLatin1Char('&'));
+        caption.replace(QLatin1Char('\x1f'), QLatin1Char('&'));
+        return caption;
+    }
+
     PictureBox *picture() const { return static_cast<PictureBox *>(widget()); }
     bool decorative() const { return widget()->accessibleName().isEmpty(); }
 };
