@@ -290,6 +290,7 @@ private slots:
         QTest::newRow("a suggestion card's braces") << 5 << 0 << 0 << "";
         QTest::newRow("a level's header") << 6 << 0 << 18 << "bold";
         QTest::newRow("a time under a level's header") << 7 << 4 << 6 << "coloured";
+        QTest::newRow("an Arabic comment, upright") << 8 << 0 << 12 << "coloured";
     }
 
     void highlightingTellsTheLinesApart()
@@ -302,7 +303,7 @@ private slots:
         DeckEditor *editor = openEditor(w);
         textOf(editor)->setPlainText(
             QStringLiteral("# comment\n[game cards]\nKiss\nHold {3:00}\n[suggestion cards]\nA walk {1:00}\n"
-                           "[game cards: warm]\nHug {0:30}\n"));
+                           "[game cards: warm]\nHug {0:30}\n# تعليق قصير\n"));
         const QTextBlock block = textOf(editor)->document()->findBlockByNumber(line);
         const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
         if (look.isEmpty()) {

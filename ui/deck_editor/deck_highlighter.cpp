@@ -40,7 +40,11 @@ void DeckHighlighter::highlightBlock(const QString &text)
         return;
     const QStringView line = QStringView(text).sliced(start, end - start);
     if (line.startsWith(QLatin1Char('#'))) {
-        setFormat(int(start), int(end - start), m_comment);
+        // Right-to-left scripts have no italics, and the oblique faces of
+        // the usual fonts lack their letters: such a comment is grey alone.
+        QTextCharFormat comment = m_comment;
+        comment.setFontItalic(!line.isRightToLeft());
+        setFormat(int(start), int(end - start), comment);
         return;
     }
     if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
