@@ -9,29 +9,16 @@ Writes READY_FILE once it listens; start the program, with its
 accessibility on, only then. Prints "ok:" and "FAIL:" lines; the exit code
 is the number of failures.
 """
-import os
 import subprocess
 import sys
-import time
-import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITLE = "Velarine Version " + os.environ["VELARINE_VERSION"]
-failures = 0
-
-
-def check(what, ok, seen=None):
-    global failures
-    if ok:
-        print(f"ok: {what}", flush=True)
-    else:
-        failures += 1
-        print(f"FAIL: {what}" + (f" (saw {seen!r})" if seen is not None else ""), flush=True)
-    return ok
+import atspi_tree
+from atspi_tree import TITLE, actions, check, fresh, find, pump, showing, text_of, wait_for, window
 
 
 # What the program announces, as a screen reader receives it: the inserted
@@ -64,37 +51,6 @@ with open(sys.argv[1], "w") as ready:
     ready.write("listening\n")
 
 
-def pump(seconds):
-    """Lets the events arrive for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        try:
-            found = predicate()
-        except GLib.Error:
-            found = None  # the tree changed under the question; ask again
-        if found or time.monotonic() >= end:
-            return found
-        pump(0.1)
-
-
-def fresh(obj):
-    obj.clear_cache()
-    return obj
-
-
-def showing(obj):
-    return fresh(obj).get_state_set().contains(Atspi.StateType.SHOWING)
-
-
 def walk(root):
     for i in range(root.get_child_count()):
         child = root.get_child_at_index(i)
@@ -103,55 +59,11 @@ def walk(root):
             yield from walk(child)
 
 
-def find(root, name, role=None):
-    """The first object below root with that name (and role), depth first."""
-    for i in range(root.get_child_count()):
-        child = root.get_child_at_index(i)
-        if child is None:
-            continue
-        if fresh(child).get_name() == name and (role is None or child.get_role() == role):
-            return child
-        below = find(child, name, role)
-        if below is not None:
-            return below
-    return None
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "velarine":
-            return app
-    return None
-
-
-def window(title):
-    app = application()
-    if app is None:
-        return None
-    for i in range(app.get_child_count()):
-        w = app.get_child_at_index(i)
-        if w is not None and fresh(w).get_name() == title and showing(w):
-            return w
-    return None
-
-
-def actions(obj):
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore", DeprecationWarning)  # its successor has no Python binding
-        return [obj.get_action_name(i) for i in range(obj.get_n_actions())]
-
-
 def press(obj):
     names = actions(obj)
     if "Press" not in names:
         return False
     return obj.do_action(names.index("Press"))
-
-
-def text_of(obj):
-    return obj.get_text(0, obj.get_character_count())
 
 
 def announced(kind, source_name=None, since=0):
@@ -250,4 +162,4 @@ def main():
 if __name__ == "__main__":
     main()
     listener.deregister("object:text-changed:insert")
-    sys.exit(min(failures, 100))
+    sys.exit(min(atspi_tree.failures, 100))
