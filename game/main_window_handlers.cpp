@@ -33,14 +33,7 @@ void MainWindowHandlers::onLoad()
     updatePassCard();
 }
 
-void MainWindowHandlers::updatePassCard()
-{
-    const bool available = state.cardPassable();
-    if (m_passCardAvailable == available)
-        return;
-    m_passCardAvailable = available;
-    m_elements.setPassCardAvailable(available);
-}
+void MainWindowHandlers::updatePassCard() { m_elements.setPassCardAvailable(state.cardPassable()); }
 
 void MainWindowHandlers::useDeck(const DeckFile &deck)
 {

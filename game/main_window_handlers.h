@@ -11,8 +11,6 @@
 #include "suggestion_deck.h"
 #include "turn_display.h"
 
-#include <optional>
-
 namespace velarine {
 
 class Elements;
@@ -75,7 +73,6 @@ private:
     SuggestionDeck m_suggestionDeck;
     CardGame m_cardGame;
     CardSets m_cardSets;
-    std::optional<bool> m_passCardAvailable; // as last written to the window
 };
 
 } // namespace velarine
