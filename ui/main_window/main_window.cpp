@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "design_layout.h"
-#include "game/deck_in_use.h"
 #include "game/texts.h"
 #include "ui/printing/print_cards.h"
 #include "ui/program_icon.h"
@@ -134,7 +133,7 @@ void MainWindow::connectEvents()
     connect(m_menu.newGame, &QAction::triggered, this, [this] { m_handlers.onNewGameChosen(); });
     connect(m_menu.choosePlayerNames, &QAction::triggered, this, [this] { m_windows.show(WindowName::playerNames); });
     connect(m_menu.exit, &QAction::triggered, this, [this] { closeAllWindows(); });
-    connect(m_menu.printCards, &QAction::triggered, this, [this] { showPrintPreview(this, deckInUse(m_handlers.state)); });
+    connect(m_menu.printCards, &QAction::triggered, this, [this] { showPrintPreview(this, m_handlers.deckInUse()); });
     // Before an item is chosen, whether the menu was opened by mouse or keyboard.
     connect(m_menu.cardSetMenu, &QMenu::aboutToShow, this, [this] { m_handlers.onCardSetMenuOpen(); });
     connect(m_menu.suggestionCards, &QAction::triggered, this, [this] { m_handlers.onSuggestionCardsChosen(); });
