@@ -112,6 +112,8 @@ private slots:
     void heartWindowHoldsTextPanel();
     void overlayBlendsIntoBackground_data();
     void overlayBlendsIntoBackground();
+    void groundTileRepeatsSeamlessly_data();
+    void groundTileRepeatsSeamlessly();
     void pressedButtonLooksDifferent_data();
     void pressedButtonLooksDifferent();
     void soundHeader();
@@ -132,6 +134,11 @@ void TestAssets::pictureFormat_data()
     for (const auto& [name, size] : pictures) {
         QTest::newRow(name) << QString::fromLatin1(name) << size;
         QTest::addRow("%s@2x", name) << QStringLiteral("%1@2x").arg(QLatin1String(name)) << size * 2;
+    }
+    // The ground tiles run on past 642 x 448 to whole JPEG blocks of 16 pixels.
+    for (const char* name : {"ground_blue", "ground_grey"}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(656, 464);
+        QTest::addRow("%s@2x", name) << QStringLiteral("%1@2x").arg(QLatin1String(name)) << QSize(1296, 912);
     }
 }
 
@@ -251,6 +258,61 @@ void TestAssets::overlayBlendsIntoBackground()
         const double shifted = meanDistance(overlay, ground, band, position + shift);
         QVERIFY2(aligned < 0.85 * shifted, qPrintable(QStringLiteral("%1 aligned, %2 shifted").arg(aligned).arg(shifted)));
     }
+}
+
+void TestAssets::groundTileRepeatsSeamlessly_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("scale");
+    for (const char* colour : {"blue", "grey"}) {
+        QTest::addRow("%s", colour) << colour << 1;
+        QTest::addRow("%s@2x", colour) << colour << 2;
+    }
+}
+
+// The tile (the picture's top-left 642 x 448 pixels) laid beside itself: the steps across its wrapping edges are no
+// larger than the largest between any two neighbouring columns, or rows,
+// inside it. And over the span of the hearts' pictures it is the background
+// picture itself, so that a heart shows on the tile as on the picture.
+void TestAssets::groundTileRepeatsSeamlessly()
+{
+    QFETCH(QString, colour);
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+    const QImage tile = loadPicture(QStringLiteral("ground_%1%2").arg(colour, suffix)).copy(0, 0, 642 * scale, 448 * scale);
+    const QImage background = loadPicture(QStringLiteral("background_%1%2").arg(colour, suffix));
+    QVERIFY(!tile.isNull() && !background.isNull());
+
+    const auto columnStep = [&](int left, int right) {
+        double sum = 0;
+        for (int y = 0; y < tile.height(); ++y)
+            sum += channelDistance(tile.pixel(left, y), tile.pixel(right, y));
+        return sum / tile.height();
+    };
+    const auto rowStep = [&](int top, int bottom) {
+        double sum = 0;
+        for (int x = 0; x < tile.width(); ++x)
+            sum += channelDistance(tile.pixel(x, top), tile.pixel(x, bottom));
+        return sum / tile.width();
+    };
+    double insideColumns = 0;
+    for (int x = 1; x < tile.width(); ++x)
+        insideColumns = std::max(insideColumns, columnStep(x - 1, x));
+    double insideRows = 0;
+    for (int y = 1; y < tile.height(); ++y)
+        insideRows = std::max(insideRows, rowStep(y - 1, y));
+    QVERIFY2(columnStep(tile.width() - 1, 0) <= insideColumns,
+             qPrintable(QStringLiteral("%1 across, %2 inside").arg(columnStep(tile.width() - 1, 0)).arg(insideColumns)));
+    QVERIFY2(rowStep(tile.height() - 1, 0) <= insideRows,
+             qPrintable(QStringLiteral("%1 across, %2 inside").arg(rowStep(tile.height() - 1, 0)).arg(insideRows)));
+
+    const QRect hearts = QRect(kButtonPos, kHeartWindowPos + QPoint(386, 390)).adjusted(8, 8, -8, -8);
+    double apart = 0;
+    for (int y = hearts.top() * scale; y < hearts.bottom() * scale; ++y)
+        for (int x = hearts.left() * scale; x < hearts.right() * scale; ++x)
+            apart += channelDistance(tile.pixel(x, y), background.pixel(x, y));
+    const double mean = apart / (hearts.width() * hearts.height() * scale * scale);
+    QVERIFY2(mean < 0.1, qPrintable(QStringLiteral("%1 apart on average").arg(mean)));
 }
 
 void TestAssets::pressedButtonLooksDifferent_data()

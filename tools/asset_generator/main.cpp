@@ -82,6 +82,8 @@ bool writeAll(const QDir& out)
         };
         ok &= jpeg("background_blue", renderTexture(layout::kBackgroundSize, blue, {}, scale));
         ok &= jpeg("background_grey", renderTexture(layout::kBackgroundSize, grey, {}, scale));
+        ok &= jpeg("ground_blue", renderGroundTile(layout::kGroundTileSize, layout::kGroundKept, blue, scale));
+        ok &= jpeg("ground_grey", renderGroundTile(layout::kGroundTileSize, layout::kGroundKept, grey, scale));
         ok &= jpeg("heart_window_blue", renderHeartWindow(blue, scale));
         ok &= jpeg("heart_window_grey", renderHeartWindow(grey, scale));
         ok &= jpeg("heart_button_blue", renderHeartButton(blue, false, scale));

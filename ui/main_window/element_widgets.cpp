@@ -102,6 +102,20 @@ QString pictureOf(Element element)
     }
 }
 
+} // namespace
+
+GroundTile groundTileOf(Element background)
+{
+    // As the asset generator draws it: the heart window's own texture at
+    // (221, 21), the picture running on past the tile to whole JPEG blocks.
+    const QSize period(642, 448);
+    if (background == Element::suggestionBackground)
+        return {QStringLiteral(":/pictures/ground_grey.jpg"), period};
+    return {QStringLiteral(":/pictures/ground_blue.jpg"), period};
+}
+
+namespace {
+
 // Labels paint their text from the top of the box and wrap at spaces; what
 // does not fit the box is cut off. User-typed names must never become markup.
 QLabel *label(const QFont &font, Qt::Alignment alignment, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "game/elements.h"
 
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -31,5 +32,13 @@ struct ElementWidgets {
 // start, stacked in the designed order, each at its place as designed for a
 // left-to-right reader (the window places them for its own direction).
 ElementWidgets createElements(QWidget *clientArea);
+
+// The tile that carries a background's texture on beyond its picture: the
+// top-left `period` of a picture.
+struct GroundTile {
+    QString picture;
+    QSize period;
+};
+GroundTile groundTileOf(Element background);
 
 } // namespace velarine

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "design_layout.h"
+#include "ground_area.h"
 #include "game/texts.h"
 #include "ui/printing/print_cards.h"
 #include "ui/program_icon.h"
@@ -27,17 +28,22 @@ namespace {
 double widthInTwips(const QWidget &window) { return toTwips(window.width()); }
 double heightInTwips(const QWidget &window) { return toTwips(window.height()); }
 
-// Black shows wherever the 1024 x 768 background does not reach.
-QWidget *createClientArea(QMainWindow *window)
+GroundArea *createClientArea(QMainWindow *window)
 {
-    auto *area = new QWidget(window);
+    auto *area = new GroundArea(window);
     area->setObjectName(QStringLiteral("clientArea"));
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    area->setPalette(palette);
-    area->setAutoFillBackground(true);
     window->setCentralWidget(area);
     return area;
+}
+
+// The heart window's place as drawn, in pixels: where the ground tile's own
+// texture lies under it.
+QPoint heartWindowAsDrawn()
+{
+    for (const Placement &design : designLayout)
+        if (design.element == Element::gameHeartWindow)
+            return QPoint(toPixels(design.left), toPixels(design.top));
+    return {};
 }
 
 std::array<QTimer *, timerCount> createTimers(QObject *owner)
@@ -68,6 +74,10 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
       m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names)
 {
+    for (const Element background : {Element::gameBackground, Element::suggestionBackground}) {
+        const GroundTile tile = groundTileOf(background);
+        m_clientArea->addBackground(m_widgets.picture(background), tile.picture, tile.period);
+    }
     setObjectName(QStringLiteral("Mainfrm"));
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     setWindowTitle(texts::appTitle());
@@ -183,6 +193,7 @@ void MainWindow::placeElements()
         const int containerWidth = insideFrame1(element) ? panelWidth : clientWidth;
         m_widgets[element]->move(placedFor(layoutDirection(), containerWidth, drawn).topLeft());
     }
+    m_clientArea->setTileOrigin(m_widgets[Element::gameHeartWindow]->pos() - heartWindowAsDrawn());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

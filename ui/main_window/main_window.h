@@ -23,14 +23,16 @@ namespace testing {
 struct MainWindowAccess;
 }
 
+class GroundArea;
 class ScreenSaverInhibitor;
 class SoundPlayer;
 class Windows;
 struct DeckReading;
 struct PlayerNames;
 
-// The main window: the game's elements on a black client area below the menu
-// bar, and the handlers of their events.
+// The main window: the game's elements on the client area below the menu bar
+// (the background picture, and on a larger screen the ground of its texture),
+// and the handlers of their events.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -76,7 +78,7 @@ private:
     QByteArray deckInUseText() const;
 
     Windows &m_windows;
-    QWidget *m_clientArea;
+    GroundArea *m_clientArea;
     ElementWidgets m_widgets;
     MenuItems m_menu;
     std::array<QTimer *, timerCount> m_timers;

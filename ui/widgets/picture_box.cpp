@@ -21,10 +21,12 @@ QPixmap decoded(const QString &resource)
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
+} // namespace
+
 // On a screen with more device pixels than logical ones, the picture drawn at
 // twice the pixels ("name@2x.jpg") stays crisp where the plain one would be
 // blown up; it covers the same logical size. Decoded only on such screens.
-QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
+QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
         QString sharper = resource;
@@ -38,8 +40,6 @@ QPixmap pictureFor(const QString &resource, qreal devicePixelRatio)
     return decoded(resource);
 }
 
-} // namespace
-
 // The size comes from the file's header alone; the sharper picture covers the same.
 PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent), m_resource(resource)
 {
@@ -51,11 +51,31 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent
 // Before the first paint; by then the screen, and so its density, is known.
 void PictureBox::showEvent(QShowEvent *event)
 {
-    if (!m_resource.isEmpty()) {
-        setPixmap(pictureFor(m_resource, devicePixelRatioF()));
-        m_resource.clear();
-    }
+    if (m_pictureShown)
+        decodeOnce();
     QLabel::showEvent(event);
+}
+
+void PictureBox::decodeOnce()
+{
+    if (m_decoded || m_resource.isEmpty())
+        return;
+    setPixmap(decodedPicture(m_resource, devicePixelRatioF()));
+    m_decoded = true;
+}
+
+void PictureBox::setPictureShown(bool shown)
+{
+    if (shown == m_pictureShown)
+        return;
+    m_pictureShown = shown;
+    if (!shown && m_decoded) {
+        setPixmap(QPixmap()); // its memory goes back: a background is the largest picture
+        m_decoded = false;
+    } else if (shown && isVisible()) {
+        decodeOnce();
+    }
+    update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

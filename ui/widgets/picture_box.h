@@ -33,6 +33,12 @@ public:
     // pressed picture, and not behind a modal window.
     bool takesClicks() const;
 
+    // A window background stands back where the window's ground is drawn
+    // instead (GroundArea): it then paints nothing, and lets its picture go
+    // until it shows it again.
+    void setPictureShown(bool shown);
+    bool isPictureShown() const { return m_pictureShown; }
+
     // The round button in the picture, in its pixels: the focus ring goes
     // around it.
     void setFocusRing(const QRectF &button) { m_ringAround = button; }
@@ -57,13 +63,21 @@ protected:
 
 private:
     bool wearsRing() const;
+    void decodeOnce();
 
-    QString m_resource; // until the picture is decoded
+    QString m_resource;
+    bool m_decoded = false;
+    bool m_pictureShown = true;
     QRectF m_ringAround;
     PictureBox *m_pressedPicture = nullptr; // on a button that has one
     PictureBox *m_button = nullptr;         // on a pressed picture: the button it stands in for
     bool m_pressed = false;
     int m_keyDown = 0; // the click key pressed first, whose release clicks
 };
+
+// A picture from the program's resources, in the form the boxes keep it:
+// for a screen with more device pixels than logical ones, the one drawn at
+// twice the pixels ("name@2x.jpg") where there is one.
+QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio);
 
 } // namespace velarine
