@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
+#include "ui/program_style.h"
 #include "ui/widgets/accessible_widgets.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QLatin1String(applicationId)); // the menu entry, for the taskbar
     QApplication::setWindowIcon(programIcon());
+    installProgramStyle();
     QApplication::setFont(fonts::standard());
     installAccessibleWidgets();
 }

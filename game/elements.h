@@ -5,7 +5,7 @@
 namespace velarine {
 
 // Every element of the main window that the rules show, hide or fill, named
-// for its role. The described name beside each is its objectName, the name
+// for its role. The name beside each is its objectName, the name
 // under which tools, tests and the screen reader find it.
 enum class Element {
     shuffleButton,          // "&Shuffle Cards"
@@ -56,7 +56,7 @@ constexpr bool shownAtStart(Element element)
     }
 }
 
-// The described names, in the order of the roles above.
+// The elements' own names (each one's objectName), in the order of the roles above.
 constexpr const char *elementName(Element element)
 {
     constexpr const char *names[elementCount] = {

@@ -98,6 +98,9 @@ private slots:
         QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
         QCOMPARE(statusOf(editor), QStringLiteral("These cards are a deck: 10 game cards and 36 suggestion cards."));
         QCOMPARE(markedLine(editor), 0);
+        // Over the main window, as its dialogs open.
+        const QPoint offCentre = editor->geometry().center() - w.window.geometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(openEditor(w), editor);
         QCOMPARE(w.window.findChildren<DeckEditor *>().size(), 1);
     }

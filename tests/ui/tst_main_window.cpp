@@ -53,8 +53,8 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuExit", "mnuFileOwnItems", "mnuOpenDeck",
-                                                                 "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards"}},
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuFileOwnItems", "mnuOpenDeck", "mnuEditCards",
+                                                                 "mnuSaveDeckAs", "mnuPrintCards", "mnuFileExitItem", "mnuExit"}},
                                                     {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "mnuCardSetOwnItems", "mnuPassCard",
                                                                     "mnuLevels"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));

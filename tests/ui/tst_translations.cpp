@@ -81,6 +81,31 @@ QPair<int, int> labelColumns(QPushButton &button)
     return {left, right};
 }
 
+// The caption without its access key's mark: the same letters, none of them
+// the key.
+QString withoutAccessKey(QString caption)
+{
+    if (const qsizetype mark = caption.indexOf(QLatin1Char('&')); mark >= 0)
+        caption.remove(mark, 1);
+    return caption;
+}
+
+// Whether a menu or the menu bar is drawn the same with its items' access keys
+// as without them.
+bool looksTheSameWithoutAccessKeys(QWidget &widget, const QList<QAction *> &items)
+{
+    const QImage with = widget.grab().toImage();
+    QStringList captions;
+    for (QAction *item : items) {
+        captions << item->text();
+        item->setText(withoutAccessKey(item->text()));
+    }
+    const QImage without = widget.grab().toImage();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setText(captions[i]);
+    return with == without;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -189,48 +214,104 @@ private slots:
         QVERIFY(splash.rect().contains(line->geometry()));
     }
 
-    // A message box's OK button with the icon a desktop's theme gives it:
-    // icon and text centred together in the button, the text whole, in every
-    // language, right to left as left to right.
-    void theMessageBoxButtonCentresItsIconAndText_data() { addLanguageRows(); }
+    // A message box's buttons with the icons a desktop's theme gives them:
+    // icon and text centred together in each button, the text whole, in
+    // every language, right to left as left to right; in the one-button box
+    // of the game's messages and in a box of three, as the deck editor asks.
+    void messageBoxButtonsCentreTheirIconAndText_data() { addLanguageRows(); }
 
-    void theMessageBoxButtonCentresItsIconAndText()
+    void messageBoxButtonsCentreTheirIconAndText()
     {
         QFETCH(QString, language);
         InLanguage translated(language);
-        QString caption;
-        QRect contents;
-        QPair<int, int> label{-1, -1};
-        int textWidth = 0;
+        struct Label {
+            QString caption;
+            QRect contents;
+            QPair<int, int> columns;
+            int textWidth;
+        };
+        QList<Label> labels;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             answer.stop();
-            auto *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
-            QPixmap mark(16, 16);
-            mark.fill(Qt::darkGreen);
-            ok->setIcon(QIcon(mark));
-            ok->setIconSize(mark.size());
-            caption = ok->text();
-            textWidth = ok->fontMetrics().tightBoundingRect(caption).width();
-            QStyleOptionButton option;
-            option.initFrom(ok);
-            contents = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
-            label = labelColumns(*ok);
-            ok->click();
+            for (QAbstractButton *button : box->buttons()) {
+                auto *push = qobject_cast<QPushButton *>(button);
+                QPixmap mark(16, 16);
+                mark.fill(Qt::darkGreen);
+                push->setIcon(QIcon(mark));
+                push->setIconSize(mark.size());
+                push->resize(std::max(push->width(), push->sizeHint().width()), push->height()); // as the box lays one out
+                QStyleOptionButton option;
+                option.initFrom(push);
+                labels.append({push->text(), push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push),
+                               labelColumns(*push), push->fontMetrics().tightBoundingRect(push->text()).width()});
+            }
+            box->buttons().constFirst()->click();
         });
         answer.start(10);
         showModalMessage(nullptr, texts::suggestionCardHeading());
-        QVERIFY(!caption.isEmpty());
-        const int leftGap = label.first - contents.left();
-        const int rightGap = contents.right() - label.second;
-        // Centred by the text's advance, as English is: the ink of "OK" sits
-        // a few pixels off the middle.
-        QVERIFY2(std::min(leftGap, rightGap) > 0 && std::abs(leftGap - rightGap) <= std::min(leftGap, rightGap) / 2,
-                 qPrintable(QStringLiteral("%1: %2 px free at the left, %3 px at the right").arg(caption).arg(leftGap).arg(rightGap)));
-        QVERIFY(label.second - label.first + 1 >= 16 + textWidth);
+        QCOMPARE(labels.size(), 1);
+        answer.start(10);
+        QMessageBox three(QMessageBox::Question, texts::appTitle(), texts::suggestionCardHeading(),
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        three.exec();
+        QCOMPARE(labels.size(), 4);
+        for (const Label &label : labels) {
+            const int leftGap = label.columns.first - label.contents.left();
+            const int rightGap = label.contents.right() - label.columns.second;
+            // Centred by the text's advance, as English is: the ink sits a
+            // few pixels off the middle.
+            QVERIFY2(std::min(leftGap, rightGap) > 0 && std::abs(leftGap - rightGap) <= std::max(3, std::min(leftGap, rightGap) / 2),
+                     qPrintable(QStringLiteral("%1: %2 px free at the left, %3 px at the right")
+                                    .arg(label.caption).arg(leftGap).arg(rightGap)));
+            QVERIFY(label.columns.second - label.columns.first + 1 >= 16 + label.textWidth);
+        }
+    }
+
+    // A word keeps its letters' shapes with its access key: the menu titles,
+    // every menu item and the deck editor's buttons look the same drawn with
+    // their key as without. Read left to right the key is underlined, which
+    // the same comparison sees; read right to left it is not (Qt shapes an
+    // underlined letter apart from its word), and Alt with the key still
+    // opens the menu.
+    void wordsStayWholeAtTheirAccessKeys_data() { addLanguageRows(); }
+
+    void wordsStayWholeAtTheirAccessKeys()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        Window w;
+        const bool underlined = !QApplication::isRightToLeft();
+        QMenuBar *menuBar = w.window.menuBar();
+        QCOMPARE(looksTheSameWithoutAccessKeys(*menuBar, menuBar->actions()), !underlined);
+        for (QAction *title : menuBar->actions()) {
+            QMenu *menu = title->menu();
+            menu->resize(menu->sizeHint());
+            QVERIFY2(looksTheSameWithoutAccessKeys(*menu, menu->actions()) == !underlined, qPrintable(title->text()));
+        }
+        w.window.editCards();
+        auto *editor = w.window.findChild<QWidget *>(QStringLiteral("frmDeckEditor"));
+        for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+            const QString caption = button->text();
+            const QImage with = button->grab().toImage();
+            button->setText(withoutAccessKey(caption));
+            const QImage without = button->grab().toImage();
+            button->setText(caption);
+            QVERIFY2((with == without) == !underlined, qPrintable(caption));
+        }
+        editor->close();
+
+        for (QAction *title : menuBar->actions()) {
+            const QKeyCombination key = QKeySequence::mnemonic(title->text())[0];
+            // With its letter as text: QTest::keyClick takes no key beyond ASCII.
+            QTest::sendKeyEvent(QTest::Click, &w.window, key.key(), accessKey(title->text()), key.keyboardModifiers());
+            QTRY_VERIFY2(title->menu()->isVisible(), qPrintable(title->text()));
+            QTest::keyClick(title->menu(), Qt::Key_Escape);
+            QTRY_VERIFY(!title->menu()->isVisible());
+        }
     }
 
     // No two items of one menu on the same key, nor two menu titles; the

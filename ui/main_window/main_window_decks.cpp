@@ -4,13 +4,17 @@
 #include "ui/deck_editor/deck_editor.h"
 #include "ui/deck_file_reader.h"
 #include "ui/message_box.h"
+#include "ui/twips.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace velarine {
 
@@ -23,6 +27,19 @@ bool offersLocalFiles(const QMimeData *data)
         return false;
     const QList<QUrl> urls = data->urls();
     return std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
+}
+
+// Where a window of the given size stands centred over the main window, as
+// dialogs open; kept on the main window's screen.
+QPoint centredOver(const QWidget &window, QSize size)
+{
+    QRect placed(centredOn(window.geometry(), size), size);
+    if (const QScreen *screen = window.screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return placed.topLeft();
 }
 
 QString oneFileAtATime()
@@ -64,6 +81,7 @@ void MainWindow::editCards()
             useDeck(DeckReading{QStringLiteral("(the deck editor)"), deck, {}, text});
         });
         m_deckEditor = editor;
+        editor->move(centredOver(*this, editor->size()));
     }
     m_deckEditor->show();
     m_deckEditor->raise();

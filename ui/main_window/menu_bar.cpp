@@ -25,9 +25,9 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
 }
 
 // Passes the card on show; with the Levels submenu, the program's own items
-// of the Card Set menu, after the described ones and apart from them.
-// Ctrl+Shift+P is no standard shortcut of any
-// platform Qt knows (Ctrl+P prints); the key stays the same in every language.
+// of the Card Set menu, after Suggestion Cards and Game Cards and apart from
+// them. Ctrl+Shift+P is no standard shortcut of any platform Qt knows (Ctrl+P
+// prints); the key stays the same in every language.
 QAction *passCardItem(QMenu *cardSet)
 {
     cardSet->addSeparator()->setObjectName(QStringLiteral("mnuCardSetOwnItems"));
@@ -82,43 +82,17 @@ void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
     levelsMenu.menuAction()->setVisible(!names.isEmpty());
 }
 
-// Each title and item carries its access key (&); no two items of one menu,
-// nor two titles, share a key in any language.
-MenuItems buildMenus(QMenuBar &menuBar)
+namespace {
+
+// The File menu: New Game and Choose Player Names first, as the game has
+// always had them; then, apart from them, the program's own items for deck
+// files; and Exit last, apart again, where every desktop puts it.
+void addFileItems(QMenu *file, MenuItems &items)
 {
-    //: Menu title.
-    QMenu *file = menu(menuBar, "mnuFile", QCoreApplication::translate("Mainfrm", "&File"));
-    //: Menu title: which cards the heart button reveals, the game cards or the suggestion cards.
-    QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
-    //: Menu title.
-    QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
-    MenuItems items{
-        //: File menu: deals afresh and forgets the names.
-        .newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game")),
-        //: File menu: opens the dialog where the two players enter their names.
-        .choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names")),
-        //: File menu: ends the program.
-        .exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit")),
-        .openDeck = nullptr,
-        .editCards = nullptr,
-        .saveDeckAs = nullptr,
-        .printCards = nullptr,
-        .cardSetMenu = cardSet,
-        //: Card Set menu: shows the suggestion cards.
-        .suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards")),
-        //: Card Set menu: back to the game's cards.
-        .gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards")),
-        .passCard = passCardItem(cardSet),
-        .levelsMenu = levelsSubmenu(cardSet),
-        .warmUp = warmUpItem(cardSet->findChild<QMenu *>(QStringLiteral("mnuLevels"))),
-        //: Help menu: shows the title picture again.
-        .info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo")),
-        //: Help menu: opens the instructions panel.
-        .instructions = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions")),
-        //: Help menu: opens the panel about the program.
-        .about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About")),
-    };
-    // The program's own items follow the described ones, apart from them.
+    //: File menu: deals afresh and forgets the names.
+    items.newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game"));
+    //: File menu: opens the dialog where the two players enter their names.
+    items.choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names"));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileOwnItems"));
     //: File menu: chooses a deck file whose cards the game plays with.
     items.openDeck = item(file, "mnuOpenDeck", QCoreApplication::translate("Mainfrm", "&Open Deck…"));
@@ -130,6 +104,39 @@ MenuItems buildMenus(QMenuBar &menuBar)
     //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
     items.printCards = item(file, "mnuPrintCards", QCoreApplication::translate("Mainfrm", "&Print Cards…"));
     items.printCards->setShortcut(QKeySequence::Print);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileExitItem"));
+    //: File menu: ends the program.
+    items.exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit"));
+}
+
+} // namespace
+
+// Each title and item carries its access key (&); no two items of one menu,
+// nor two titles, share a key in any language.
+MenuItems buildMenus(QMenuBar &menuBar)
+{
+    //: Menu title.
+    QMenu *file = menu(menuBar, "mnuFile", QCoreApplication::translate("Mainfrm", "&File"));
+    //: Menu title: which cards the heart button reveals, the game cards or the suggestion cards.
+    QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
+    //: Menu title.
+    QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
+    MenuItems items{};
+    addFileItems(file, items);
+    items.cardSetMenu = cardSet;
+    //: Card Set menu: shows the suggestion cards.
+    items.suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards"));
+    //: Card Set menu: back to the game's cards.
+    items.gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards"));
+    items.passCard = passCardItem(cardSet);
+    items.levelsMenu = levelsSubmenu(cardSet);
+    items.warmUp = warmUpItem(items.levelsMenu);
+    //: Help menu: shows the title picture again.
+    items.info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo"));
+    //: Help menu: opens the instructions panel.
+    items.instructions = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions"));
+    //: Help menu: opens the panel about the program.
+    items.about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About"));
     return items;
 }
 

@@ -13,16 +13,16 @@ namespace velarine {
 struct MenuItems {
     QAction *newGame;
     QAction *choosePlayerNames;
-    QAction *exit;
-    // The program's own items, after the described ones.
+    // The program's own items for deck files, between those two and Exit.
     QAction *openDeck;
     QAction *editCards;
     QAction *saveDeckAs;
     QAction *printCards;
+    QAction *exit;
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
-    QAction *passCard; // after the described items, with its own key
+    QAction *passCard; // after Suggestion Cards and Game Cards, with its own key
     QMenu *levelsMenu; // shown while the deck in use has levels
     QAction *warmUp;   // "Warm Up Slowly", in the Levels submenu
     QAction *info;
