@@ -10,8 +10,18 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Large blocks (a picture's part decoded for one paint) straight from the
+    // system and back to it when freed: glibc would otherwise raise this
+    // threshold at the first such free and keep the memory of later ones.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const velarine::CommandLine commandLine = velarine::parseCommandLine(argc, argv);
     if (commandLine.action != velarine::CommandLine::Action::play) {
         // What it prints is put into words in the desktop's language.

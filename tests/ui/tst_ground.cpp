@@ -185,7 +185,7 @@ private slots:
     }
 
     // At the sizes it was drawn for, the background is the picture itself,
-    // and black lies beyond it, as ever.
+    // pixel for pixel, as ever.
     void upToThePicturesSizeThePictureShows_data()
     {
         QTest::addColumn<QSize>("clientArea");
@@ -201,16 +201,17 @@ private slots:
         auto *background = qobject_cast<PictureBox *>(w.element("Image1"));
         QVERIFY(!w.ground()->showsGround());
         QVERIFY(background->isPictureShown());
-        const QImage picture = background->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(w.clientArea().copy(0, 0, 40, 40), picture.copy(0, 0, 40, 40));
+        const QImage picture = QImage(QStringLiteral(":/pictures/background_blue.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QRect client(QPoint(0, 0), clientArea);
+        QCOMPARE(w.bareGround(), picture.copy(client));
 
         // Larger and back: the picture again, decoded anew.
         w.window.resize(w.window.size() + QSize(600, 400));
         QTRY_VERIFY(w.ground()->showsGround());
-        QVERIFY(background->pixmap().isNull());
+        QVERIFY(!background->isPictureShown());
         w.window.resize(w.window.size() - QSize(600, 400));
         QTRY_VERIFY(!w.ground()->showsGround());
-        QCOMPARE(w.clientArea().copy(0, 0, 40, 40), picture.copy(0, 0, 40, 40));
+        QCOMPARE(w.bareGround(), picture.copy(client));
     }
 };
 

@@ -36,7 +36,8 @@ private slots:
         QCOMPARE(pictures.size(), 8);
         for (PictureBox *picture : pictures) {
             picture->show(); // those hidden at start are decoded when first shown
-            const QPixmap pixmap = picture->pixmap();
+            // A background keeps nothing: what it paints is its sharper picture.
+            const QPixmap pixmap = picture->objectName().startsWith(QLatin1String("Image")) ? picture->grab() : picture->pixmap();
             QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(picture->objectName()));
             QCOMPARE(pixmap.size(), picture->size() * 2);
         }

@@ -37,9 +37,12 @@ QImage pixelsOf(const QPixmap &picture)
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A background keeps no picture (it reads its part at each paint): what it
+// paints is its picture.
 bool showsItsPicture(const Window &w, const Picture &expected)
 {
-    const QPixmap shown = picture(w, expected.element)->pixmap();
+    PictureBox *box = picture(w, expected.element);
+    const QPixmap shown = QByteArray(expected.element).startsWith("Image") ? box->grab() : box->pixmap();
     return !shown.isNull() && pixelsOf(shown) == pixelsOf(QPixmap(QLatin1String(expected.resource)));
 }
 

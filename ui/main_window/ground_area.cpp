@@ -29,6 +29,7 @@ GroundArea::GroundArea(QWidget *parent) : QWidget(parent)
 void GroundArea::addBackground(PictureBox *picture, const QString &tile, QSize period)
 {
     m_backgrounds.push_back({picture, tile, period});
+    picture->setDecodedAtEachPaint();
     picture->installEventFilter(this); // a change of card set changes the ground
     picture->setPictureShown(!m_showsGround);
 }

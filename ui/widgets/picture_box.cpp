@@ -14,30 +14,64 @@ namespace {
 // they are decoded to, they show the same pixels in three quarters of the
 // memory. Decoded here rather than by QPixmap's own loading, whose cache would
 // keep a closed window's picture (the splash's) for the rest of the run.
-QPixmap decoded(const QString &resource)
+QImage decoded(const QString &file, QRect part = {})
 {
-    QImage image = QImageReader(resource).read();
+    QImageReader reader(file);
+    if (!part.isNull())
+        reader.setClipRect(part); // the rows above the part are decoded and let go, those below not at all
+    QImage image = reader.read();
     image.convertTo(QImage::Format_RGB888); // in place: the buffer shrinks
-    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return image;
 }
-
-} // namespace
 
 // On a screen with more device pixels than logical ones, the picture drawn at
 // twice the pixels ("name@2x.jpg") stays crisp where the plain one would be
-// blown up; it covers the same logical size. Decoded only on such screens.
-QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio)
+// blown up; it covers the same logical size. Read only on such screens.
+struct PictureFile {
+    QString path;
+    int scale = 1;
+};
+
+PictureFile pictureFileFor(const QString &resource, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
         QString sharper = resource;
         sharper.insert(sharper.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        QPixmap picture = decoded(sharper);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2);
-            return picture;
-        }
+        if (QImageReader(sharper).canRead())
+            return {sharper, 2};
     }
-    return decoded(resource);
+    return {resource, 1};
+}
+
+} // namespace
+
+// At a density between (1.5, say), the sharper picture is scaled down to the
+// screen's own pixels once, smoothly: drawn as it is, every fourth of its rows
+// and columns would be dropped, and the hearts' edges would show steps.
+QImage forDensity(QImage picture, int scale, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1 && devicePixelRatio != scale && !picture.isNull()) {
+        const QSize logical = picture.size() / scale;
+        picture = picture.scaled((QSizeF(logical) * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(devicePixelRatio);
+    } else {
+        picture.setDevicePixelRatio(scale);
+    }
+    return picture;
+}
+
+QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio)
+{
+    const PictureFile file = pictureFileFor(resource, devicePixelRatio);
+    return QPixmap::fromImage(forDensity(decoded(file.path), file.scale, devicePixelRatio), Qt::NoFormatConversion);
+}
+
+QImage decodedPart(const QString &resource, qreal devicePixelRatio, QRect area)
+{
+    const PictureFile file = pictureFileFor(resource, devicePixelRatio);
+    return forDensity(decoded(file.path, QRect(area.topLeft() * file.scale, area.size() * file.scale)), file.scale,
+                      devicePixelRatio);
 }
 
 // The size comes from the file's header alone; the sharper picture covers the same.
@@ -58,7 +92,7 @@ void PictureBox::showEvent(QShowEvent *event)
 
 void PictureBox::decodeOnce()
 {
-    if (m_decoded || m_resource.isEmpty())
+    if (m_decoded || m_decodedAtEachPaint || m_resource.isEmpty())
         return;
     setPixmap(decodedPicture(m_resource, devicePixelRatioF()));
     m_decoded = true;

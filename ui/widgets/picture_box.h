@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 
 namespace velarine {
@@ -32,6 +33,11 @@ public:
     // Whether a click could reach it now: on show, not covered by its
     // pressed picture, and not behind a modal window.
     bool takesClicks() const;
+
+    // A picture too large to keep (a window background: 2.3 MB decoded, four
+    // times that at twice the density) is read anew at each paint, only the
+    // rows the paint needs, and nothing of it is kept.
+    void setDecodedAtEachPaint() { m_decodedAtEachPaint = true; }
 
     // A window background stands back where the window's ground is drawn
     // instead (GroundArea): it then paints nothing, and lets its picture go
@@ -67,6 +73,7 @@ private:
 
     QString m_resource;
     bool m_decoded = false;
+    bool m_decodedAtEachPaint = false;
     bool m_pictureShown = true;
     QRectF m_ringAround;
     PictureBox *m_pressedPicture = nullptr; // on a button that has one
@@ -79,5 +86,7 @@ private:
 // for a screen with more device pixels than logical ones, the one drawn at
 // twice the pixels ("name@2x.jpg") where there is one.
 QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio);
+// The part of such a picture that covers `area`, in its logical pixels.
+QImage decodedPart(const QString &resource, qreal devicePixelRatio, QRect area);
 
 } // namespace velarine

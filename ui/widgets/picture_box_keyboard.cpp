@@ -5,6 +5,8 @@
 #include "focus_ring.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace velarine {
 
@@ -54,6 +56,11 @@ bool PictureBox::wearsRing() const
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    if (m_decodedAtEachPaint) {
+        if (m_pictureShown)
+            QPainter(this).drawImage(event->rect().topLeft(), decodedPart(m_resource, devicePixelRatioF(), event->rect()));
+        return;
+    }
     QLabel::paintEvent(event);
     if (wearsRing())
         paintFocusRing(*this, m_ringAround);
