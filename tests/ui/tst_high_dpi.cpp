@@ -43,6 +43,38 @@ private slots:
         }
     }
 
+    // On a large screen the ground comes from the sharper tile too: under the
+    // heart window it is the sharper background's texture, device pixel for
+    // device pixel (within what the compression left).
+    void theGroundIsSharpToo()
+    {
+        PlayerNames names;
+        FakeWindows windows;
+        MainWindow window(names, windows);
+        window.load();
+        window.show();
+        window.resize(QSize(1920, 1041) + (window.size() - window.centralWidget()->size()));
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(1920, 1041));
+        QWidget *heartWindow = window.findChild<QWidget *>("imgHeartBack");
+        heartWindow->hide();
+        const QImage ground = window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        heartWindow->show();
+        QCOMPARE(ground.size(), QSize(3840, 2082));
+        const QImage background = QImage(":/pictures/background_blue@2x.jpg").convertToFormat(QImage::Format_RGB32);
+        const QPoint at = heartWindow->pos() * 2;
+        const QPoint designed(221 * 2, 21 * 2);
+        double apart = 0;
+        const QRect inner(16, 16, 2 * 386 - 32, 2 * 390 - 32);
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb a = ground.pixel(at + QPoint(x, y));
+                const QRgb b = background.pixel(designed + QPoint(x, y));
+                apart += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        QVERIFY2(apart / (inner.width() * inner.height()) < 0.5, qPrintable(QString::number(apart / (inner.width() * inner.height()))));
+    }
+
     void splashPictureFillsItsWindowSharply()
     {
         FakeWindows windows;
