@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    velarine::installTranslation();
+    velarine::installTranslation(velarine::desktopLanguages(), velarine::QtTexts::later);
     velarine::setUpApplication();
 
     velarine::PlayerNames names; // outlive the names dialog's window

@@ -54,7 +54,7 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &d
 void openSplash(WindowRegistry &windows)
 {
     windows.show(WindowName::splash);
-    warmUpFontsAfterFirstPaint(*windows.find(WindowName::splash));
+    warmUpAfterFirstPaint(*windows.find(WindowName::splash));
 }
 
 } // namespace velarine

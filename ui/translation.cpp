@@ -98,16 +98,25 @@ QString translationFor(const QStringList &uiLanguages)
     return {};
 }
 
-QString installTranslation(const QStringList &uiLanguages)
+QString installTranslation(const QStringList &uiLanguages, QtTexts qtTexts)
 {
     removeTranslation();
     const QString language = translationFor(uiLanguages);
     if (language.isEmpty() || !QCoreApplication::instance() || !install(ownName, language, ownResource(language)))
         return {};
-    // Qt's own texts, where the system has them (Debian's qt6-translations-l10n).
+    if (qtTexts == QtTexts::withThem)
+        installQtTranslation();
+    return language;
+}
+
+// Qt's own texts, where the system has them (Debian's qt6-translations-l10n).
+void installQtTranslation()
+{
+    const QString language = translationLanguage();
+    if (language.isEmpty() || installed(qtName))
+        return;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     install(qtName, language, qtFolder + QStringLiteral("/qtbase_%1.qm").arg(language));
-    return language;
 }
 
 void removeTranslation()

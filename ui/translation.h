@@ -29,7 +29,11 @@ QString translationFor(const QStringList &uiLanguages);
 // installed for any other language, nor for C or POSIX: the texts are then
 // the program's English, as written. Returns the language installed, or
 // empty. Any translation installed before is removed first.
-QString installTranslation(const QStringList &uiLanguages = desktopLanguages());
+// At start-up Qt's own texts can come later (installQtTranslation): the
+// splash shows none of them, and reading them would hold its first paint up.
+enum class QtTexts { withThem, later };
+QString installTranslation(const QStringList &uiLanguages = desktopLanguages(), QtTexts qtTexts = QtTexts::withThem);
+void installQtTranslation();
 
 // Back to English.
 void removeTranslation();

@@ -2,6 +2,7 @@
 
 #include "game/texts.h"
 #include "program_facts.h"
+#include "ui/after_first_paint.h"
 #include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows.h"
@@ -17,6 +18,9 @@ namespace velarine {
 namespace {
 
 constexpr int lifetimeMs = 6000;
+// Time for the picture to reach the screen before the version line's font
+// work begins; the line follows within a frame or two.
+constexpr int versionLineDelayMs = 20;
 
 // The version line in the picture's lower right corner, inside its frame:
 // light letters with a dark shadow a pixel down and right. It is drawn here,
@@ -68,8 +72,13 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
     picture->setAccessibleDescription(
         QCoreApplication::translate("FrmIntro", "The title picture; the game opens a few seconds after the start"));
     connect(picture, &PictureBox::clicked, this, &SplashWindow::onPictureClick);
+    // The version line comes just after the picture's first paint: its
+    // letters need the font system, whose loading (some milliseconds at the
+    // program's start) would otherwise hold the whole splash back.
     auto *version = new VersionLine(this);
     version->setObjectName(QStringLiteral("versionLine"));
+    version->hide();
+    afterFirstPaint(*this, versionLineDelayMs, [version] { version->show(); });
 
     // Counts from the window's creation: hiding and showing it again does not restart it.
     m_lifetime->setObjectName(QStringLiteral("Timer2"));
