@@ -26,7 +26,6 @@ geometry() { # sets gx gy gw gh: the window's place and size on the screen
 colour_at() { read -r r g b <<<"$(client_pixel "$1" "$2")"; }
 red_at() { colour_at "$@"; ((r > 120 && r > 2 * g && r > 2 * b)); }
 blue_at() { colour_at "$@"; ((b > 80 && b > r + 30 && b > g + 20)); }
-black_at() { colour_at "$@"; ((r < 8 && g < 8 && b < 8)); }
 button_face_at() { colour_at "$@"; ((r > 150 && g > 150 && b > 150)); }
 
 # The splash alone, centred on the screen by real division.
@@ -85,7 +84,7 @@ exit_within_two_seconds() {
 
 start_and_reach_the_main_window
 if ((screen_w > 1024)); then
-  check "beyond the background the client area is black" black_at $((win_w - 20)) $((win_h - menu_h - 20))
+  check "beyond the background picture its texture goes on, nothing black" blue_at $((win_w - 20)) $((win_h - menu_h - 20))
 fi
 
 if [[ $rounds == all ]]; then
