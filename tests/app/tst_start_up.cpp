@@ -67,6 +67,14 @@ struct Program {
         defineWindows(windows, names);
         openSplash(windows);
     }
+    // Every window closed while the registry is there: after a failed check
+    // too, no splash's tick comes later to a registry that has gone.
+    ~Program()
+    {
+        windows.close(WindowName::playerNames);
+        windows.close(WindowName::splash);
+        windows.close(WindowName::main);
+    }
 
     QWidget *splash() const { return windows.find(WindowName::splash); }
     QMainWindow *mainWindow() const { return qobject_cast<QMainWindow *>(windows.find(WindowName::main)); }
