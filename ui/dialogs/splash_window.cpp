@@ -7,6 +7,7 @@
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -98,11 +99,14 @@ void SplashWindow::load(QWidget *mainWindow)
 // every window manager; as one that never takes the keyboard, a click on it
 // reaches the program without moving the keyboard either. (As a splash
 // screen it would be hidden by KWin itself on a click, behind the program's
-// back, and In&fo could not show it again.) The start-up splash, alone on
-// the screen, stays a plain window.
+// back, and In&fo could not show it again.) A Wayland compositor gives every
+// new window the keyboard, so there it is a popup of the main window's
+// instead, which lies over its parent and takes no keyboard. The start-up
+// splash, alone on the screen, stays a plain window.
 void SplashWindow::keepInFrontOf(QWidget &mainWindow)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    setWindowFlags((wayland ? Qt::ToolTip : Qt::Tool) | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     create();
     windowHandle()->setTransientParent(mainWindow.windowHandle());
 }
