@@ -27,7 +27,7 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &d
 {
     windows.define(WindowName::splash, [&windows] {
         auto *splash = new SplashWindow(windows);
-        splash->load();
+        splash->load(windows.find(WindowName::main));
         return splash;
     });
     windows.define(

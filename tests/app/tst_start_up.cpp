@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,6 +68,14 @@ struct Program {
         defineWindows(windows, names);
         openSplash(windows);
     }
+    // Every window closed while the registry is there: after a failed check
+    // too, no splash's tick comes later to a registry that has gone.
+    ~Program()
+    {
+        windows.close(WindowName::playerNames);
+        windows.close(WindowName::splash);
+        windows.close(WindowName::main);
+    }
 
     QWidget *splash() const { return windows.find(WindowName::splash); }
     QMainWindow *mainWindow() const { return qobject_cast<QMainWindow *>(windows.find(WindowName::main)); }
@@ -106,6 +115,7 @@ private slots:
         QCOMPARE(splash->objectName(), QStringLiteral("frmIntro"));
         QCOMPARE(splash->windowTitle(), QStringLiteral("Intro"));
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash->windowType(), Qt::Window); // alone on the screen: a plain window
         QCOMPARE(splash->size(), QSize(400, 320));
         QCOMPARE(splash->pos(), centredOnScreen(splash));
         auto *picture = qobject_cast<QLabel *>(splash->findChild<QWidget *>(QStringLiteral("Image1")));
@@ -152,11 +162,13 @@ private slots:
         program.startUp();
         QTRY_VERIFY(!program.splash() && windowsLeft().size() == 1);
 
-        // Closed: created afresh, centred, counting six seconds from now.
+        // Closed: created afresh, centred, counting six seconds from now; the
+        // main window's own, which window managers keep in front of it.
         program.menu("mnuinfo");
         QWidget *splash = program.splash();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->pos(), centredOnScreen(splash));
+        QCOMPARE(splash->windowHandle()->transientParent(), program.mainWindow()->windowHandle());
         QVERIFY(timer2(splash)->remainingTime() > 5000);
 
         // Visible: nothing changes, the six seconds are not restarted.

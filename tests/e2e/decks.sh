@@ -16,41 +16,13 @@ use_runtime_folder
 export QT_LOGGING_RULES="velarine.deck=true"
 
 deck=$scratch/ours.velarine
-{
-  echo "# Ten cards; the last one timed for five seconds."
-  for n in $(seq 9); do echo "Our card $n"; done
-  echo "Our quick kiss {0:05}"
-} >"$deck"
+write_five_second_deck "$deck"
 
 start_velarine "$deck"
 wait_main_window || { fail "the main window opens with a deck"; finish; }
 check "the deck is read" grep -qF "velarine.deck: read $deck with 10 game cards (1 timed), 0 suggestion cards" "$log"
 
-# The built-in deal has three timed cards, of 30 s and 3 min; this one has
-# one, whose alarm comes five seconds after its press.
-click_shuffle
-timed=0
-for card in $(seq 10); do
-  reveal_card
-  check "card $card: the card panel is on show" card_shown
-  timer_panel_is navy || continue
-  timed=$((timed + 1))
-  click_start
-  press_time=$(date +%s.%N)
-  # The red comes 100 ms after the countdown's last tick, which ends the run
-  # one second after 0:00 has shown; it lasts a second.
-  check "the five-second card turns red" wait_until 8 timer_panel_is red
-  red_at=$(seconds_since "$press_time")
-  check "when its five seconds are up ($red_at s)" between "$red_at" 5.9 6.9
-  check "and navy again" wait_until 3 timer_panel_is navy
-  navy_at=$(seconds_since "$press_time")
-  check "a second later ($navy_at s)" between "$navy_at" 6.8 8.0
-done
-check "one timed card in the deal" test "$timed" -eq 1
-click_heart
-check "after the tenth card: the closing message" wait_windows 2
-answer_message "$wid"
-check "the closing message closes" wait_windows 1
+play_five_second_deck
 choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 check "it said nothing but what it read" test -z "$(grep -v '^velarine\.deck: ' "$log")"

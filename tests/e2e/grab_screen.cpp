@@ -2,6 +2,7 @@
 //   grab-screen save FILE [X Y W H]   the screen, or a part of it, as PNG
 //   grab-screen pixel X Y             "R G B" of one pixel
 //   grab-screen column X Y N          "R G B" of N pixels going down from (X, Y)
+//   grab-screen row X Y N             "R G B" of N pixels going right from (X, Y)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,7 +14,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: grab-screen save FILE [X Y W H] | pixel X Y | column X Y N\n", stderr);
+    std::fputs("usage: grab-screen save FILE [X Y W H] | pixel X Y | column X Y N | row X Y N\n", stderr);
     return 2;
 }
 
@@ -49,6 +50,12 @@ int main(int argc, char *argv[])
         const QImage column = grab(number(1), number(2), 1, number(3));
         for (int i = 0; i < number(3); ++i)
             printPixel(column, 0, i);
+        return 0;
+    }
+    if (args[0] == QLatin1String("row") && args.size() == 4) {
+        const QImage row = grab(number(1), number(2), number(3), 1);
+        for (int i = 0; i < number(3); ++i)
+            printPixel(row, i, 0);
         return 0;
     }
     return usage();

@@ -34,10 +34,6 @@ heart_at_rest() { heart_shot now && same now "rest-$1"; }
 ring_on() { heart_shot now && ! same now without-ring; }
 card_changed() { card_shot now && ! same now card; }
 
-turn_label_shown() { # light grey in the label's top border
-  "$GRAB" column $((win_x + 91 + dx)) $((win_y + menu_h + 189 + dy)) 9 |
-    awk '$1 > 180 && $2 > 180 && $3 > 180 { found = 1 } END { exit !found }'
-}
 
 # The press animation: the pressed picture 80 ms after the click, the heart
 # at rest 80 ms later. A look may miss the pressed picture; by the time it

@@ -60,6 +60,11 @@ windows_are() { [[ $(windows_titled) -eq $1 ]]; }
 # and, while one is open, a message box).
 wait_windows() { wait_until 5 windows_are "$1"; }
 
+# The screen's size, into screen_w and screen_h.
+read_screen_size() {
+  read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}')
+}
+
 main_window() { xdotool search --onlyvisible --name "$title" | head -n1; }
 splash_window() { xdotool search --onlyvisible --name "$splash_title" 2>/dev/null | head -n1; }
 splash_shown() { [[ -n $(splash_window) ]]; }
@@ -97,7 +102,9 @@ wait_laid_out() { wait_until 5 laid_out; }
 wait_main_window() { wait_until 15 find_main_window && wait_laid_out; }
 
 # Client origin of the main window on the screen, and the menu bar's height:
-# the first row of its left column that shows the blue background. dx and dy
+# the first row of its column at design x 615 (mirrored in a window read right
+# to left, whose background picture lies at the right) that shows the blue
+# background. dx and dy
 # are how far the layout has moved the elements from their design places to
 # keep them in the middle of the client area.
 measure_window() {
@@ -107,7 +114,7 @@ measure_window() {
   win_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
   win_w=$(awk '/Width:/ {print $NF}' <<<"$info")
   win_h=$(awk '/Height:/ {print $NF}' <<<"$info")
-  menu_h=$("$GRAB" column $((win_x + 615)) "$win_y" 80 2>/dev/null |
+  menu_h=$("$GRAB" column $((win_x + $(placed 615))) "$win_y" 80 2>/dev/null |
     awk '$3 > $1 + 40 && $3 > $2 + 20 { print NR - 1; exit }')
   dx=$(((win_w - 620) / 2))
   dy=$(((win_h - ${menu_h:-0} - 423) / 2))
@@ -144,6 +151,11 @@ click_shuffle() { click_at "$(placed 47)" $((403 + dy)); } # "Shuffle Cards" mov
 client_pixel() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
 # A PNG of the rectangle X Y W H of the client area, in its pixels.
 client_grab() { "$GRAB" save "$5" $((win_x + $1)) $((win_y + menu_h + $2)) "$3" "$4" 2>/dev/null; }
+
+turn_label_shown() { # light grey in the turn label's top border
+  "$GRAB" column $((win_x + 91 + dx)) $((win_y + menu_h + 189 + dy)) 9 |
+    awk '$1 > 180 && $2 > 180 && $3 > 180 { found = 1 } END { exit !found }'
+}
 
 # The card panel is on show when its top-left margin has the panel's rust colour.
 card_shown() {
@@ -208,12 +220,14 @@ answer_message() {
 ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_exit() { wait_until "${2:-5}" ended "$1"; }
 
-# Whether one of the program's menus is open: a window of the program's with
-# a menu's window type.
+# Whether one of the program's menus is open: a visible window of the
+# program's that no window manager manages, as Qt opens its menus. (Their
+# window type tells less: a menu opened again after In&fo may carry a normal
+# window's.)
 menu_open() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$velarine_pid" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && return 0
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
 }
@@ -253,6 +267,255 @@ start_accessibility_bus() {
   bus_pids+=($!)
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   wait_until 5 a11y_bus
+}
+
+# --- A game of an own deck whose one timed card runs five seconds ---
+write_five_second_deck() {
+  {
+    echo "# Ten cards; the last one timed for five seconds."
+    for n in $(seq 9); do echo "Our card $n"; done
+    echo "Our quick kiss {0:05}"
+  } >"$1"
+}
+
+# Shuffles and plays the deck through: ten cards, the timed one started and
+# run to its alarm, and the closing message. The built-in deal has three
+# timed cards, of 30 s and 3 min; this one has one, whose alarm comes five
+# seconds after its press.
+play_five_second_deck() {
+  local card timed=0 press_time red_after navy_after
+  click_shuffle
+  for card in $(seq 10); do
+    reveal_card
+    check "card $card: the card panel is on show" card_shown
+    timer_panel_is navy || continue
+    timed=$((timed + 1))
+    click_start
+    press_time=$(date +%s.%N)
+    # The red comes 100 ms after the countdown's last tick, which ends the run
+    # one second after 0:00 has shown; it lasts a second.
+    check "the five-second card turns red" wait_until 8 timer_panel_is red
+    red_after=$(seconds_since "$press_time")
+    check "when its five seconds are up ($red_after s)" between "$red_after" 5.9 6.9
+    check "and navy again" wait_until 3 timer_panel_is navy
+    navy_after=$(seconds_since "$press_time")
+    check "a second later ($navy_after s)" between "$navy_after" 6.8 8.0
+  done
+  check "one timed card in the deal" test "$timed" -eq 1
+  click_heart
+  check "after the tenth card: the closing message" wait_windows 2
+  answer_message "$wid"
+  check "the closing message closes" wait_windows 1
+}
+
+# --- Start-up, and the main window's places, under any window manager ---
+# Sizes and places are read from the screen and the windows, never assumed:
+# openbox, mutter and KWin frame and maximise a window each in their own way.
+
+now_ns() { date +%s%N; }
+ms_since() { echo $((($(now_ns) - $1) / 1000000)); }
+geometry() { # sets gx gy gw gh: the window's place and size on the screen
+  local info
+  info=$(xwininfo -id "$1")
+  gx=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  gy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  gw=$(awk '/Width:/ {print $NF}' <<<"$info")
+  gh=$(awk '/Height:/ {print $NF}' <<<"$info")
+}
+colour_at() { read -r r g b <<<"$(client_pixel "$1" "$2")"; }
+red_at() { colour_at "$@"; ((r > 120 && r > 2 * g && r > 2 * b)); }
+blue_at() { colour_at "$@"; ((b > 80 && b > r + 30 && b > g + 20)); }
+black_at() { colour_at "$@"; ((r < 8 && g < 8 && b < 8)); }
+button_face_at() { colour_at "$@"; ((r > 150 && g > 150 && b > 150)); }
+
+# The splash alone, centred on the screen by real division.
+splash_is_centred() {
+  local splash
+  splash=$(splash_window)
+  [[ -n $splash ]] || return 1
+  geometry "$splash"
+  [[ $gw -eq 400 && $gh -eq 320 && $gx -eq $(((screen_w - 400) / 2)) && $gy -eq $(((screen_h - 320) / 2)) ]]
+}
+
+# The heart window's middle (design 414, 216) shows the heart where the layout
+# put it; "Shuffle Cards" keeps its left edge.
+layout_is_centred() {
+  red_at $((414 + dx)) $((216 + dy)) && red_at $((93 + dx)) $((298 + dy)) && button_face_at 47 $((403 + dy))
+}
+
+# start_and_reach_the_main_window [ARG...]: starts the program, checks its
+# splash (at once, centred, alone; a click on it ignored unless
+# click_during_start_up=no) and waits for the main window, maximised about
+# six seconds later with its elements in the middle. Sets wid; ends the
+# script if the main window never comes.
+click_during_start_up=yes
+start_and_reach_the_main_window() {
+  local started waited
+  read_screen_size
+  started=$(now_ns)
+  start_velarine "$@"
+  check "the splash appears at once" wait_splash
+  echo "splash after $(ms_since "$started") ms"
+  check "the splash is centred" splash_is_centred
+  check "the splash is the only window" test "$(windows_titled)" -eq 0
+
+  if [[ $click_during_start_up == yes ]]; then
+    # Before the main window is shown, a click on the picture is ignored.
+    xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
+    check "a click on the splash during start-up changes nothing" stays splash_shown
+  fi
+
+  wait_main_window || { fail "the main window opens, maximised"; cat "$VELARINE_DESKTOP/velarine.log" >&2; exit 1; }
+  waited=$(ms_since "$started")
+  echo "main window after $waited ms"
+  check "the main window comes about six seconds after the start" test "$waited" -ge 5500 -a "$waited" -le 9000
+  check "the splash has gone" wait_until 2 not splash_shown
+  check "it fills the screen's width" test "$win_w" -eq "$screen_w"
+  check "the elements are in the middle of the client area" layout_is_centred
+}
+
+# Restored by the window manager the client area has its design size and
+# every element its design place; maximised again, they are back in the middle.
+restore_and_maximise() {
+  local maximised_dx=$dx
+  check "at the design place there is only the background" blue_at 414 216
+  wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
+  wait_until 3 not maximised "$wid" && wait_laid_out
+  check "restored: the client area has its design size" test "$win_w" -eq 620 -a $((win_h - menu_h)) -eq 423
+  check "restored: every element is back at its design place" layout_is_centred
+
+  wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
+  wait_until 3 maximised "$wid" && wait_laid_out
+  check "maximised again: the elements are in the middle once more" test "$dx" -eq "$maximised_dx"
+  check "maximised again: the layout is centred" layout_is_centred
+}
+
+# --- In&fo over the main window in play ---
+# For its six seconds the splash is in front of the maximised main window and
+# leaves it the keyboard. Seen from outside: the screen's centre shows the
+# fire of the splash's heart (light orange) where the main window's heart is
+# deep red; the splash lies above the main window in the window manager's
+# stacking order; the main window keeps the input focus and stays the active
+# window, and Alt+H opens its Help menu. Needs wid and the screen's size.
+
+fire_at_centre() {
+  local r g b
+  read -r r g b <<<"$("$GRAB" pixel $((screen_w / 2)) $((screen_h / 2)) 2>/dev/null)"
+  ((${r:-0} > 200 && ${g:-0} > 100 && ${b:-255} < 100))
+}
+above_main_window() { # above_main_window WINDOW, by _NET_CLIENT_LIST_STACKING, bottom first
+  local w below=
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,/ /g'); do
+    ((w == wid)) && below=yes
+    ((w == $1)) && { [[ -n $below ]]; return; }
+  done
+  return 1
+}
+keyboard_with_main_window() {
+  local focus active
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}')
+  [[ -n $focus && -n $active ]] && ((focus == wid && active == wid))
+}
+help_menu_opens() {
+  xdotool key alt+h
+  wait_until 2 menu_open || return 1
+  xdotool key Escape
+  wait_until 2 not menu_open
+}
+
+# In&fo with the mouse: a click on the menu bar's last title (Help: the last
+# run of dark letters along the bar's middle row), then on the first item of
+# the menu it opens (Info).
+help_title_x() {
+  "$GRAB" row "$win_x" $((win_y + menu_h / 2)) "$win_w" 2>/dev/null | awk '
+    $1 < 110 && $2 < 110 && $3 < 110 { if (!first || NR - last > 10) first = NR; last = NR }
+    END { if (first) print int((first + last) / 2) - 1 }'
+}
+open_menu() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$velarine_pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$w"; return 0; }
+  done
+  return 1
+}
+info_by_mouse() {
+  local x menu
+  x=$(help_title_x)
+  [[ -n $x ]] || return 1
+  wait_until 2 not menu_open
+  wait_past_double_click
+  xdotool mousemove $((win_x + x)) $((win_y + menu_h / 2)) click 1
+  wait_until 2 menu_open || return 1
+  menu=$(open_menu)
+  geometry "$menu"
+  xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
+  last_click_ms=$(now_ms)
+}
+
+# in_front_for_a_second HOW: In&fo chosen by keyboard (Alt+H, F) or by
+# mouse, and the splash a second later. Sets info_ns, when it was chosen.
+in_front_for_a_second() {
+  local how=$1 splash
+  if [[ $how == keyboard ]]; then choose h f; else check "In&fo by mouse: Help, then Info" info_by_mouse; fi
+  info_ns=$(now_ns)
+  check "In&fo by $how: the splash shows" wait_splash
+  splash=$(splash_window)
+  sleep "$(awk -v ms="$(ms_since "$info_ns")" 'BEGIN { print ms < 1000 ? (1000 - ms) / 1000 : 0 }')"
+  echo "In&fo by $how: the splash read $(ms_since "$info_ns") ms later"
+  check "In&fo by $how, a second later: the screen's centre shows the splash" fire_at_centre
+  check "In&fo by $how: the splash lies above the main window" above_main_window "$splash"
+  check "In&fo by $how: the main window keeps the keyboard" keyboard_with_main_window
+  check "In&fo by $how: Alt+H opens the main window's Help menu" help_menu_opens
+  check "In&fo by $how: the splash is centred" splash_is_centred
+}
+# The splash goes six seconds after In&fo created it: by seven, the main
+# window's heart is back at the centre.
+gone_by_seven_seconds() {
+  local left
+  left=$(awk -v ms="$(ms_since "$info_ns")" 'BEGIN { print ms < 7000 ? (7000 - ms) / 1000 : 0 }')
+  check "seven seconds after In&fo the splash has gone" wait_until "$left" not splash_shown
+  check "and the main window's heart is at the centre again" not fire_at_centre
+  check "the main window still has the keyboard" keyboard_with_main_window
+}
+
+# In&fo by keyboard, then by mouse; a click hides the splash, and In&fo
+# shows it again in the same place, in front again, still going six seconds
+# after it was first shown.
+info_round() {
+  in_front_for_a_second keyboard
+  gone_by_seven_seconds
+  in_front_for_a_second mouse
+  xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
+  last_click_ms=$(now_ms)
+  check "a click on the splash hides it" wait_until 2 not splash_shown
+  check "the main window keeps the keyboard" keyboard_with_main_window
+  local shown_first=$info_ns
+  choose h f
+  check "In&fo shows the hidden splash again" wait_splash
+  check "in the same place" splash_is_centred
+  check "in front again" wait_until 1 fire_at_centre
+  check "above the main window" above_main_window "$(splash_window)"
+  info_ns=$shown_first
+  gone_by_seven_seconds
+}
+
+# --- The names dialog ---
+names_dialog_title='^Choose Players Names$'
+names_dialog() { xdotool search --onlyvisible --name "$names_dialog_title" 2>/dev/null | head -n1; }
+names_dialog_open() { [[ -n $(names_dialog) ]]; }
+# The dialog's outer box (its frame, as the window manager reports it,
+# included) sits in the middle of the screen, halves rounded up.
+names_dialog_centred() {
+  local dlg l r t b
+  dlg=$(names_dialog)
+  [[ -n $dlg ]] || return 1
+  geometry "$dlg"
+  read -r l r t b <<<"$(xprop -id "$dlg" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  read_screen_size
+  echo "names dialog: client ${gw}x${gh} at $gx,$gy, frame ${l:-?} ${r:-?} ${t:-?} ${b:-?}, screen ${screen_w}x${screen_h}"
+  [[ -n $b ]] && ((gw == 299 && gh == 113)) &&
+    ((gx - l == (screen_w - (gw + l + r) + 1) / 2)) && ((gy - t == (screen_h - (gh + t + b) + 1) / 2))
 }
 
 # Ends a script: after any failure, shows what the program printed and fails.

@@ -9,33 +9,12 @@ VELARINE=$(realpath "$1")
 GRAB=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 
-dialog_title='^Choose Players Names$'
 first=Ann
 second=WWWWWWWWWWWWWWWWWWWW # twenty wide letters: the turn label grows to show them
 
-dialog_window() { xdotool search --onlyvisible --name "$dialog_title" 2>/dev/null | head -n1; }
-dialog_open() { [[ -n $(dialog_window) ]]; }
-
 open_dialog() {
   choose f c
-  wait_until 5 dialog_open
-}
-
-# The outer box (frame included) sits in the middle of the screen, halves rounded up.
-dialog_centred() {
-  local dlg info x y w h extents l r t b sw sh
-  dlg=$(dialog_window)
-  info=$(xwininfo -id "$dlg")
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/Width:/ {print $NF}' <<<"$info")
-  h=$(awk '/Height:/ {print $NF}' <<<"$info")
-  extents=$(xprop -id "$dlg" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r l r t b <<<"$extents"
-  read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {print w, $NF}')
-  echo "dialog: client ${w}x${h} at $x,$y, frame $l $r $t $b, screen ${sw}x${sh}"
-  ((w == 299 && h == 113)) &&
-    ((x - l == (sw - (w + l + r) + 1) / 2)) && ((y - t == (sh - (h + t + b) + 1) / 2))
+  wait_until 5 names_dialog_open
 }
 
 # Where the design layout lies on the screen: at the client area's corner, or
@@ -81,14 +60,14 @@ check "no names: no turn label" test "$(turn_label)" = hidden
 # cannot be chosen. The dialog then closes by its title bar, changing nothing.
 check "Choose Player Names opens the dialog" open_dialog
 # The dialog is centred again once the window manager has framed it.
-check "the dialog is centred on the screen by its outer size" wait_until 3 dialog_centred
+check "the dialog is centred on the screen by its outer size" wait_until 3 names_dialog_centred
 wmctrl -i -c "$wid"
 xdotool mousemove $((win_x + 18)) $((win_y + menu_h / 2)) click 1
 check "the File menu does not open" stays not menu_open
 check "the main window stays while the dialog is open" kill -0 "$velarine_pid"
-check "the dialog stays too" dialog_open
-wmctrl -i -c "$(dialog_window)"
-check "the title bar's close closes the dialog" wait_until 5 not dialog_open
+check "the dialog stays too" names_dialog_open
+wmctrl -i -c "$(names_dialog)"
+check "the title bar's close closes the dialog" wait_until 5 not names_dialog_open
 check "and the program goes on" kill -0 "$velarine_pid"
 check "still no turn label" test "$(turn_label)" = hidden
 
@@ -101,14 +80,14 @@ answer_message "$wid"
 check "then for player 2" wait_until 5 windows_are 2
 answer_message "$wid"
 check "the dialog stays open" wait_until 2 windows_are 1
-xdotool windowactivate --sync "$(dialog_window)"
+xdotool windowactivate --sync "$(names_dialog)"
 xdotool type --delay 20 "$second"
 xdotool key shift+Tab
 xdotool type --delay 20 "$first"
 xdotool key Tab Tab Return Escape
-check "Enter and Escape leave the dialog open" stays dialog_open
+check "Enter and Escape leave the dialog open" stays names_dialog_open
 xdotool key space
-check "Ok with both names closes the dialog" wait_until 5 not dialog_open
+check "Ok with both names closes the dialog" wait_until 5 not names_dialog_open
 check "the label names player 1" wait_until 2 turn_label_is "$first"
 
 # A whole deck: player 1's name with the shuffle and on odd cards, player 2's

@@ -8,10 +8,12 @@
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace velarine {
 
@@ -91,10 +93,31 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
 // For the screen as it is now: each new opening is centred afresh. Opened
 // from In&fo, over the main window in play, it leaves the keyboard there: the
 // menus answer their keys while it shows.
-void SplashWindow::load()
+void SplashWindow::load(QWidget *mainWindow)
 {
+    const bool overMainWindow = mainWindow && mainWindow->isVisible();
+    if (overMainWindow)
+        keepInFrontOf(*mainWindow);
+    setAttribute(Qt::WA_ShowWithoutActivating, overMainWindow);
     move(centredOn(screen()->geometry(), size()));
-    setAttribute(Qt::WA_ShowWithoutActivating, m_windows.isVisible(WindowName::main));
+}
+
+// mutter and KWin put a plain window that does not take the keyboard below
+// the active one, out of sight behind the maximised main window. A tool
+// window of the main window's (transient for it) is kept in front of it by
+// every window manager; as one that never takes the keyboard, a click on it
+// reaches the program without moving the keyboard either. (As a splash
+// screen it would be hidden by KWin itself on a click, behind the program's
+// back, and In&fo could not show it again.) A Wayland compositor gives every
+// new window the keyboard, so there it is a popup of the main window's
+// instead, which lies over its parent and takes no keyboard. The start-up
+// splash, alone on the screen, stays a plain window.
+void SplashWindow::keepInFrontOf(QWidget &mainWindow)
+{
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    setWindowFlags((wayland ? Qt::ToolTip : Qt::Tool) | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    create();
+    windowHandle()->setTransientParent(mainWindow.windowHandle());
 }
 
 // The main window is visible before the splash goes.

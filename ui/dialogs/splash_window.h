@@ -17,10 +17,13 @@ public:
     explicit SplashWindow(Windows &windows, QWidget *parent = nullptr);
 
     // The load step, run at each creation before the window is first shown:
-    // centres the window on its screen.
-    void load();
+    // centres the window on its screen. mainWindow is the main window, when
+    // it is open: shown over it (In&fo), the splash stays in front of it and
+    // leaves it the keyboard.
+    void load(QWidget *mainWindow);
 
 private:
+    void keepInFrontOf(QWidget &mainWindow);
     void onLifetimeEnd();
     void onPictureClick();
 
