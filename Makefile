@@ -15,7 +15,7 @@ BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-fast build bench test-sanitize fuzz screenshot screenshot-printed-cards assets clean \
+.PHONY: run test test-fast build bench test-sanitize fuzz screenshot screenshot-printed-cards screenshot-desktops assets clean \
         deps-run deps-test deps-bench deps-assets deps-fuzz
 
 run: deps-run
@@ -42,9 +42,13 @@ bench: deps-bench
 	cmake --preset bench
 	cmake --build --preset bench --target bench -j $(JOBS)
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit and widget tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: they run every rule and widget the end-to-end
+# tests drive, and the real program's own runs (its leak check under
+# valgrind among them) stay with make test, where they cost half as much.
 test-sanitize:
-	$(MAKE) test PRESET=sanitize
+	$(MAKE) build PRESET=sanitize
+	ctest --preset sanitize -j $(JOBS) --label-exclude '^e2e$$'
 
 # Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # FUZZ_SECONDS each, in a clang build of its own; non-zero on a crash.
@@ -77,6 +81,22 @@ screenshot: build
 	    docs/screenshots/$${pair%%:*}-deck-editor.png $$([ $${pair#*:} = C ] || echo $${pair#*:}.UTF-8) || exit 1; \
 	done
 	$(MAKE) screenshot-printed-cards
+	$(MAKE) screenshot-desktops
+
+# The main window as players see it under GNOME's mutter, on the screens they
+# have, in English and in Arabic: docs/screenshots/desktops/<size>-<language>.jpg
+# (JPEG: a full-HD screen of the speckled ground is several MB as PNG). The
+# README shows the English one at 1920 x 1080.
+SCREENSHOT_DESKTOPS := 1366x768:1 1920x1080:1 2560x1440:1 3840x2160:2
+screenshot-desktops: build
+	for desktop in $(SCREENSHOT_DESKTOPS); do \
+	  size=$${desktop%%:*}; scale=$${desktop#*:}; \
+	  for pair in en:C ar:ar_EG; do \
+	    scripts/with-desktop --wm mutter --size $$size scripts/screenshot --scale $$scale \
+	      $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	      docs/screenshots/desktops/$$size-$${pair%%:*}.jpg $$([ $${pair#*:} = C ] || echo $${pair#*:}.UTF-8) || exit 1; \
+	  done; \
+	done
 
 # A printed page: the built-in cards' first page, as a PDF file turned into a picture.
 screenshot-printed-cards: build

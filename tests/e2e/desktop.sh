@@ -17,6 +17,7 @@ deck=$VELARINE_DESKTOP/ours.velarine
 write_five_second_deck "$deck"
 
 start_and_reach_the_main_window "$deck"
+check "the ground reaches the far corner, nothing black" blue_at $((win_w - 20)) $((win_h - menu_h - 20))
 restore_and_maximise
 info_round
 

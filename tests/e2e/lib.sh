@@ -107,15 +107,20 @@ wait_main_window() { wait_until 15 find_main_window && wait_laid_out; }
 # background. dx and dy
 # are how far the layout has moved the elements from their design places to
 # keep them in the middle of the client area.
+# With the program at a scale (velarine_scale=2: QT_SCALE_FACTOR), sizes and
+# places are the program's pixels, the screen's divided by the scale; win_x
+# and win_y stay the screen's.
+velarine_scale=1
 measure_window() {
-  local wid=$1 info
+  local wid=$1 info menu_rows
   info=$(xwininfo -id "$wid")
   win_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
   win_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  win_w=$(awk '/Width:/ {print $NF}' <<<"$info")
-  win_h=$(awk '/Height:/ {print $NF}' <<<"$info")
-  menu_h=$("$GRAB" column $((win_x + $(placed 615))) "$win_y" 80 2>/dev/null |
+  win_w=$(($(awk '/Width:/ {print $NF}' <<<"$info") / velarine_scale))
+  win_h=$(($(awk '/Height:/ {print $NF}' <<<"$info") / velarine_scale))
+  menu_rows=$("$GRAB" column $((win_x + $(placed 615) * velarine_scale)) "$win_y" $((80 * velarine_scale)) 2>/dev/null |
     awk '$3 > $1 + 40 && $3 > $2 + 20 { print NR - 1; exit }')
+  menu_h=${menu_rows:+$((menu_rows / velarine_scale))}
   dx=$(((win_w - 620) / 2))
   dy=$(((win_h - ${menu_h:-0} - 423) / 2))
 }
@@ -131,7 +136,7 @@ placed() { if [[ -n ${mirrored:-} ]]; then echo $((win_w - $1 - ${2:-1})); else 
 # Clicks a point given in the client area's pixels.
 click_at() {
   wait_past_double_click
-  xdotool mousemove $((win_x + $1)) $((win_y + menu_h + $2)) click 1
+  xdotool mousemove $((win_x + $1 * velarine_scale)) $((win_y + (menu_h + $2) * velarine_scale)) click 1
   last_click_ms=$(now_ms)
 }
 
@@ -148,9 +153,12 @@ click_heart() { click_at $(($(placed $((43 + dx)) 100) + 50)) $((298 + dy)); }
 click_shuffle() { click_at "$(placed 47)" $((403 + dy)); } # "Shuffle Cards" moves only up and down
 
 # "R G B" of a point in the client area's pixels.
-client_pixel() { "$GRAB" pixel $((win_x + $1)) $((win_y + menu_h + $2)) 2>/dev/null; }
+client_pixel() { "$GRAB" pixel $((win_x + $1 * velarine_scale)) $((win_y + (menu_h + $2) * velarine_scale)) 2>/dev/null; }
 # A PNG of the rectangle X Y W H of the client area, in its pixels.
-client_grab() { "$GRAB" save "$5" $((win_x + $1)) $((win_y + menu_h + $2)) "$3" "$4" 2>/dev/null; }
+client_grab() {
+  "$GRAB" save "$5" $((win_x + $1 * velarine_scale)) $((win_y + (menu_h + $2) * velarine_scale)) \
+    $(($3 * velarine_scale)) $(($4 * velarine_scale)) 2>/dev/null
+}
 
 turn_label_shown() { # light grey in the turn label's top border
   "$GRAB" column $((win_x + 91 + dx)) $((win_y + menu_h + 189 + dy)) 9 |
@@ -325,7 +333,6 @@ geometry() { # sets gx gy gw gh: the window's place and size on the screen
 colour_at() { read -r r g b <<<"$(client_pixel "$1" "$2")"; }
 red_at() { colour_at "$@"; ((r > 120 && r > 2 * g && r > 2 * b)); }
 blue_at() { colour_at "$@"; ((b > 80 && b > r + 30 && b > g + 20)); }
-black_at() { colour_at "$@"; ((r < 8 && g < 8 && b < 8)); }
 button_face_at() { colour_at "$@"; ((r > 150 && g > 150 && b > 150)); }
 
 # The splash alone, centred on the screen by real division.
