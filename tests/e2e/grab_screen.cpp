@@ -1,5 +1,5 @@
 // Reads the X screen for the end-to-end tests and the README's screenshot:
-//   grab-screen save FILE [X Y W H]   the screen, or a part of it, as PNG
+//   grab-screen save FILE [X Y W H]   the screen, or a part of it, as PNG (JPEG for FILE.jpg)
 //   grab-screen pixel X Y             "R G B" of one pixel
 //   grab-screen column X Y N          "R G B" of N pixels going down from (X, Y)
 //   grab-screen row X Y N             "R G B" of N pixels going right from (X, Y)
@@ -40,7 +40,9 @@ int main(int argc, char *argv[])
 
     if (args[0] == QLatin1String("save") && (args.size() == 2 || args.size() == 6)) {
         const QImage part = args.size() == 6 ? grab(number(2), number(3), number(4), number(5)) : grab(0, 0, -1, -1);
-        return part.save(args[1], "PNG") ? 0 : 1;
+        // A .jpg for a large screen: its speckled ground is several MB as PNG.
+        const bool jpeg = args[1].endsWith(QLatin1String(".jpg"));
+        return part.save(args[1], jpeg ? "JPG" : "PNG", jpeg ? 80 : -1) ? 0 : 1;
     }
     if (args[0] == QLatin1String("pixel") && args.size() == 3) {
         printPixel(grab(number(1), number(2), 1, 1), 0, 0);
