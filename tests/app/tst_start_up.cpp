@@ -118,9 +118,10 @@ private slots:
         QCOMPARE(splash->windowType(), Qt::Window); // alone on the screen: a plain window
         QCOMPARE(splash->size(), QSize(400, 320));
         QCOMPARE(splash->pos(), centredOnScreen(splash));
-        auto *picture = qobject_cast<QLabel *>(splash->findChild<QWidget *>(QStringLiteral("Image1")));
+        auto *picture = splash->findChild<QWidget *>(QStringLiteral("Image1"));
         QCOMPARE(picture->geometry(), QRect(0, 0, 400, 320));
-        QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(400, 320));
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral(":/pictures/splash.jpg")).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(timer2(splash)->interval(), 6000);
         QVERIFY(timer2(splash)->isActive());
         QCOMPARE(program.mainWindowsEverBuilt(), 0);

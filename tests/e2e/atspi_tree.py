@@ -60,6 +60,15 @@ def showing(obj):
     return states(obj).contains(Atspi.StateType.SHOWING)
 
 
+def walk(root):
+    """Every object below root, depth first."""
+    for i in range(root.get_child_count()):
+        child = root.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from walk(child)
+
+
 def find(root, name, role=None):
     """The first object below root with that name (and role), depth first."""
     for i in range(root.get_child_count()):
@@ -98,6 +107,12 @@ def actions(obj):
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", DeprecationWarning)  # its successor has no Python binding
         return [fresh(obj).get_action_name(i) for i in range(obj.get_n_actions())]
+
+
+def press(obj):
+    """Presses obj as a screen reader does; false where it has no "Press"."""
+    names = actions(obj)
+    return "Press" in names and obj.do_action(names.index("Press"))
 
 
 def text_of(obj):

@@ -18,7 +18,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import atspi_tree
-from atspi_tree import TITLE, actions, check, fresh, find, pump, showing, text_of, wait_for, window
+from atspi_tree import TITLE, actions, check, fresh, find, press, pump, showing, text_of, wait_for, walk, window
 
 
 # What the program announces, as a screen reader receives it: the inserted
@@ -49,21 +49,6 @@ for kind in ("object:text-changed:insert", "object:property-change:accessible-na
     listener.register(kind)
 with open(sys.argv[1], "w") as ready:
     ready.write("listening\n")
-
-
-def walk(root):
-    for i in range(root.get_child_count()):
-        child = root.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from walk(child)
-
-
-def press(obj):
-    names = actions(obj)
-    if "Press" not in names:
-        return False
-    return obj.do_action(names.index("Press"))
 
 
 def announced(kind, source_name=None, since=0):

@@ -22,7 +22,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import atspi_tree
-from atspi_tree import TITLE, actions, check, find, fresh, pump, showing, states, text_of, wait_for, window
+from atspi_tree import TITLE, check, find, fresh, pump, press, showing, states, text_of, wait_for, walk, window
 
 ALT, SHIFT, ESCAPE = 0xffe9, 0xffe1, 0xff1b
 
@@ -56,21 +56,8 @@ class Keyboard:
             self._key(keysym, False)
 
 
-def walk(root):
-    for i in range(root.get_child_count()):
-        child = root.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from walk(child)
-
-
 def active(obj):
     return states(obj).contains(Atspi.StateType.ACTIVE)
-
-
-def press(obj):
-    names = actions(obj)
-    return "Press" in names and obj.do_action(names.index("Press"))
 
 
 def open_menu(main):

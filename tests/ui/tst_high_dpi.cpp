@@ -34,12 +34,16 @@ private slots:
         QCOMPARE(window.findChild<QWidget *>("imgHeartBack")->geometry(), QRect(221, 21, 386, 390));
         const QList<PictureBox *> pictures = window.findChildren<PictureBox *>();
         QCOMPARE(pictures.size(), 8);
+        const QHash<QString, QString> sharper{{"Image1", "background_blue"},      {"Image2", "background_grey"},
+                                              {"imgHeartBack", "heart_window_blue"}, {"imgHeartRead2", "heart_window_grey"},
+                                              {"imgButton1", "heart_button_blue"},   {"imgButton2", "heart_button_blue_pressed"},
+                                              {"imgSuggest1", "heart_button_grey"},  {"imgSuggest2", "heart_button_grey_pressed"}};
         for (PictureBox *picture : pictures) {
-            picture->show(); // those hidden at start are decoded when first shown
-            // A background keeps nothing: what it paints is its sharper picture.
-            const QPixmap pixmap = picture->objectName().startsWith(QLatin1String("Image")) ? picture->grab() : picture->pixmap();
-            QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(picture->objectName()));
-            QCOMPARE(pixmap.size(), picture->size() * 2);
+            picture->show();
+            const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected =
+                QImage(QStringLiteral(":/pictures/%1@2x.jpg").arg(sharper.value(picture->objectName()))).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == expected, qPrintable(picture->objectName()));
         }
     }
 
@@ -82,8 +86,8 @@ private slots:
         splash.show();
         auto *picture = splash.findChild<PictureBox *>("Image1");
         QCOMPARE(splash.size(), QSize(400, 320));
-        QCOMPARE(picture->pixmap().size(), QSize(800, 640));
-        QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(400, 320));
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, QImage(":/pictures/splash@2x.jpg").convertToFormat(QImage::Format_RGB32));
     }
 };
 

@@ -1,4 +1,4 @@
-// Pictures are decoded when first shown: the main window starts without the
+// Pictures are decoded when first painted: the main window starts without the
 // pictures of the suggestion cards in memory, and the first visit to them
 // shows the same pictures as ever, in the same places.
 #include "main_window_fixture.h"
@@ -37,13 +37,9 @@ QImage pixelsOf(const QPixmap &picture)
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A background keeps no picture (it reads its part at each paint): what it
-// paints is its picture.
 bool showsItsPicture(const Window &w, const Picture &expected)
 {
-    PictureBox *box = picture(w, expected.element);
-    const QPixmap shown = QByteArray(expected.element).startsWith("Image") ? box->grab() : box->pixmap();
-    return !shown.isNull() && pixelsOf(shown) == pixelsOf(QPixmap(QLatin1String(expected.resource)));
+    return pixelsOf(picture(w, expected.element)->grab()) == pixelsOf(QPixmap(QLatin1String(expected.resource)));
 }
 
 } // namespace
@@ -65,7 +61,7 @@ private slots:
                                                                  {"imgSuggest2", {100, 100}},
                                                                  {"imgButton2", {100, 100}}};
         for (const auto &[hidden, size] : hiddenAtStart) {
-            QVERIFY2(picture(w, hidden)->pixmap().isNull(), hidden);
+            QVERIFY2(!picture(w, hidden)->holdsPicture(), hidden);
             QCOMPARE(picture(w, hidden)->size(), size); // sized all the same
         }
 
@@ -85,9 +81,22 @@ private slots:
         box->hide();
         parent.show();
         QCOMPARE(box->size(), QSize(386, 390));
-        QVERIFY(box->pixmap().isNull());
+        QVERIFY(!box->holdsPicture());
         box->show();
-        QCOMPARE(box->pixmap().size(), QSize(386, 390));
+        box->grab(); // a paint
+        QVERIFY(box->holdsPicture());
+    }
+
+    // A window left on the screen holds none of its pictures; the next paint
+    // shows them as before.
+    void aPictureIsLetGoOnceTheWindowSitsStill()
+    {
+        Window w;
+        auto *heart = picture(w, "imgHeartBack");
+        heart->grab(); // a paint
+        QVERIFY(heart->holdsPicture());
+        QTRY_VERIFY(!heart->holdsPicture());
+        QVERIFY(showsItsPicture(w, picturesShownAtStart[1]));
     }
 };
 

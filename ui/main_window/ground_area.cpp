@@ -29,7 +29,6 @@ GroundArea::GroundArea(QWidget *parent) : QWidget(parent)
 void GroundArea::addBackground(PictureBox *picture, const QString &tile, QSize period)
 {
     m_backgrounds.push_back({picture, tile, period});
-    picture->setDecodedAtEachPaint();
     picture->installEventFilter(this); // a change of card set changes the ground
     picture->setPictureShown(!m_showsGround);
 }
@@ -56,10 +55,6 @@ void GroundArea::resizeEvent(QResizeEvent *event)
     m_showsGround = larger;
     for (const Background &background : m_backgrounds)
         background.picture->setPictureShown(!larger);
-    if (!larger) {
-        m_tilePixmap = QPixmap();
-        m_decodedTile.clear();
-    }
     update();
 }
 
@@ -96,13 +91,16 @@ const GroundArea::Background *GroundArea::backgroundOnShow() const
 const QPixmap &GroundArea::tileOf(const Background &background)
 {
     if (m_decodedTile != background.tile) {
-        const QPixmap picture = decodedPicture(background.tile, devicePixelRatioF());
-        const qreal density = picture.devicePixelRatio();
-        m_tilePixmap = picture.copy(QRect(QPoint(0, 0), (QSizeF(background.period) * density).toSize()));
-        m_tilePixmap.setDevicePixelRatio(density);
+        m_tile.letGo();
         m_decodedTile = background.tile;
     }
-    return m_tilePixmap;
+    return m_tile.forPaint([&] {
+        const QPixmap picture = decodedPicture(background.tile, devicePixelRatioF());
+        const qreal density = picture.devicePixelRatio();
+        QPixmap tile = picture.copy(QRect(QPoint(0, 0), (QSizeF(background.period) * density).toSize()));
+        tile.setDevicePixelRatio(density);
+        return tile;
+    });
 }
 
 } // namespace velarine

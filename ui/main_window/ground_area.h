@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include "ui/widgets/kept_while_painted.h"
 
 #include <vector>
 
@@ -55,10 +56,10 @@ private:
     std::vector<Background> m_backgrounds;
     QPoint m_tileOrigin;
     bool m_showsGround = false;
-    // The one tile in use, decoded at its first need; the other card set's
-    // is decoded when that set is on show.
+    // The one tile in use, decoded while paints need it; the other card
+    // set's is decoded when that set is on show.
     QString m_decodedTile;
-    QPixmap m_tilePixmap;
+    KeptWhilePainted m_tile{this};
 };
 
 } // namespace velarine

@@ -14,12 +14,9 @@ namespace {
 // they are decoded to, they show the same pixels in three quarters of the
 // memory. Decoded here rather than by QPixmap's own loading, whose cache would
 // keep a closed window's picture (the splash's) for the rest of the run.
-QImage decoded(const QString &file, QRect part = {})
+QImage decoded(const QString &file)
 {
-    QImageReader reader(file);
-    if (!part.isNull())
-        reader.setClipRect(part); // the rows above the part are decoded and let go, those below not at all
-    QImage image = reader.read();
+    QImage image = QImageReader(file).read();
     image.convertTo(QImage::Format_RGB888); // in place: the buffer shrinks
     return image;
 }
@@ -43,8 +40,6 @@ PictureFile pictureFileFor(const QString &resource, qreal devicePixelRatio)
     return {resource, 1};
 }
 
-} // namespace
-
 // At a density between (1.5, say), the sharper picture is scaled down to the
 // screen's own pixels once, smoothly: drawn as it is, every fourth of its rows
 // and columns would be dropped, and the hearts' edges would show steps.
@@ -61,17 +56,12 @@ QImage forDensity(QImage picture, int scale, qreal devicePixelRatio)
     return picture;
 }
 
+} // namespace
+
 QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio)
 {
     const PictureFile file = pictureFileFor(resource, devicePixelRatio);
     return QPixmap::fromImage(forDensity(decoded(file.path), file.scale, devicePixelRatio), Qt::NoFormatConversion);
-}
-
-QImage decodedPart(const QString &resource, qreal devicePixelRatio, QRect area)
-{
-    const PictureFile file = pictureFileFor(resource, devicePixelRatio);
-    return forDensity(decoded(file.path, QRect(area.topLeft() * file.scale, area.size() * file.scale)), file.scale,
-                      devicePixelRatio);
 }
 
 // The size comes from the file's header alone; the sharper picture covers the same.
@@ -82,33 +72,13 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent) : QLabel(parent
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-// Before the first paint; by then the screen, and so its density, is known.
-void PictureBox::showEvent(QShowEvent *event)
-{
-    if (m_pictureShown)
-        decodeOnce();
-    QLabel::showEvent(event);
-}
-
-void PictureBox::decodeOnce()
-{
-    if (m_decoded || m_decodedAtEachPaint || m_resource.isEmpty())
-        return;
-    setPixmap(decodedPicture(m_resource, devicePixelRatioF()));
-    m_decoded = true;
-}
-
+// A background that the window's ground stands in for keeps its picture no
+// longer than any other: until the window has been still for a moment.
 void PictureBox::setPictureShown(bool shown)
 {
     if (shown == m_pictureShown)
         return;
     m_pictureShown = shown;
-    if (!shown && m_decoded) {
-        setPixmap(QPixmap()); // its memory goes back: a background is the largest picture
-        m_decoded = false;
-    } else if (shown && isVisible()) {
-        decodeOnce();
-    }
     update();
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QImage>
+#include "kept_while_painted.h"
+
 #include <QLabel>
 
 namespace velarine {
 
 // A picture shown at its own pixel size that reports a click: a press and a
 // release of the left button inside it. A double-click is one click: its
-// second press is not a click of its own. The picture is decoded when the box
-// is first shown, so one that starts hidden (the suggestion cards' pictures)
-// costs neither start-up time nor memory until it is needed.
+// second press is not a click of its own. The picture is decoded when a paint
+// needs it and let go once the window sits still (KeptWhilePainted), so one
+// that starts hidden (the suggestion cards' pictures) costs neither start-up
+// time nor memory until it is needed, and a window left on the screen holds
+// none of its pictures.
 //
 // Given a focus policy with Qt::TabFocus, it is a button for the keyboard
 // too: Space or Enter pressed and released on it is a click, and a ring shows
@@ -34,16 +37,12 @@ public:
     // pressed picture, and not behind a modal window.
     bool takesClicks() const;
 
-    // A picture too large to keep (a window background: 2.3 MB decoded, four
-    // times that at twice the density) is read anew at each paint, only the
-    // rows the paint needs, and nothing of it is kept.
-    void setDecodedAtEachPaint() { m_decodedAtEachPaint = true; }
-
     // A window background stands back where the window's ground is drawn
-    // instead (GroundArea): it then paints nothing, and lets its picture go
-    // until it shows it again.
+    // instead (GroundArea): it then paints nothing.
     void setPictureShown(bool shown);
     bool isPictureShown() const { return m_pictureShown; }
+    // Whether its picture is decoded and kept now.
+    bool holdsPicture() const { return m_picture.holds(); }
 
     // The round button in the picture, in its pixels: the focus ring goes
     // around it.
@@ -57,7 +56,6 @@ signals:
     void clicked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -69,11 +67,9 @@ protected:
 
 private:
     bool wearsRing() const;
-    void decodeOnce();
 
     QString m_resource;
-    bool m_decoded = false;
-    bool m_decodedAtEachPaint = false;
+    KeptWhilePainted m_picture{this};
     bool m_pictureShown = true;
     QRectF m_ringAround;
     PictureBox *m_pressedPicture = nullptr; // on a button that has one
@@ -86,7 +82,5 @@ private:
 // for a screen with more device pixels than logical ones, the one drawn at
 // twice the pixels ("name@2x.jpg") where there is one.
 QPixmap decodedPicture(const QString &resource, qreal devicePixelRatio);
-// The part of such a picture that covers `area`, in its logical pixels.
-QImage decodedPart(const QString &resource, qreal devicePixelRatio, QRect area);
 
 } // namespace velarine

@@ -5,7 +5,6 @@
 #include "focus_ring.h"
 
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace velarine {
@@ -54,14 +53,11 @@ bool PictureBox::wearsRing() const
     return m_button ? m_button->hasFocus() : hasFocus();
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+// By then the screen, and so its density, is known.
+void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_decodedAtEachPaint) {
-        if (m_pictureShown)
-            QPainter(this).drawImage(event->rect().topLeft(), decodedPart(m_resource, devicePixelRatioF(), event->rect()));
-        return;
-    }
-    QLabel::paintEvent(event);
+    if (m_pictureShown && !m_resource.isEmpty())
+        QPainter(this).drawPixmap(0, 0, m_picture.forPaint([this] { return decodedPicture(m_resource, devicePixelRatioF()); }));
     if (wearsRing())
         paintFocusRing(*this, m_ringAround);
 }
