@@ -482,7 +482,7 @@ gone_by_seven_seconds() {
   local left
   left=$(awk -v ms="$(ms_since "$info_ns")" 'BEGIN { print ms < 7000 ? (7000 - ms) / 1000 : 0 }')
   check "seven seconds after In&fo the splash has gone" wait_until "$left" not splash_shown
-  check "and the main window's heart is at the centre again" not fire_at_centre
+  check "and the main window's heart is at the centre again" wait_until 1 not fire_at_centre # once it has painted the place
   check "the main window still has the keyboard" keyboard_with_main_window
 }
 
