@@ -25,6 +25,8 @@ void Alarm::silence()
 {
     if (m_state.alarm == AlarmPhase::quiet)
         return;
+    if (m_state.alarm == AlarmPhase::red)
+        m_elements.stopSound(Sound::timeUp);
     m_state.alarm = AlarmPhase::quiet;
     m_elements.setTimerOn(Timer::alarmDelay, false);
     m_elements.setTimerOn(Timer::alarmEnd, false);

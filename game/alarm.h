@@ -14,7 +14,8 @@ public:
 
     void onDelayEnd();
     void onRedSecondEnd();
-    // The card is passed: no red panel comes, or it is navy again at once.
+    // The card is passed: no red panel and no sound come, or the panel is
+    // navy again and the sound stops at once.
     void silence();
 
 private:

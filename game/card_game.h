@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "deal.h"
+
+#include <optional>
 
 namespace velarine {
 
@@ -51,10 +53,9 @@ public:
     void onWarmUpChosen(bool on);
 
 private:
-    void revealNextCard();
     void revealCard(int position);
     void endOfDeck();
-    qint16 spareCard();
+    std::optional<DealtCard> spareCard();
     bool dealsFromLevelsChosen();
 
     Parts m;

@@ -57,7 +57,7 @@ void CardSets::onGameCardsChosen()
         m.countdown.showTimerPanelAgain();
         return;
     }
-    e.setVisible(E::cardPanel, s.nextPosition != 0);
+    e.setVisible(E::cardPanel, s.deal.begun());
     hideTimerPanel(e);
 }
 
@@ -76,8 +76,7 @@ void CardSets::onSuggestionHeartClick()
 {
     Elements &e = m.elements;
     m.pressAnimation.start();
-    e.hide(E::instructionsPanel);
-    e.hide(E::aboutPanel);
+    m.helpPanels.hidePanels();
     hideTimerPanel(e);
     e.setText(E::heading, texts::suggestionCardHeading());
     putSuggestionInPanel(e, m.state, m.state.suggestions[m.suggestionDeck.next()]);

@@ -20,9 +20,9 @@ using E = Element;
 void CardGame::onGameHeartClick()
 {
     GameState &s = m.state;
-    if (s.gameUnderWay())
+    if (s.deal.underWay())
         m.choosePlayer.setGameSwitch(false);
-    if (!s.shuffled()) {
+    if (!s.deal.isDealt()) {
         m.elements.showMessage(texts::shuffleFirst());
         return;
     }
@@ -32,17 +32,10 @@ void CardGame::onGameHeartClick()
     hideTimerPanel(m.elements);
     if (m.turnDisplay.namesInUse())
         m.turnDisplay.nameWhoseTurn();
-    if (s.nextPosition == GameState::deckFinished)
+    if (s.deal.allRevealed())
         endOfDeck();
     else
-        revealNextCard();
-}
-
-// Any position but 2 to 10 (in practice 0) starts the deck at its first card.
-void CardGame::revealNextCard()
-{
-    const int position = m.state.nextPosition;
-    revealCard(position >= 2 && position <= cardCount ? position : 1);
+        revealCard(s.deal.revealNext());
 }
 
 // The last card stays on show behind the closing message, until the next
@@ -51,20 +44,21 @@ void CardGame::endOfDeck()
 {
     hideTimerPanel(m.elements);
     m.choosePlayer.setGameSwitch(true);
-    m.state.closingShown = true;
-    m.elements.showMessage(texts::deckFinished());
+    m.state.deal.close();
+    m.elements.showMessage(texts::deckFinished(m.state.deal.size()));
 }
 
+// Shows the card the deal holds at this position, revealed just now or put
+// there by a pass.
 void CardGame::revealCard(int position)
 {
     GameState &s = m.state;
     m.elements.show(E::gameHeartWindow);
     m.elements.show(E::cardPanel);
-    const GameCard &card = s.pool.card(s.deal[position]);
+    const GameCard &card = s.pool.card(s.deal.cardAt(position));
     putGameCardInPanel(m.elements, s, card);
     if (card.timed())
         showTimerPanel(m.elements);
-    s.nextPosition = position == s.dealSize ? GameState::deckFinished : position + 1;
     if (position == 1)
         m.choosePlayer.setGameSwitch(false);
     m.countdown.setTimerToCard(card);

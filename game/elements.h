@@ -125,6 +125,12 @@ public:
 
     // Starts the sound and returns at once; stays silent if it cannot be played.
     virtual void playSound(Sound sound) = 0;
+    // Stops the sound where it still plays.
+    virtual void stopSound(Sound sound) = 0;
+
+    // A press of the mouse on the game heart that is under way comes to
+    // nothing: its release is no click.
+    virtual void cancelPressOnHeart() = 0;
 
     void show(Element element) { setVisible(element, true); }
     void hide(Element element) { setVisible(element, false); }

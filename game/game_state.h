@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card_pool.h"
-#include "deck.h"
+#include "deal.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,16 +37,7 @@ struct TurnLabelState {
 struct GameState {
     CardSet cardSet = CardSet::game;
 
-    // Deck position of the next card: 0 before the first card, 2 to 10 while
-    // playing, deckFinished when all ten have been revealed. 1 is never stored.
-    int nextPosition = 0;
-    Deck deal{};  // deal[1] == 0: not shuffled
-    // The cards this deal plays: ten, one fewer for each card passed when no
-    // card of the pool was left to take its place.
-    int dealSize = cardCount;
-    // The cards passed since the deal: none of them comes back in this game.
-    QList<qint16> passedCards;
-    bool closingShown = false; // the closing message has ended this deal
+    Deal deal; // the cards of the game and how far it has come
     CardPool pool; // the game cards dealt from, numbered from 1
     // An own deck's game cards, waiting for the next deal: the cards on the
     // table and a game under way stay as they are until then.
@@ -68,6 +59,8 @@ struct GameState {
     // game cards; "Game Cards" puts it back.
     std::optional<GameCard> rememberedCard;
 
+    bool helpPanelOpen = false; // the instructions or the about panel covers the card panel
+
     TurnLabelState turnLabel; // the names themselves are PlayerNames, which the names dialog fills
     bool newGameChosen = false; // once chosen, for the rest of the run
 
@@ -75,19 +68,12 @@ struct GameState {
     AlarmPhase alarm = AlarmPhase::quiet;
     bool heartPressed = false; // the heart on show wears its pressed picture
 
-    static constexpr int deckFinished = cardCount + 1;
-
-    // Some of the deck's cards revealed, not yet all: the shuffle refuses then.
-    bool gameUnderWay() const { return nextPosition != 0 && nextPosition != deckFinished; }
-    bool shuffled() const { return deal[1] != 0; }
-    // A game card of this deal is on show, and the closing message has not
-    // yet come: the players may pass it.
+    // A game card of this deal is on show, not covered by a help panel, and
+    // the closing message has not yet come: the players may pass it.
     bool cardPassable() const
     {
-        return cardSet == CardSet::game && shuffled() && nextPosition >= 2 && !closingShown;
+        return cardSet == CardSet::game && deal.positionOnShow() && !deal.closingShown() && !helpPanelOpen;
     }
-    // The deal position of the card on show, while one is passable.
-    int positionOnShow() const { return nextPosition == deckFinished ? dealSize : nextPosition - 1; }
 };
 
 } // namespace velarine

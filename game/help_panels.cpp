@@ -1,6 +1,7 @@
 #include "help_panels.h"
 
 #include "elements.h"
+#include "game_state.h"
 #include "texts.h"
 
 namespace velarine {
@@ -13,6 +14,14 @@ void HelpPanels::closeHelpPanels()
     m_elements.setText(E::heading, texts::suggestionCardHeading());
     m_elements.hide(E::aboutPanel);
     m_elements.hide(E::instructionsPanel);
+    m_state.helpPanelOpen = false;
+}
+
+void HelpPanels::hidePanels()
+{
+    m_elements.hide(E::instructionsPanel);
+    m_elements.hide(E::aboutPanel);
+    m_state.helpPanelOpen = false;
 }
 
 void HelpPanels::onInstructionsChosen() { open(E::instructionsPanel, texts::instructionsHeading()); }
@@ -26,6 +35,7 @@ void HelpPanels::open(Element panel, const QString &heading)
     m_elements.show(panel);
     m_elements.show(E::heading);
     m_elements.setText(E::heading, heading);
+    m_state.helpPanelOpen = true;
 }
 
 } // namespace velarine

@@ -61,15 +61,20 @@ bool CardGame::dealsFromLevelsChosen()
 void fillDealFromLevels(GameState &s, RandomSource &random)
 {
     const QList<qint16> cards = cardsToDeal(s.pool, s.levelsChosen);
-    fillDeck(s.deal, random, static_cast<int>(cards.size()));
-    for (int position = 1; position <= cardCount; ++position)
-        s.deal[position] = cards[s.deal[position] - 1];
-    s.levelsDealt = s.levelsChosen;
+    Deck order{};
+    fillDeck(order, random, static_cast<int>(cards.size()));
+    QList<DealtCard> dealt;
+    for (int position = 1; position <= cardCount; ++position) {
+        const qint16 card = cards[order[position] - 1];
+        dealt << DealtCard{card, s.pool.card(card).level};
+    }
     if (s.warmUp) {
         // Stable: each level's cards keep their shuffled order among themselves.
-        std::stable_sort(s.deal.begin() + 1, s.deal.end(),
-                         [&](qint16 a, qint16 b) { return s.pool.card(a).level < s.pool.card(b).level; });
+        std::stable_sort(dealt.begin(), dealt.end(),
+                         [](const DealtCard &a, const DealtCard &b) { return a.level < b.level; });
     }
+    s.levelsDealt = s.levelsChosen;
+    s.deal.deal(dealt, s.warmUp);
 }
 
 } // namespace velarine

@@ -16,7 +16,7 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_countdown(elements, state),
       m_alarm(elements, state),
       m_turnDisplay(elements, state, names),
-      m_helpPanels(elements),
+      m_helpPanels(elements, state),
       m_suggestionDeck(random, suggestionCount),
       m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_alarm, m_turnDisplay,
                   m_helpPanels, m_suggestionDeck}),
@@ -27,7 +27,6 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
 
 void MainWindowHandlers::onLoad()
 {
-    state.nextPosition = 0;
     state.pool = CardPool(builtInGameCards());
     state.suggestions = builtInSuggestions();
     updatePassCard();
@@ -91,8 +90,18 @@ void MainWindowHandlers::onGameCardsChosen()
     updatePassCard();
 }
 void MainWindowHandlers::onSuggestionHeartClick() { m_cardSets.onSuggestionHeartClick(); }
-void MainWindowHandlers::onInstructionsChosen() { m_helpPanels.onInstructionsChosen(); }
-void MainWindowHandlers::onAboutChosen() { m_helpPanels.onAboutChosen(); }
+
+void MainWindowHandlers::onInstructionsChosen()
+{
+    m_helpPanels.onInstructionsChosen();
+    updatePassCard();
+}
+
+void MainWindowHandlers::onAboutChosen()
+{
+    m_helpPanels.onAboutChosen();
+    updatePassCard();
+}
 
 void MainWindowHandlers::onTick(Timer timer)
 {

@@ -22,8 +22,7 @@ void CardGame::onNewGameChosen()
     showGameCardSet(m.elements, s, m.pressAnimation);
     m.choosePlayer.setGameSwitch(true);
     m.choosePlayer.setCardSetSwitch(true);
-    s.nextPosition = 0;
-    s.deal[1] = 0; // the rest of the old order stays; deal[1] alone marks the deck unshuffled
+    s.deal.putAway();
     m.names = PlayerNames{};
     m.turnDisplay.onNewGame();
     emptyCardPanel(m.elements, s);

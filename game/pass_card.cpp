@@ -15,61 +15,51 @@ namespace velarine {
 
 // A pass asks nothing and records nothing the players can see: the card
 // goes, and the same player gets another at its place in the deal, so the
-// turn label stays. A card of the pool not dealt in this game takes its
-// place; with none left, the rest of the deal moves up a place and the game
-// is one card shorter. The heart is not pressed, and a timed card's
-// countdown ends without its alarm.
+// turn label stays. A card of the pool that this game has not had takes its
+// place (under Warm Up one of the same level); with none left, the rest of
+// the deal moves up a place and the game is one card shorter. The heart is
+// not pressed, and a timed card's countdown ends without its alarm.
 void CardGame::onPassCardChosen()
 {
     GameState &s = m.state;
     if (!s.cardPassable())
         return;
-    const int position = s.positionOnShow();
+    const int position = *s.deal.positionOnShow();
+    m.elements.cancelPressOnHeart(); // its release would reveal the next card, the partner's
     m.countdown.stop();
     m.alarm.silence();
     m.helpPanels.closeHelpPanels();
     hideTimerPanel(m.elements);
-    s.passedCards << s.deal[position];
-    if (const qint16 spare = spareCard()) {
-        s.deal[position] = spare;
+    if (const std::optional<DealtCard> spare = spareCard()) {
+        s.deal.replaceCardOnShow(*spare);
         revealCard(position);
         return;
     }
-    // The passed card goes behind the deal's end: the deal still holds each card once.
-    const auto first = s.deal.begin();
-    std::rotate(first + position, first + position + 1, first + s.dealSize + 1);
-    --s.dealSize;
-    if (position <= s.dealSize) {
+    s.deal.dropCardOnShow();
+    if (s.deal.positionOnShow() == position) {
         revealCard(position);
         return;
     }
     // The passed card was the game's last: the game ends as after its last card.
     emptyCardPanel(m.elements, s);
     m.elements.hide(Element::cardPanel);
-    s.nextPosition = GameState::deckFinished;
     endOfDeck();
 }
 
-// One of the pool's cards neither in this deal nor passed, each with the same
-// chance; 0 when there is none.
-qint16 CardGame::spareCard()
+// One of the pool's cards that the deal takes in place of the card on show,
+// of the levels dealt from, each with the same chance; none when there is none.
+std::optional<DealtCard> CardGame::spareCard()
 {
     const GameState &s = m.state;
-    const auto dealt = [&](qint16 card) {
-        const auto first = s.deal.begin() + 1;
-        return std::find(first, first + s.dealSize, card) != first + s.dealSize || s.passedCards.contains(card);
-    };
-    const auto leftOut = [&](qint16 card) {
-        const int level = s.pool.card(card).level;
-        return level > 0 && !s.levelsDealt.value(level - 1, true);
-    };
-    QList<qint16> spares;
+    const auto leftOut = [&](int level) { return level > 0 && !s.levelsDealt.value(level - 1, true); };
+    QList<DealtCard> spares;
     for (int card = 1; card <= s.pool.size(); ++card) {
-        if (!dealt(static_cast<qint16>(card)) && !leftOut(static_cast<qint16>(card)))
-            spares << static_cast<qint16>(card);
+        const DealtCard spare{static_cast<qint16>(card), s.pool.card(card).level};
+        if (!leftOut(spare.level) && s.deal.takes(spare))
+            spares << spare;
     }
     if (spares.isEmpty())
-        return 0;
+        return std::nullopt;
     return spares[randomCardNumber(m.random, static_cast<int>(spares.size())) - 1];
 }
 

@@ -16,7 +16,7 @@ namespace velarine {
 void CardGame::onShuffleClick()
 {
     GameState &s = m.state;
-    if (s.gameUnderWay() && s.cardSet == CardSet::game) {
+    if (s.deal.underWay() && s.cardSet == CardSet::game) {
         m.elements.showMessage(texts::gameInProgress());
         return;
     }
@@ -31,8 +31,6 @@ void CardGame::onShuffleClick()
         return;
     }
     m.elements.show(Element::gameHeartWindow);
-    if (s.nextPosition == GameState::deckFinished)
-        s.nextPosition = 0;
     m.turnDisplay.onDeal();
     m.random.reseedFromTimeOfDay();
     if (s.nextPool) {
@@ -40,9 +38,6 @@ void CardGame::onShuffleClick()
         s.nextPool.reset();
     }
     fillDealFromLevels(s, m.random);
-    s.dealSize = cardCount;
-    s.passedCards.clear();
-    s.closingShown = false;
 }
 
 } // namespace velarine

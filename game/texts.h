@@ -69,13 +69,33 @@ inline QString shuffleFirst()
                                                    "Then click on the heart button to reveal the cards.");
 }
 
-inline QString deckFinished()
+// The closing message after the last card of a game of `cards` cards: ten,
+// or fewer where passes left no spare card to take a passed card's place.
+inline QString deckFinished(int cards = cardCount)
 {
-    //: The closing message after the last card of a game; its first line is a heading.
-    return QCoreApplication::translate("Messages", "Congratulations, you have shared all ten cards!\r"
+    if (cards == cardCount) {
+        //: The closing message after the last card of a game; its first line is a heading.
+        return QCoreApplication::translate("Messages", "Congratulations, you have shared all ten cards!\r"
+                                                       "\r"
+                                                       "I hope it has ignited that spark in you!\r"
+                                                       "Use me often to keep the Love fires burning!");
+    }
+    if (cards == 0) {
+        //: The closing message of a game whose every card was passed, none carried out.
+        return QCoreApplication::translate("Messages", "Every card of this game was passed: the game is over.\r"
+                                                       "\r"
+                                                       "Shuffle the cards for a new game.");
+    }
+    //: The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.
+    return counted("Messages", cards,
+                   QT_TRANSLATE_N_NOOP("Messages", "Congratulations, you have shared the one card of this game!\r"
                                                    "\r"
                                                    "I hope it has ignited that spark in you!\r"
-                                                   "Use me often to keep the Love fires burning!");
+                                                   "Use me often to keep the Love fires burning!"),
+                   QT_TRANSLATE_N_NOOP("Messages", "Congratulations, you have shared all %n cards of this game!\r"
+                                                   "\r"
+                                                   "I hope it has ignited that spark in you!\r"
+                                                   "Use me often to keep the Love fires burning!"));
 }
 
 inline QString tooFewCardsInLevels(qsizetype count)

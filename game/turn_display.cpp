@@ -11,11 +11,13 @@ bool TurnDisplay::namesInUse() const
     return m_state.turnLabel.shown;
 }
 
+// The player whose card comes next while a game is under way: the first
+// player's at odd positions. The first card's name is there from the deal.
 void TurnDisplay::nameWhoseTurn()
 {
-    const int position = m_state.nextPosition;
-    if (position < 1 || position > cardCount)
+    if (!m_state.deal.underWay())
         return;
+    const int position = m_state.deal.revealedCount() + 1;
     setName(position % 2 == 1 ? m_names.first : m_names.second);
 }
 
@@ -51,7 +53,7 @@ void TurnDisplay::onSuggestionCards()
 void TurnDisplay::onGameCards()
 {
     const bool labelEmpty = m_state.turnLabel.name.isEmpty();
-    if (labelEmpty && m_state.newGameChosen && m_state.nextPosition == 0)
+    if (labelEmpty && m_state.newGameChosen && !m_state.deal.begun())
         setShown(false);
     else if (!labelEmpty && !m_names.first.isEmpty())
         setShown(true);

@@ -824,6 +824,34 @@ Save them before the window closes?</source>
             <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
+        <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
+        <translation>تخطّيتما كل بطاقات هذه اللعبة، فانتهت.<byte value="xd"/><byte value="xd"/>اخلطا البطاقات لبدء لعبة جديدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
+        <translation>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <translation>
+            <numerusform>تهانينا، لقد تشاركتما كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما البطاقة الوحيدة في هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما بطاقتَي هذه اللعبة كلتيهما!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما %n بطاقات هي كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما %n بطاقة هي كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+            <numerusform>تهانينا، لقد تشاركتما %n بطاقة هي كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCards</name>

@@ -766,6 +766,26 @@ Save them before the window closes?</source>
             <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
+        <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
+        <translation>Se han pasado todas las cartas de esta partida: la partida ha terminado.<byte value="xd"/><byte value="xd"/>Barajad las cartas para una nueva partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
+        <translation>
+            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <translation>
+            <numerusform>¡Felicidades, habéis compartido %n carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido las %n cartas de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCards</name>

@@ -767,6 +767,26 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
             <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
+        <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
+        <translation>Toutes les cartes de cette partie ont été passées&#xa0;: la partie est finie.<byte value="xd"/><byte value="xd"/>Mélangez les cartes pour une nouvelle partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
+        <translation>
+            <numerusform>Félicitations, vous avez partagé l’unique carte de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
+            <numerusform>Félicitations, vous avez partagé l’unique carte de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <translation>
+            <numerusform>Félicitations, vous avez partagé %n carte de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
+            <numerusform>Félicitations, vous avez partagé les %n cartes de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCards</name>

@@ -780,6 +780,28 @@ Zapisać je przed zamknięciem okna?</translation>
             <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
+        <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
+        <translation>Wszystkie karty tej gry zostały pominięte: gra się skończyła.<byte value="xd"/><byte value="xd"/>Przetasujcie karty, aby zacząć nową grę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
+        <translation>
+            <numerusform>Gratulacje, jedyna karta tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+            <numerusform>Gratulacje, jedyna karta tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+            <numerusform>Gratulacje, jedyna karta tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <translation>
+            <numerusform>Gratulacje, %n karta tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+            <numerusform>Gratulacje, wszystkie %n karty tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+            <numerusform>Gratulacje, wszystkie %n kart tej gry za wami!<byte value="xd"/><byte value="xd"/>Mam nadzieję, że między wami zaiskrzyło!<byte value="xd"/>Sięgajcie po mnie często, by ogień miłości wciąż płonął!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCards</name>

@@ -766,6 +766,26 @@ Salvá-las antes de fechar a janela?</translation>
             <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
+        <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
+        <translation>Todas as cartas deste jogo foram passadas: o jogo acabou.<byte value="xd"/><byte value="xd"/>Embaralhem as cartas para um novo jogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
+        <translation>
+            <numerusform>Parabéns, vocês compartilharam a única carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam a única carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
+        <translation>
+            <numerusform>Parabéns, vocês compartilharam %n carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam as %n cartas deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCards</name>

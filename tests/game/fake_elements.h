@@ -32,6 +32,8 @@ public:
     void setLevels(const QStringList &names) override { levels = names; }
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override { sounds << sound; }
+    void stopSound(Sound sound) override { stoppedSounds << sound; }
+    void cancelPressOnHeart() override { ++pressesCancelled; }
 
     // Moves the clock on by ms, delivering every tick that falls due on the way.
     void advance(int ms);
@@ -47,6 +49,8 @@ public:
     std::function<void()> whileMessageShows;
     QStringList messages;
     QList<Sound> sounds;
+    QList<Sound> stoppedSounds;
+    int pressesCancelled = 0;
     QString caption;
     bool choosePlayerAvailable = true;
     bool passCardAvailable = true; // as the menu item is created

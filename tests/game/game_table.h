@@ -34,12 +34,13 @@ private:
     std::mt19937_64 m_fallback{20261213};
 };
 
-// Random numbers that deal exactly this order without a rejected draw.
-inline QList<double> scriptForDeck(const QList<int> &order)
+// Random numbers that deal exactly this order of the cards dealt from (the
+// built-in ten, or poolSize) without a rejected draw.
+inline QList<double> scriptForDeck(const QList<int> &order, int poolSize = cardCount)
 {
     QList<double> script;
     for (int card : order)
-        script << (card - 1) / 10.0 + 0.05;
+        script << (card - 1 + 0.5) / poolSize;
     return script;
 }
 

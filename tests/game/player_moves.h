@@ -8,9 +8,9 @@ namespace velarine::testing {
 inline const QList<int> someOrder{3, 7, 1, 10, 6, 2, 9, 4, 8, 5};
 
 // What the players do, as the game tests play it.
-inline void shuffle(GameTable &table, const QList<int> &order = someOrder)
+inline void shuffle(GameTable &table, const QList<int> &order = someOrder, int poolSize = cardCount)
 {
-    table.random.script = scriptForDeck(order);
+    table.random.script = scriptForDeck(order, poolSize);
     table.handlers.onShuffleClick();
 }
 

@@ -302,27 +302,46 @@ int countShown(const Table &table, std::initializer_list<Element> elements)
     return int(std::count_if(elements.begin(), elements.end(), [&](Element e) { return table.shown(e); }));
 }
 
-// Ten different cards of the pool: the built-in ten once each, or ten of an
-// own deck's.
+// The cards of a game, passed ones included: different cards of the pool,
+// ten at the most, each once.
+QList<qint16> cardsOfTheGame(const GameState &state)
+{
+    QList<qint16> cards = state.deal.passed();
+    for (int position = 1; position <= state.deal.size(); ++position)
+        cards << state.deal.cardAt(position);
+    return cards;
+}
+
 bool deckHoldsEachCardOnce(const GameState &state)
 {
     QList<bool> seen(state.pool.size() + 1, false);
-    for (int position = 1; position <= cardCount; ++position) {
-        const int card = state.deal[position];
+    const QList<qint16> cards = cardsOfTheGame(state);
+    for (const qint16 card : cards) {
         if (card < 1 || card > state.pool.size() || seen[card])
             return false;
         seen[card] = true;
     }
-    return true;
+    return state.deal.size() <= cardCount && cards.size() >= cardCount;
 }
 
 // Every card a deal plays is of a level chosen when it was dealt, or of no level.
 bool dealtFromChosenLevels(const GameState &state)
 {
-    return std::all_of(state.deal.begin() + 1, state.deal.begin() + 1 + state.dealSize, [&](qint16 card) {
+    const QList<qint16> cards = cardsOfTheGame(state);
+    return std::all_of(cards.begin(), cards.end(), [&](qint16 card) {
         const int level = state.pool.card(card).level;
         return level == 0 || state.levelsDealt.value(level - 1);
     });
+}
+
+// Under "Warm Up Slowly" the cards revealed so far never go down in level.
+bool levelsNeverGoDown(const GameState &state)
+{
+    for (int position = 2; position <= state.deal.revealedCount(); ++position) {
+        if (state.pool.card(state.deal.cardAt(position)).level < state.pool.card(state.deal.cardAt(position - 1)).level)
+            return false;
+    }
+    return true;
 }
 
 // Minutes as a plain number (a card runs at most three), seconds as two
@@ -414,7 +433,7 @@ QString Rules::brokenAfter(const Event &event, const Table &table)
 
 void Rules::count(const Event &event, const Table &table)
 {
-    const qint16 num = table.state().nextPosition;
+    const qint16 num = table.state().deal.drawCounter();
     const bool ranOut = table.state().countdown.secondsLeft < 0;
     const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
     reached.decksFinished += num == cardCount + 1 && m_lastNum >= 2 && m_lastNum <= cardCount; // a pass may shorten a deal
@@ -453,23 +472,23 @@ QString Rules::brokenRule(const Event &event, const Table &table)
             broken = QString::fromUtf8(rule);
         return ok;
     };
-    holds(s.nextPosition == 0 || (s.nextPosition >= 2 && s.nextPosition <= cardCount + 1), "num is 0 or 2 to 11") &&
-        holds(s.deal[1] == 0 ? s.nextPosition == 0 : deckHoldsEachCardOnce(s),
+    holds(s.deal.drawCounter() == 0 || (s.deal.drawCounter() >= 2 && s.deal.drawCounter() <= cardCount + 1), "num is 0 or 2 to 11") &&
+        holds(!s.deal.isDealt() ? s.deal.drawCounter() == 0 : deckHoldsEachCardOnce(s),
               "a dealt deck holds ten different cards of the pool, and no card is drawn from an undealt one") &&
-        holds(s.deal[1] == 0 || dealtFromChosenLevels(s),
+        holds(!s.deal.isDealt() || dealtFromChosenLevels(s),
               "a dealt card is of a level chosen for its deal, or of no level") &&
         holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
               "the timer panel's four parts are shown or hidden together") &&
-        holds(s.dealSize >= 0 && s.dealSize <= cardCount, "a game has at most ten cards") &&
-        holds(std::none_of(s.deal.begin() + 1, s.deal.begin() + 1 + s.dealSize,
-                           [&](qint16 card) { return s.passedCards.contains(card); }),
-              "a passed card does not come back in its game") &&
+        holds(s.deal.size() >= 0 && s.deal.size() <= cardCount, "a game has at most ten cards") &&
+        holds(deckHoldsEachCardOnce(s) || !s.deal.isDealt(), "a passed card does not come back in its game") &&
+        holds(!s.deal.isDealt() || !s.deal.byLevel() || levelsNeverGoDown(s),
+              "under Warm Up Slowly the levels of the cards on show never go down") &&
         // From the second card on: the first card keeps the name the dialog or the shuffle left.
-        holds(!gameCards || !s.cardPassable() || s.positionOnShow() < 2 || !table.shown(E::turnLabel)
+        holds(!gameCards || !s.cardPassable() || s.deal.positionOnShow() < 2 || !table.shown(E::turnLabel)
                   || table.text(E::turnLabel)
-                         == (s.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
+                         == (*s.deal.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
               "the turn label names the player whose card is on show") &&
-        holds(!gameCards || s.nextPosition < 2 || (s.closingShown && !s.gameCardInPanel)
+        holds(!gameCards || s.deal.drawCounter() < 2 || (s.deal.closingShown() && !s.gameCardInPanel)
                   || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
               "with the game cards showing, the last card revealed stays on show until the next deal") &&
         holds(modelAgreesWithWindow(table, gameCards),
@@ -488,7 +507,7 @@ QString Rules::brokenRule(const Event &event, const Table &table)
         holds(table.caption() == (gameCards ? texts::appTitle() : texts::suggestionCardsCaption()) &&
                   table.shown(E::gameBackground) == gameCards && table.shown(E::gameHeartWindow) == gameCards,
               "caption, background, heart window and heart button agree on one card set") &&
-        holds(!table.choosePlayerAvailable() || (gameCards && (s.nextPosition == 0 || s.nextPosition == cardCount + 1)),
+        holds(!table.choosePlayerAvailable() || (gameCards && (s.deal.drawCounter() == 0 || s.deal.drawCounter() == cardCount + 1)),
               "\"&Choose Player Names\" is available only while both its switches are on") &&
         holds(table.shown(E::heading) == (!gameCards || helpOpen) &&
                   (helpOpen || table.text(E::heading) == texts::suggestionCardHeading()),
@@ -500,7 +519,7 @@ QString Rules::brokenRule(const Event &event, const Table &table)
         holds(!table.shown(E::turnLabel) || m_namesSinceNewGame.contains(table.text(E::turnLabel)),
               "the turn label shows only names stored since the last New Game") &&
         holds(event.move != Move::newGame ||
-                  (gameCards && s.nextPosition == 0 && s.deal[1] == 0 && table.names().first.isEmpty() &&
+                  (gameCards && s.deal.drawCounter() == 0 && !s.deal.isDealt() && table.names().first.isEmpty() &&
                    table.names().second.isEmpty() && !table.shown(E::turnLabel) &&
                    !table.shown(E::cardPanel) && table.text(E::cardPanel).isEmpty() && !helpOpen && !panelShown &&
                    table.choosePlayerAvailable()),

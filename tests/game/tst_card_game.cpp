@@ -30,8 +30,8 @@ private slots:
     {
         GameTable table;
         const GameState &game = table.state;
-        QCOMPARE(game.deal[1], 0);
-        QCOMPARE(game.nextPosition, 0);
+        QVERIFY(!game.deal.isDealt());
+        QCOMPARE(game.deal.drawCounter(), 0);
         QCOMPARE(game.countdown.secondsLeft, 0);
         QVERIFY(!game.newGameChosen);
         QVERIFY(!game.rememberedCard);
@@ -52,10 +52,10 @@ private slots:
     {
         GameTable table;
         shuffle(table, someOrder);
-        QList<int> stored{table.state.nextPosition};
+        QList<int> stored{table.state.deal.drawCounter()};
         for (int position = 1; position <= cardCount; ++position) {
             table.handlers.onGameHeartClick();
-            stored << table.state.nextPosition;
+            stored << table.state.deal.drawCounter();
             const int card = someOrder[position - 1];
             QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[card]);
             QVERIFY(table.elements.isVisible(E::cardPanel));
@@ -78,7 +78,7 @@ private slots:
             QCOMPARE(table.elements.messages.size(), click);
             QVERIFY(table.elements.messages.last().endsWith(closingLines));
             QVERIFY(!table.elements.messages.last().startsWith(QLatin1Char('\r')));
-            QCOMPARE(table.state.nextPosition, 11);
+            QCOMPARE(table.state.deal.drawCounter(), 11);
             QCOMPARE(table.elements.timerPanel(), "hidden");
             QVERIFY(!table.elements.isTimerOn(Timer::countdownTick));
             QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[10]);
@@ -92,12 +92,12 @@ private slots:
         shuffle(table, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10});
         table.handlers.onGameHeartClick(); // the thirty-second card
         table.handlers.onStartTimerClick();
-        const Deck deck = table.state.deal;
+        const Deck deck = table.state.deal.order();
 
         table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages, QStringList{gameInProgress});
-        QCOMPARE(table.state.deal, deck);
-        QCOMPARE(table.state.nextPosition, 2);
+        QCOMPARE(table.state.deal.order(), deck);
+        QCOMPARE(table.state.deal.drawCounter(), 2);
         QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[7]);
         QVERIFY(table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "shown");
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(table.elements.messages, refused ? QStringList{gameInProgress} : QStringList{});
         QCOMPARE(table.elements.isVisible(E::cardPanel), refused);
         QCOMPARE(table.elements.text(E::cardPanel), card);
-        QCOMPARE(int(table.state.nextPosition), refused ? draws + 1 : 0);
+        QCOMPARE(int(table.state.deal.drawCounter()), refused ? draws + 1 : 0);
         QCOMPARE(table.random.reseeds, refused ? 1 : 2);
         table.elements.advance(100);
         QVERIFY(table.elements.isVisible(E::gameHeart) && !table.elements.isVisible(E::gameHeartPressed));
@@ -145,8 +145,8 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         shuffle(table, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
-        QCOMPARE(table.state.deal, (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-        QCOMPARE(table.state.nextPosition, 0);
+        QCOMPARE(table.state.deal.order(), (Deck{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(table.state.deal.drawCounter(), 0);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 2); // reseeded at every shuffle
         QVERIFY(!table.elements.isVisible(E::cardPanel));
@@ -163,15 +163,15 @@ private slots:
 
         shuffle(table, someOrder);
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.state.nextPosition, 0);
-        QCOMPARE(table.state.deal, (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
+        QCOMPARE(table.state.deal.drawCounter(), 0);
+        QCOMPARE(table.state.deal.order(), (Deck{0, 3, 7, 1, 10, 6, 2, 9, 4, 8, 5}));
         QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "a running countdown goes on unseen");
 
         table.handlers.onGameHeartClick();
         QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[3]);
-        QCOMPARE(table.state.nextPosition, 2);
+        QCOMPARE(table.state.deal.drawCounter(), 2);
     }
 
     void heartButtonAsksForAShuffleOnAnUnshuffledDeck_data()
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(table.elements.messages, QStringList{shuffleFirst});
         QCOMPARE(table.elements.visibleElements(), shown);
         QCOMPARE(table.elements.text(E::heading), QStringLiteral("Instructions"));
-        QCOMPARE(table.state.nextPosition, 0);
+        QCOMPARE(table.state.deal.drawCounter(), 0);
         QVERIFY2(!table.elements.isTimerOn(Timer::pressStep), "no press animation");
     }
 
@@ -276,15 +276,15 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         drawCards(table, 3);
-        const Deck deck = table.state.deal;
+        const Deck deck = table.state.deal.order();
         chooseSuggestionCards(table);
         table.handlers.onSuggestionHeartClick();
         QVERIFY(table.elements.isVisible(E::cardPanel));
 
         table.handlers.onShuffleClick();
         QVERIFY(table.elements.messages.isEmpty());
-        QCOMPARE(table.state.deal, deck);
-        QCOMPARE(table.state.nextPosition, 4);
+        QCOMPARE(table.state.deal.order(), deck);
+        QCOMPARE(table.state.deal.drawCounter(), 4);
         QVERIFY(!table.elements.isVisible(E::cardPanel));
         QCOMPARE(table.elements.timerPanel(), "hidden");
         QCOMPARE(table.random.reseeds, 1);
@@ -329,8 +329,8 @@ private slots:
             QCOMPARE(table.elements.caption, QStringLiteral("Velarine Version 3.0"));
             QCOMPARE(table.elements.visibleElements(),
                      (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
-            QCOMPARE(table.state.nextPosition, 0);
-            QCOMPARE(table.state.deal[1], 0);
+            QCOMPARE(table.state.deal.drawCounter(), 0);
+            QVERIFY(!table.state.deal.isDealt());
             QVERIFY(table.state.newGameChosen);
             QVERIFY(table.names.first.isEmpty() && table.names.second.isEmpty());
             QVERIFY(table.elements.text(E::cardPanel).isEmpty());
@@ -339,7 +339,7 @@ private slots:
         }
     }
 
-    void newGameLeavesTheOldOrderTheTimerAndTheCountdownAlone()
+    void newGamePutsTheCardsAwayAndLeavesTheTimerAndTheCountdownAlone()
     {
         GameTable table;
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
@@ -349,7 +349,8 @@ private slots:
         table.handlers.onCardSetMenuOpen(); // the card on show is remembered; the menu closes again
 
         table.handlers.onNewGameChosen();
-        QCOMPARE(table.state.deal, (Deck{0, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QVERIFY(!table.state.deal.isDealt());
+        QCOMPARE(table.state.deal.drawCounter(), 0);
         QCOMPARE(table.state.countdown.secondsLeft, 29); // the first second went at the press
         QVERIFY(table.state.rememberedCard == table.state.pool.card(7));
         QVERIFY2(table.elements.text(E::turnLabel).isEmpty(), "the turn label forgets the names too");

@@ -61,8 +61,8 @@ struct Board {
           turn(table.elements.text(E::turnLabel)),
           caption(table.elements.caption),
           choosePlayer(table.elements.choosePlayerAvailable),
-          num(table.state.nextPosition),
-          deck(table.state.deal)
+          num(table.state.deal.drawCounter()),
+          deck(table.state.deal.order())
     {
         visible.removeIf([](Element e) { return e == E::timerPanel || e == E::minutesLabel || e == E::secondsLabel || e == E::startTimerButton; });
     }
@@ -114,8 +114,8 @@ private slots:
         QVERIFY2(table.elements.sounds.isEmpty(), "no alarm from a stopped countdown");
 
         QVERIFY(table.state.rememberedCard == table.state.pool.card(6));
-        QCOMPARE(table.state.nextPosition, before.nextPosition);
-        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.deal.drawCounter(), before.deal.drawCounter());
+        QCOMPARE(table.state.deal.order(), before.deal.order());
         QCOMPARE(table.state.pool, before.pool);
     }
 
@@ -275,11 +275,11 @@ private slots:
         clickSuggestionHeart(table);
         table.handlers.onAboutChosen();
         chooseGameCards(table);
-        QCOMPARE(table.state.nextPosition, 5);
+        QCOMPARE(table.state.deal.drawCounter(), 5);
         reveal(6);
 
         QCOMPARE(revealed, untimedFirst);
-        QCOMPARE(table.state.nextPosition, 11);
+        QCOMPARE(table.state.deal.drawCounter(), 11);
         QVERIFY(table.elements.messages.isEmpty());
         QCOMPARE(table.random.reseeds, 1);
     }
@@ -369,8 +369,8 @@ private slots:
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY2(table.elements.choosePlayerAvailable, "both switches are on again");
-        QCOMPARE(table.state.nextPosition, 0);
-        QCOMPARE(table.state.deal[1], 0);
+        QCOMPARE(table.state.deal.drawCounter(), 0);
+        QVERIFY(!table.state.deal.isDealt());
 
         table.handlers.onGameHeartClick(); // the game cards answer the heart again
         QCOMPARE(table.elements.messages.size(), 1);
@@ -409,8 +409,8 @@ private slots:
             seen.insert(table.elements.text(E::cardPanel));
         }
         QCOMPARE(seen.size(), suggestionCount);
-        QCOMPARE(table.state.nextPosition, before.nextPosition);
-        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.deal.drawCounter(), before.deal.drawCounter());
+        QCOMPARE(table.state.deal.order(), before.deal.order());
         QCOMPARE(table.state.countdown.secondsLeft, before.countdown.secondsLeft);
         QVERIFY(table.state.rememberedCard == before.rememberedCard);
         QCOMPARE(table.state.newGameChosen, before.newGameChosen);
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.random.draws > drawsBefore);
         QCOMPARE(table.random.reseeds, 1);
-        QCOMPARE(table.state.nextPosition, 4);
+        QCOMPARE(table.state.deal.drawCounter(), 4);
 
         QSet<QString> round;
         for (int click = 0; click < suggestionCount; ++click) {

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[10]);
         QVERIFY2(table.elements.isTimerOn(Timer::countdownTick), "the countdown runs on beneath");
         QCOMPARE(table.state.countdown.secondsLeft, game.countdown.secondsLeft);
-        QCOMPARE(table.state.nextPosition, game.nextPosition);
+        QCOMPARE(table.state.deal.drawCounter(), game.deal.drawCounter());
         QVERIFY(table.state.rememberedCard == game.rememberedCard);
     }
 

@@ -26,7 +26,7 @@ QStringList dealtCards(const GameTable &table)
 {
     QStringList cards;
     for (int position = 1; position <= cardCount; ++position)
-        cards << table.state.pool[table.state.deal[position]];
+        cards << table.state.pool[table.state.deal.cardAt(position)];
     return cards;
 }
 
@@ -111,7 +111,7 @@ private slots:
         }
         shuffle(table, someOrder);
         drawCards(table, cardCount + 1); // a whole game of the built-in cards
-        const Deck before = table.state.deal;
+        const Deck before = table.state.deal.order();
         const QList<Element> shown = table.elements.visibleElements();
         for (int left : leftOut)
             table.handlers.onLevelChosen(left, false);
@@ -123,15 +123,15 @@ private slots:
                                 "A game needs 10: check more levels in the Card Set menu.")
                      .arg(cards)
                      .arg(cards == 1 ? "card" : "cards"));
-        QCOMPARE(table.state.deal, before);
+        QCOMPARE(table.state.deal.order(), before);
         QCOMPARE(table.elements.visibleElements(), shown);
-        QCOMPARE(table.state.nextPosition, GameState::deckFinished);
+        QCOMPARE(table.state.deal.drawCounter(), Deal::finishedCounter);
 
         for (int left : leftOut) // chosen again: the deal comes
             table.handlers.onLevelChosen(left, true);
         table.handlers.onShuffleClick();
         QCOMPARE(table.elements.messages.size(), 2);
-        QCOMPARE(table.state.nextPosition, 0);
+        QCOMPARE(table.state.deal.drawCounter(), 0);
     }
 
     // "Warm Up Slowly": the first level's cards first, each level's cards in
@@ -147,11 +147,11 @@ private slots:
             table.handlers.onShuffleClick();
             int lastLevel = 0;
             for (int position = 1; position <= cardCount; ++position) {
-                const int cardLevel = table.state.pool.card(table.state.deal[position]).level;
+                const int cardLevel = table.state.pool.card(table.state.deal.cardAt(position)).level;
                 QVERIFY(cardLevel >= lastLevel);
                 lastLevel = cardLevel;
             }
-            const GameCard &first = table.state.pool.card(table.state.deal[1]);
+            const GameCard &first = table.state.pool.card(table.state.deal.cardAt(1));
             if (first.level == 1)
                 firstCards.insert(first.text);
         }
@@ -162,8 +162,8 @@ private slots:
         for (int deal = 0; deal < 50 && !mixed; ++deal) {
             table.handlers.onShuffleClick();
             for (int position = 2; position <= cardCount; ++position) {
-                mixed = mixed || table.state.pool.card(table.state.deal[position]).level
-                                     < table.state.pool.card(table.state.deal[position - 1]).level;
+                mixed = mixed || table.state.pool.card(table.state.deal.cardAt(position)).level
+                                     < table.state.pool.card(table.state.deal.cardAt(position - 1)).level;
             }
         }
         QVERIFY2(mixed, "without Warm Up Slowly the levels come in any order");
@@ -183,7 +183,30 @@ private slots:
             table.handlers.onPassCardChosen();
             QCOMPARE(levelOf(table.elements.text(E::cardPanel)), QStringLiteral("gentle"));
         }
-        QCOMPARE(table.state.dealSize, cardCount - 3);
+        QCOMPARE(table.state.deal.size(), cardCount - 3);
+    }
+
+    // Under "Warm Up Slowly" a pass keeps the levels in their order: the
+    // spare is of the passed card's level, and with none of it left the game
+    // is one card shorter rather than given a card of another level.
+    void underWarmUpAPassKeepsTheLevelsInOrder()
+    {
+        GameTable table;
+        table.handlers.useDeck(deckFile(level("gentle", 5) + level("hot", 8)));
+        table.handlers.onWarmUpChosen(true);
+        shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 13); // the five gentle cards, then five of the eight hot ones
+        drawCards(table, 3);
+        table.handlers.onPassCardChosen(); // gentle, and no gentle card left to take its place
+        QCOMPARE(levelOf(table.elements.text(E::cardPanel)), QStringLiteral("gentle"));
+        QCOMPARE(table.state.deal.size(), cardCount - 1);
+        drawCards(table, 3); // the last gentle card, then the first hot ones
+        table.handlers.onPassCardChosen(); // hot: three hot spares
+        QCOMPARE(levelOf(table.elements.text(E::cardPanel)), QStringLiteral("hot"));
+        QCOMPARE(table.state.deal.size(), cardCount - 1);
+        QStringList levels;
+        for (int position = 1; position <= table.state.deal.size(); ++position)
+            levels << levelOf(table.state.pool[table.state.deal.cardAt(position)]);
+        QCOMPARE(levels.join(' '), QStringLiteral("gentle gentle gentle gentle hot hot hot hot hot"));
     }
 
     // Choices live as long as the program: New Game keeps them.

@@ -79,8 +79,8 @@ private slots:
         const DeckFile deck = deckFile(ownCards(25));
 
         table.handlers.useDeck(deck);
-        QCOMPARE(table.state.nextPosition, before.nextPosition);
-        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.deal.drawCounter(), before.deal.drawCounter());
+        QCOMPARE(table.state.deal.order(), before.deal.order());
         QCOMPARE(table.state.pool, before.pool);
         QCOMPARE(table.elements.text(E::cardPanel), onShow);
         QCOMPARE(table.elements.visibleElements(), visible);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!table.state.nextPool);
         const QStringList dealt = drawTheDeck(table);
         QVERIFY2(allOwnAndDifferent(dealt, deck), qPrintable(dealt.join(QLatin1Char('|'))));
-        QCOMPARE(table.state.nextPosition, GameState::deckFinished);
+        QCOMPARE(table.state.deal.drawCounter(), Deal::finishedCounter);
     }
 
     // Refused mid-game, the shuffle leaves the deck waiting for the next one.
@@ -125,8 +125,8 @@ private slots:
         own.handlers.useDeck(deckFile(ownCards(10)));
         shuffle(builtIn, order);
         shuffle(own, order);
-        QCOMPARE(own.state.deal, builtIn.state.deal);
-        QCOMPARE(own.state.pool[own.state.deal[1]], QStringLiteral("Own card 4"));
+        QCOMPARE(own.state.deal.order(), builtIn.state.deal.order());
+        QCOMPARE(own.state.pool[own.state.deal.cardAt(1)], QStringLiteral("Own card 4"));
     }
 
     // Timed by the deck that is in use: the built-in thirty-second card's

@@ -129,7 +129,7 @@ private slots:
         drawCards(table, 1);
         QCOMPARE(table.elements.messages.size(), 1);
         QVERIFY(table.elements.messages.last().endsWith(closingLines));
-        QCOMPARE(table.state.nextPosition, GameState::deckFinished);
+        QCOMPARE(table.state.deal.drawCounter(), Deal::finishedCounter);
     }
 
     void passingTheLastOfTheBuiltInTenEndsTheGame()
@@ -194,6 +194,7 @@ private slots:
         }
         table.elements.advance(5'000);
         QCOMPARE(table.elements.sounds.size(), soundBefore ? 1 : 0);
+        QCOMPARE(table.elements.stoppedSounds.size(), soundBefore ? 1 : 0); // the chime stops with the red
         QCOMPARE(table.elements.timerPanelColour, navy);
     }
 
@@ -214,16 +215,111 @@ private slots:
         QVERIFY(!table.elements.isTimerOn(Timer::pressStep) && !table.elements.isTimerOn(Timer::releaseStep));
     }
 
-    void aPassClosesAnOpenHelpPanel()
+    // A card a help panel covers is no card the players see: nothing to
+    // pass until the panel closes.
+    void aHelpPanelOverTheCardLeavesNothingToPass_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("instructions") << false;
+        QTest::newRow("about") << true;
+    }
+    void aHelpPanelOverTheCardLeavesNothingToPass()
+    {
+        QFETCH(bool, about);
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 1);
+        about ? table.handlers.onAboutChosen() : table.handlers.onInstructionsChosen();
+        QVERIFY(!table.elements.passCardAvailable);
+        table.handlers.onPassCardChosen();
+        QVERIFY(table.elements.isVisible(about ? E::aboutPanel : E::instructionsPanel));
+        QCOMPARE(table.elements.text(E::cardPanel), table.state.pool[someOrder[0]]);
+        QVERIFY(table.state.deal.passed().isEmpty());
+
+        table.handlers.onCardSetMenuOpen();
+        table.handlers.onGameCardsChosen(); // closes the panel: the card shows again
+        QVERIFY(table.elements.passCardAvailable);
+        table.handlers.onPassCardChosen();
+        QCOMPARE(cardOnShow(table), table.state.pool[someOrder[1]]);
+    }
+
+    // A pass ends a press of the heart under way: its release reveals no card.
+    void aPassEndsAPressOfTheHeart()
     {
         GameTable table;
         shuffle(table, someOrder);
         drawCards(table, 1);
-        table.handlers.onInstructionsChosen();
         table.handlers.onPassCardChosen();
-        QVERIFY(!table.elements.isVisible(E::instructionsPanel));
-        QVERIFY(!table.elements.isVisible(E::heading));
-        QCOMPARE(cardOnShow(table), table.state.pool[someOrder[1]]);
+        QCOMPARE(table.elements.pressesCancelled, 1);
+    }
+
+    // Ten cards close with the game's own words; fewer, where passes left no
+    // spare, with the number the game had; none, with no congratulations.
+    void theClosingMessageCountsTheCardsOfAShortenedGame_data()
+    {
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("none passed") << 0 << QStringLiteral("Congratulations, you have shared all ten cards!");
+        QTest::newRow("one passed") << 1 << QStringLiteral("Congratulations, you have shared all 9 cards of this game!");
+        QTest::newRow("nine passed") << 9 << QStringLiteral("Congratulations, you have shared the one card of this game!");
+    }
+    void theClosingMessageCountsTheCardsOfAShortenedGame()
+    {
+        QFETCH(int, passes);
+        QFETCH(QString, opening);
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 1);
+        for (int pass = 0; pass < passes; ++pass)
+            table.handlers.onPassCardChosen();
+        playToTheEnd(table);
+        QCOMPARE(table.elements.messages.size(), 1);
+        QCOMPARE(table.elements.messages.last(), opening + closingLines);
+    }
+
+    void aGameWhoseEveryCardWasPassedEndsWithoutCongratulations()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 1);
+        for (int pass = 0; pass < cardCount; ++pass)
+            table.handlers.onPassCardChosen();
+        QCOMPARE(table.elements.messages,
+                 QStringList{QStringLiteral("Every card of this game was passed: the game is over.\r\r"
+                                            "Shuffle the cards for a new game.")});
+        QVERIFY(!table.elements.passCardAvailable);
+        QCOMPARE(table.state.deal.drawCounter(), Deal::finishedCounter);
+    }
+
+    // The last card passed after an earlier pass made the game shorter: the
+    // game ends there, one card shorter again.
+    void passingTheLastCardOfAShortenedGameEndsIt()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 2);
+        table.handlers.onPassCardChosen(); // nine cards
+        drawCards(table, cardCount - 3);   // the ninth on show
+        QVERIFY(table.elements.messages.isEmpty());
+        table.handlers.onPassCardChosen();
+        QCOMPARE(table.elements.messages.size(), 1);
+        QVERIFY(table.elements.messages.last().startsWith(QStringLiteral("Congratulations, you have shared all 8 cards")));
+        QCOMPARE(table.state.deal.size(), cardCount - 2);
+    }
+
+    // A card passed in one game is a card like any other in the next.
+    void aPassedCardIsDealtAgainInTheNextGame()
+    {
+        GameTable table;
+        table.handlers.useDeck(deckFile("[game cards]\n" + ownCards(11)));
+        shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11);
+        drawCards(table, 1);
+        table.handlers.onPassCardChosen(); // card 1 goes, card 11 comes
+        QCOMPARE(cardOnShow(table), QStringLiteral("Own card 11"));
+        playToTheEnd(table);
+        shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11);
+        drawCards(table, 1);
+        QCOMPARE(cardOnShow(table), QStringLiteral("Own card 1"));
     }
 
     // Where no game card of a deal is on show, a pass changes nothing at all.
@@ -265,8 +361,8 @@ private slots:
 
         QVERIFY(!table.elements.passCardAvailable);
         table.handlers.onPassCardChosen();
-        QCOMPARE(table.state.nextPosition, before.nextPosition);
-        QCOMPARE(table.state.deal, before.deal);
+        QCOMPARE(table.state.deal.drawCounter(), before.deal.drawCounter());
+        QCOMPARE(table.state.deal.order(), before.deal.order());
         QCOMPARE(table.state.gameCardInPanel, before.gameCardInPanel);
         QCOMPARE(table.elements.text(E::cardPanel), panel);
         QCOMPARE(table.elements.visibleElements(), shown);
@@ -283,7 +379,7 @@ private slots:
         chooseGameCards(table);
         table.handlers.onPassCardChosen();
         QCOMPARE(cardOnShow(table), table.state.pool[someOrder[2]]);
-        QCOMPARE(table.state.nextPosition, 3);
+        QCOMPARE(table.state.deal.drawCounter(), 3);
     }
 
     // The next deal is whole again.

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(turnLabel(table), "A");
         // The shuffle, the ten cards, the click that ends the deck.
         QCOMPARE(labelsThroughTheDeck(table, cardCount + 1), split("A A B A B A B A B A B B"));
-        QCOMPARE(table.state.nextPosition, 11);
+        QCOMPARE(table.state.deal.drawCounter(), 11);
         QCOMPARE(labelsThroughTheDeck(table, 2), split("A A B"));
     }
 

@@ -285,7 +285,7 @@ private slots:
         const NewTable faulty = [] {
             auto table = std::make_unique<GameOnTable>();
             table->fault = [](GameTable &game) {
-                if (game.state.nextPosition == 4) { // the third card: the panel shows without its seconds
+                if (game.state.deal.drawCounter() == 4) { // the third card: the panel shows without its seconds
                     game.elements.show(E::timerPanel);
                     game.elements.hide(E::secondsLabel);
                 }

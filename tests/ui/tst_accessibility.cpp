@@ -63,7 +63,7 @@ QString cardOnTheTable(const Window &w)
 
 bool shuffled(const Window &w)
 {
-    return w.state().deal[1] != 0;
+    return w.state().deal.isDealt();
 }
 
 } // namespace
@@ -152,14 +152,14 @@ private slots:
         press(accessible(w, "Command1"));
         QTRY_VERIFY(shuffled(w));
         press(heart);
-        QTRY_COMPARE(w.state().nextPosition, 2);
+        QTRY_COMPARE(w.state().deal.drawCounter(), 2);
         QVERIFY(!card->state().invisible);
         const GameState &state = w.state();
-        QCOMPARE(cardOnTheTable(w), state.pool[state.deal[1]]);
+        QCOMPARE(cardOnTheTable(w), state.pool[state.deal.cardAt(1)]);
 
         press(heart);
-        QTRY_COMPARE(w.state().nextPosition, 3);
-        QCOMPARE(cardOnTheTable(w), state.pool[state.deal[2]]);
+        QTRY_COMPARE(w.state().deal.drawCounter(), 3);
+        QCOMPARE(cardOnTheTable(w), state.pool[state.deal.cardAt(2)]);
         QCOMPARE(messages.seen.size(), 1);
     }
 
@@ -212,7 +212,7 @@ private slots:
             during = heart->state();
             press(heart);
             QTest::qWait(20);
-            numAfterPressDuring = w.state().nextPosition;
+            numAfterPressDuring = w.state().deal.drawCounter();
         });
         press(heart);
         QTRY_VERIFY(pressedIn);
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(heart->role(), QAccessible::Button);
         QCOMPARE(numAfterPressDuring, 2);
         QTRY_VERIFY(w.element("imgButton2")->isHidden());
-        QCOMPARE(w.state().nextPosition, 2);
+        QCOMPARE(w.state().deal.drawCounter(), 2);
         QCOMPARE(QApplication::focusWidget(), w.element("imgButton1"));
     }
 
@@ -241,11 +241,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&modal));
         press(accessible(w, "imgButton1"));
         QTest::qWait(20);
-        QCOMPARE(w.state().nextPosition, 0);
+        QCOMPARE(w.state().deal.drawCounter(), 0);
 
         modal.close();
         press(accessible(w, "imgButton1"));
-        QTRY_COMPARE(w.state().nextPosition, 2);
+        QTRY_COMPARE(w.state().deal.drawCounter(), 2);
     }
 
     void digitsReadAsWords_data()
@@ -274,7 +274,7 @@ private slots:
         Window w;
         MainWindowHandlers &game = w.handlers();
         game.onShuffleClick();
-        while (w.element("Frame1")->isHidden() && w.state().nextPosition != 11)
+        while (w.element("Frame1")->isHidden() && w.state().deal.drawCounter() != 11)
             game.onGameHeartClick();
         QVERIFY2(!w.element("Frame1")->isHidden(), "every deck has timed cards");
 

@@ -112,7 +112,7 @@ private slots:
         QVERIFY(w.element(QStringLiteral("txtLove"))->isVisible());
         QVERIFY(w.element(QStringLiteral("imgButton1"))->isVisible());
         QVERIFY(!w.element(QStringLiteral("imgSuggest1"))->isVisible());
-        QCOMPARE(w.state().nextPosition, 2);
+        QCOMPARE(w.state().deal.drawCounter(), 2);
     }
 
     // Every way to pass ends in the same handler: the same player gets the
@@ -137,7 +137,7 @@ private slots:
         w.click(QStringLiteral("imgButton1"));
         QTRY_VERIFY(!w.state().heartPressed);
         QVERIFY(pass->isEnabled());
-        const QString second = w.state().pool[w.state().deal[2]];
+        const QString second = w.state().pool[w.state().deal.cardAt(2)];
         QCOMPARE(cardText(w), second);
 
         if (way == QLatin1String("key")) {
@@ -155,11 +155,31 @@ private slots:
             QVERIFY(menu);
             choose(menu, QStringLiteral("mnuPassCard"), byKeyboard);
         }
-        QTRY_COMPARE(w.state().dealSize, cardCount - 1); // a screen reader's action comes after its answer
-        QCOMPARE(cardText(w), w.state().pool[w.state().deal[2]]);
+        QTRY_COMPARE(w.state().deal.size(), cardCount - 1); // a screen reader's action comes after its answer
+        QCOMPARE(cardText(w), w.state().pool[w.state().deal.cardAt(2)]);
         QVERIFY(cardText(w) != second);
-        QCOMPARE(w.state().nextPosition, 3);
+        QCOMPARE(w.state().deal.drawCounter(), 3);
         QVERIFY(!w.state().heartPressed);
+    }
+
+    // A pass while the mouse holds the heart down: the card passed is
+    // replaced, and the release reveals nothing, not the partner's card.
+    void aPassEndsAPressOfTheHeartUnderWay()
+    {
+        Window w;
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.click(QStringLiteral("Command1"));
+        w.click(QStringLiteral("imgButton1"));
+        QTRY_VERIFY(!w.state().heartPressed);
+        QWidget *heart = w.element(QStringLiteral("imgButton1"));
+        QTest::mousePress(heart, Qt::LeftButton, {}, heart->rect().center());
+        QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.state().deal.size(), cardCount - 1);
+        const QString replacement = cardText(w);
+        QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->rect().center());
+        QCOMPARE(cardText(w), replacement);
+        QCOMPARE(w.state().deal.drawCounter(), 2);
     }
 
     // Hidden for the built-in cards; with a deck of levels, one checked item

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!w.state().nextPool);
         QCOMPARE(w.state().pool, before.pool);
         QCOMPARE(w.state().suggestions, before.suggestions);
-        QCOMPARE(w.state().nextPosition, before.nextPosition);
+        QCOMPARE(w.state().deal.drawCounter(), before.deal.drawCounter());
         QCOMPARE(cardOnTheTable(w), onShow);
     }
 

@@ -85,10 +85,10 @@ void reach(Window &w, Board board)
     switch (board) {
     case Board::unshuffled:
     case Board::shuffled: break;
-    case Board::untimedCard: drawUntil(w, [&] { return w.state().nextPosition > 1 && !isShown(w, "Frame1"); }); break;
+    case Board::untimedCard: drawUntil(w, [&] { return w.state().deal.drawCounter() > 1 && !isShown(w, "Frame1"); }); break;
     case Board::timedCard: drawUntil(w, [&] { return isShown(w, "Frame1"); }); break;
     case Board::helpOverCard:
-        drawUntil(w, [&] { return w.state().nextPosition > 1 && !isShown(w, "Frame1"); });
+        drawUntil(w, [&] { return w.state().deal.drawCounter() > 1 && !isShown(w, "Frame1"); });
         play.onInstructionsChosen();
         break;
     case Board::finished: drawUntil(w, [] { return false; }); break;
@@ -173,19 +173,19 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         type(Qt::Key_Space); // on "Shuffle Cards"
-        QVERIFY(w.state().deal[1] != 0);
+        QVERIFY(w.state().deal.isDealt());
         type(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
 
         type(key, modifiers);
-        QCOMPARE(w.state().nextPosition, 2);
-        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().pool[w.state().deal[1]]);
+        QCOMPARE(w.state().deal.drawCounter(), 2);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().pool[w.state().deal.cardAt(1)]);
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         type(key, modifiers);
-        QCOMPARE(w.state().nextPosition, 3);
+        QCOMPARE(w.state().deal.drawCounter(), 3);
     }
 
     // The key's repeats count for nothing, also those that come while the
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         reach(w, Board::untimedCard);
         focusOn(w, QStringLiteral("imgButton1"));
-        const int before = w.state().nextPosition;
+        const int before = w.state().deal.drawCounter();
 
         send(QEvent::KeyPress, Qt::Key_Space, false);
         for (int repeat = 0; repeat < 8; ++repeat) {
@@ -204,11 +204,11 @@ private slots:
             send(QEvent::KeyRelease, Qt::Key_Space, true);
             send(QEvent::KeyPress, Qt::Key_Space, true);
         }
-        QCOMPARE(w.state().nextPosition, before);
+        QCOMPARE(w.state().deal.drawCounter(), before);
         send(QEvent::KeyRelease, Qt::Key_Space, false);
-        QCOMPARE(w.state().nextPosition, before + 1);
+        QCOMPARE(w.state().deal.drawCounter(), before + 1);
         QTest::qWait(250);
-        QCOMPARE(w.state().nextPosition, before + 1);
+        QCOMPARE(w.state().deal.drawCounter(), before + 1);
     }
 
     void aClickKeyWithAModifierRevealsNothing_data()
@@ -231,11 +231,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         reach(w, Board::untimedCard);
         focusOn(w, QStringLiteral("imgButton1"));
-        const int before = w.state().nextPosition;
+        const int before = w.state().deal.drawCounter();
         const QString card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText();
 
         type(key, modifiers);
-        QCOMPARE(w.state().nextPosition, before);
+        QCOMPARE(w.state().deal.drawCounter(), before);
         QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), card);
         QVERIFY(quiet(w)); // a click would have started the press animation
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
@@ -260,17 +260,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         reach(w, Board::untimedCard);
         focusOn(w, QStringLiteral("imgButton1"));
-        const int before = w.state().nextPosition;
+        const int before = w.state().deal.drawCounter();
 
         send(QEvent::KeyPress, held, false);
         send(QEvent::KeyPress, second, false);
         send(QEvent::KeyRelease, second, false);
-        QCOMPARE(w.state().nextPosition, before);
+        QCOMPARE(w.state().deal.drawCounter(), before);
         QVERIFY(quiet(w));
         send(QEvent::KeyRelease, held, false);
-        QCOMPARE(w.state().nextPosition, before + 1);
+        QCOMPARE(w.state().deal.drawCounter(), before + 1);
         QTRY_VERIFY(quiet(w));
-        QCOMPARE(w.state().nextPosition, before + 1);
+        QCOMPARE(w.state().deal.drawCounter(), before + 1);
     }
 
     // Alt lends the focus to the menu bar while the pressed picture shows;
@@ -311,7 +311,7 @@ private slots:
         QTest::keyPress(QGuiApplication::focusWindow(), Qt::Key_Return); // let go once the heart is back
         QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
         QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
-        QCOMPARE(w.state().nextPosition, 2);
+        QCOMPARE(w.state().deal.drawCounter(), 2);
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
     }
 

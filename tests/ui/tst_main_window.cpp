@@ -265,11 +265,11 @@ private slots:
 
         w.click("Command1");
         const GameState &game = w.state();
-        QVERIFY(game.deal[1] != 0);
+        QVERIFY(game.deal.isDealt());
         w.click("imgButton1");
         QVERIFY(w.element("txtLove")->isVisible());
-        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), game.pool[game.deal[1]]);
-        QCOMPARE(game.nextPosition, 2);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), game.pool[game.deal.cardAt(1)]);
+        QCOMPARE(game.deal.drawCounter(), 2);
         QVERIFY(!w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
 
         // The pressed picture stands in for the button, stacked over it, and a
@@ -285,7 +285,7 @@ private slots:
             pressedShown = w.element("imgButton2")->isVisible() && clientArea->childAt(spot) == w.element("imgButton2");
             w.clickNow("imgButton2");
             w.clickNow("imgButton1"); // the button beneath, were a click to reach it
-            numAfterClickOnPressed = game.nextPosition;
+            numAfterClickOnPressed = game.deal.drawCounter();
         });
         QTRY_VERIFY(pressedShown);
         QCOMPARE(numAfterClickOnPressed, 2);
@@ -315,8 +315,8 @@ private slots:
         w.click("Command1");
         w.click("imgButton1");
         w.window.findChild<QAction *>("mnuNewGame")->trigger();
-        QCOMPARE(w.state().nextPosition, 0);
-        QCOMPARE(w.state().deal[1], 0);
+        QCOMPARE(w.state().deal.drawCounter(), 0);
+        QVERIFY(!w.state().deal.isDealt());
         QVERIFY(!w.element("txtLove")->isVisible());
         QVERIFY(w.window.findChild<QAction *>("mnuChoosePlayer")->isEnabled());
     }

@@ -75,7 +75,7 @@ private slots:
         MainWindowHandlers &handlers = MainWindowAccess::handlers(*window);
         handlers.onShuffleClick();
         auto *start = window->findChild<QPushButton *>(QStringLiteral("Command3"));
-        while (start->isHidden() && MainWindowAccess::state(*window).nextPosition != 11)
+        while (start->isHidden() && MainWindowAccess::state(*window).deal.drawCounter() != 11)
             handlers.onGameHeartClick();
         QVERIFY2(!start->isHidden(), "the deck holds three timed cards");
 

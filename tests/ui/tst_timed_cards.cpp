@@ -33,7 +33,7 @@ int playEveryTimedCard(Window &w)
     int timedCards = 0;
     for (int position = 1; position <= cardCount; ++position) {
         game.onGameHeartClick();
-        const GameCard &card = w.state().pool.card(w.state().deal[position]);
+        const GameCard &card = w.state().pool.card(w.state().deal.cardAt(position));
         if (!card.timed()) {
             if (w.element(QStringLiteral("Frame1"))->isVisible())
                 QTest::qFail("the timer panel shows beside an untimed card", __FILE__, __LINE__);

@@ -74,7 +74,7 @@ private slots:
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
         }
-        QTEST(MainWindowAccess::state(window).nextPosition - 1, "cardsRevealed");
+        QTEST(MainWindowAccess::state(window).deal.drawCounter() - 1, "cardsRevealed");
     }
 
     void aLongNameWidensTheLabelAroundItsCentre()

@@ -108,4 +108,14 @@ void QtElements::playSound(Sound sound)
     m_sound.play(sound);
 }
 
+void QtElements::stopSound(Sound sound)
+{
+    m_sound.stop(sound);
+}
+
+void QtElements::cancelPressOnHeart()
+{
+    m_widgets.picture(Element::gameHeart)->cancelPress();
+}
+
 } // namespace velarine

@@ -33,6 +33,8 @@ public:
     void setLevels(const QStringList &names) override;
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override;
+    void stopSound(Sound sound) override;
+    void cancelPressOnHeart() override;
 
 private:
     QTimer *timer(Timer timer) const { return m_timers[static_cast<std::size_t>(timer)]; }

@@ -21,6 +21,9 @@ public:
     // once; a file that cannot be played means silence. What plays belongs
     // to owner and goes with it.
     virtual void play(const QString &path, QObject *owner) = 0;
+    // Stops what still plays for owner, at once; the playback goes as one
+    // that has ended.
+    virtual void stop(QObject *owner) = 0;
     // Stops what still plays for owner and waits out the sound server's last
     // answers; called just before owner goes.
     virtual void stopAll(QObject *owner) = 0;
@@ -28,5 +31,5 @@ public:
 
 } // namespace velarine
 
-#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.2"
+#define VelarineAudioOutput_iid "org.example.velarine.AudioOutput/1.3"
 Q_DECLARE_INTERFACE(velarine::AudioOutput, VelarineAudioOutput_iid)

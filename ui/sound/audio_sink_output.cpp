@@ -96,6 +96,13 @@ void AudioSinkOutput::play(const QString &path, QObject *owner)
 // holding its own lock; if the server's answer to a playback that has just
 // closed arrives meanwhile, the process aborts. The answers come within
 // milliseconds: the owner that goes with the program waits them out.
+// A stopped sink says so (StoppedState), and goes as one that has played out.
+void AudioSinkOutput::stop(QObject *owner)
+{
+    for (QAudioSink *sink : owner->findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly))
+        sink->stop();
+}
+
 void AudioSinkOutput::stopAll(QObject *owner)
 {
     const QList<QAudioSink *> playing = owner->findChildren<QAudioSink *>(Qt::FindDirectChildrenOnly);

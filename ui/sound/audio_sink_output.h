@@ -29,6 +29,7 @@ public:
 
     void prepare() override;
     void play(const QString &path, QObject *owner) override;
+    void stop(QObject *owner) override;
     void stopAll(QObject *owner) override;
 
 private:

@@ -66,6 +66,12 @@ SoundPlayer::~SoundPlayer()
         m_output->stopAll(this);
 }
 
+void SoundPlayer::stop(Sound)
+{
+    if (m_output)
+        m_output->stop(this);
+}
+
 QString SoundPlayer::fileName(Sound sound)
 {
     switch (sound) {

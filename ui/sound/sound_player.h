@@ -29,6 +29,8 @@ public:
     // Looks the sound's file up at the moment of the call, in soundFolders()
     // order, and starts playing it; returns at once.
     void play(Sound sound);
+    // Stops what still plays, at once.
+    void stop(Sound sound);
     static QString fileName(Sound sound);
 
     // The working directory, the executable's folder, then the installed

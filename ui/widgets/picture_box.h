@@ -31,6 +31,8 @@ public:
     // A click that comes from elsewhere than the mouse, such as a screen
     // reader's "press"; a press of the mouse under way does not add another.
     void click();
+    // A press of the mouse under way comes to nothing: its release is no click.
+    void cancelPress() { m_pressed = false; }
     // Whether anyone listens to its clicks.
     bool reportsClicks() const;
     // Whether a click could reach it now: on show, not covered by its
