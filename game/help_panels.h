@@ -9,7 +9,7 @@ enum class Element;
 struct GameState;
 
 // The instructions and about panels: they lie over the card panel, at most
-// one at a time, named by the heading lblSuggest above them.
+// one at a time, named by the heading above them.
 class HelpPanels {
 public:
     HelpPanels(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}

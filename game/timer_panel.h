@@ -4,8 +4,8 @@ namespace velarine {
 
 class Elements;
 
-// Frame1 with its two digit labels and "Start Timer" is shown and hidden as
-// one unit, always within one handler.
+// The timer panel with its two digit labels and "Start Timer" is shown and
+// hidden as one unit, always within one handler.
 void showTimerPanel(Elements &elements);
 void hideTimerPanel(Elements &elements);
 

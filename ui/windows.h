@@ -12,7 +12,7 @@ public:
     virtual ~Windows() = default;
 
     // Creates a closed window first, running its load step once; shows it as
-    // the window is meant to be shown (frmPlayer is modal, the others not).
+    // the window is meant to be shown (the names dialog is modal, the others not).
     // A window that is already visible stays as it is.
     virtual void show(WindowName window) = 0;
     // Hides an open window; it stays open and its timers keep running.

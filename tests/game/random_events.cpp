@@ -385,7 +385,7 @@ bool centred(const Table &table)
     const QSizeF change = table.windowSize() - table.loadedSize();
     for (const Placement &design : designLayout) {
         QPointF expected(design.left, design.top);
-        const bool fixed = design.element == E::gameBackground || design.element == E::suggestionBackground || insideFrame1(design.element);
+        const bool fixed = design.element == E::gameBackground || design.element == E::suggestionBackground || insideTimerPanel(design.element);
         if (!fixed)
             expected.ry() += change.height() / 2;
         if (!fixed && design.element != E::shuffleButton)

@@ -69,7 +69,7 @@ private slots:
             captions << top->text();
             for (QAction *item : top->menu()->actions()) {
                 if (item->isSeparator() || ownItems.contains(item->objectName()))
-                    continue; // the program's own items, after the described ones
+                    continue; // the program's own items, after the game's first ones
                 captions << item->text();
                 QVERIFY(item->isEnabled());
                 QVERIFY(item->shortcut().isEmpty());

@@ -10,7 +10,7 @@ Shift shiftOf(Element element)
     case Element::shuffleButton: return Shift::topOnly;
     case Element::gameBackground:
     case Element::suggestionBackground: return Shift::none;
-    default: return insideFrame1(element) ? Shift::none : Shift::leftAndTop; // those move with Frame1
+    default: return insideTimerPanel(element) ? Shift::none : Shift::leftAndTop; // those move with the panel
     }
 }
 

@@ -7,7 +7,7 @@
 namespace velarine {
 
 // Where an element lies, in twips from the top-left corner of the client area
-// (or of Frame1 for the three elements inside it). Real numbers: a pass may
+// (or of the timer panel for the three elements inside it). Real numbers: a pass may
 // add half a twip, and rounding it away at every pass would let elements drift.
 struct ElementPlace {
     double left = 0;
@@ -31,8 +31,8 @@ struct CentredLayout {
 
     // The layout pass: shifts every moved element, shown or hidden, by half
     // the change of the window's size (in twips) since the size recorded,
-    // then records the new size. Image1 and Image2 stay at the top-left
-    // corner; Command1 moves only up and down.
+    // then records the new size. The backgrounds stay at the top-left
+    // corner; the shuffle button moves only up and down.
     void centreElements(double width, double height);
 
     ElementPlace place(Element element) const { return places[static_cast<std::size_t>(element)]; }

@@ -12,7 +12,7 @@ inline constexpr int designClientWidth = 620;
 inline constexpr int designClientHeight = 423;
 
 // An element's place in twips, from the top-left corner of the client area,
-// or of Frame1 for the three elements inside it.
+// or of the timer panel for the three elements inside it.
 struct Placement {
     Element element;
     double left;
@@ -43,7 +43,7 @@ inline constexpr std::array<Placement, elementCount> designLayout{{
     {Element::aboutPanel, 4410, 2085, 3750, 1095},
 }};
 
-constexpr bool insideFrame1(Element element)
+constexpr bool insideTimerPanel(Element element)
 {
     return element == Element::minutesLabel || element == Element::secondsLabel || element == Element::startTimerButton;
 }

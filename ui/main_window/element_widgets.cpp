@@ -281,7 +281,7 @@ ElementWidgets createElements(QWidget *clientArea)
 {
     ElementWidgets created;
     for (const Placement &place : designLayout) {
-        QWidget *parent = insideFrame1(place.element) ? created[Element::timerPanel] : clientArea;
+        QWidget *parent = insideTimerPanel(place.element) ? created[Element::timerPanel] : clientArea;
         QWidget *widget = createElement(place.element, parent);
         widget->setObjectName(QString::fromLatin1(elementName(place.element)));
         widget->setGeometry(pixels(place));

@@ -190,7 +190,7 @@ void MainWindow::placeElements()
         const auto element = static_cast<Element>(i);
         const ElementPlace place = m_layout.place(element);
         const QRect drawn(QPoint(toPixels(place.left), toPixels(place.top)), m_widgets.boxes[static_cast<std::size_t>(i)]);
-        const int containerWidth = insideFrame1(element) ? panelWidth : clientWidth;
+        const int containerWidth = insideTimerPanel(element) ? panelWidth : clientWidth;
         m_widgets[element]->move(placedFor(layoutDirection(), containerWidth, drawn).topLeft());
     }
     m_clientArea->setTileOrigin(m_widgets[Element::gameHeartWindow]->pos() - heartWindowAsDrawn());
