@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "program_facts.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
