@@ -219,7 +219,7 @@ QString usageErrorText(const UsageError &error)
             .arg(error.first, error.second);
     case UsageError::Kind::missingFile:
         //: A usage error on the terminal: %1 is the option, --print-cards.
-        return QCoreApplication::translate("CommandLine", "%1 needs the PDF file to write, such as %1 cards.pdf")
+        return QCoreApplication::translate("CommandLine", "%1 needs the PDF file to write, such as %1 ours.pdf")
             .arg(error.first);
     case UsageError::Kind::backsWithoutPrint:
         //: A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.

@@ -17,6 +17,16 @@ namespace {
 
 void sayOnOneLine(const QString &line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); }
 
+// Qt looks for the session's runtime folder as it starts (where a Wayland
+// display would be) and complains, from a terminal with no session, that
+// there is none: nothing a print needs. Everything else goes on to Qt's own.
+QtMessageHandler qtsOwnHandler = nullptr;
+void passOverTheRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("QStandardPaths: ")))
+        qtsOwnHandler(type, context, message);
+}
+
 // The deck as the game takes it in use: its game cards and levels in place of
 // the built-in ones, its suggestion cards in place of those; a part it does
 // not have stays built in.
@@ -42,7 +52,9 @@ int printCardsFromCommandLine(const char *programName, const CommandLine &comman
     char offscreen[] = "offscreen";
     char *arguments[] = {const_cast<char *>(programName), platformOption, offscreen, nullptr};
     int count = 3;
+    qtsOwnHandler = qInstallMessageHandler(passOverTheRuntimeFolder);
     QGuiApplication printing(count, arguments);
+    qInstallMessageHandler(qtsOwnHandler);
     installTranslation();
 
     DeckFile deck = inUse({});

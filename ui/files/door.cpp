@@ -111,7 +111,8 @@ Commit &commitStep()
 
 void sayHowToEndTheDeck()
 {
-    //: On the terminal, when "velarine -" reads the deck from the keyboard. Keep Ctrl-D as it is.
+    //: On the terminal, when "velarine -" reads the deck from the keyboard. Ctrl-D is the
+    //: key that ends it, named as the language's keyboards name it.
     const QString line = QCoreApplication::translate(
         "Decks", "velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line");
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
