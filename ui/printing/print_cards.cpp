@@ -36,7 +36,7 @@ QString documentName()
     return QCoreApplication::translate("PrintCards", "Velarine cards");
 }
 
-const QString creator = QStringLiteral("Velarine");
+QString creator() { return QStringLiteral("Velarine"); }
 
 // What a PDF file of the cards is made of, as a printer set up for one has it.
 struct PdfSettings {
@@ -114,7 +114,7 @@ PaintedSheet paintPdf(QByteArray &bytes, const PdfSettings &settings, const QLis
     layout.setMode(QPageLayout::FullPageMode);
     pdf.setPageLayout(layout);
     pdf.setTitle(settings.title);
-    pdf.setCreator(creator);
+    pdf.setCreator(creator());
     return paintCardSheet(pdf, pdf.resolution(), cards, options, settings.pages);
 }
 
@@ -162,7 +162,9 @@ std::optional<files::WriteFailure> printCardsToPdf(const QString &path, const QL
     const auto printed = printPdf(path, previewSettings(), cards, options);
     if (const auto *failure = std::get_if<files::WriteFailure>(&printed))
         return *failure;
-    return std::nullopt; // every page is chosen, so there is always one
+    if (const auto *message = std::get_if<QString>(&printed)) // no cards at all, so no page
+        return files::WriteFailure{*message, QFileInfo(path).isFile()};
+    return std::nullopt;
 }
 
 QString printFailureLine(const QString &path, const files::WriteFailure &failure)
@@ -182,7 +184,7 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
     printer.setPageSize(paperOfTheLocale());
     printer.setFullPage(true);
     printer.setDocName(documentName());
-    printer.setCreator(creator);
+    printer.setCreator(creator());
 
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
