@@ -100,7 +100,7 @@ screenshot-desktops: build
 
 # A printed page: the built-in cards' first page, as a PDF file turned into a picture.
 screenshot-printed-cards: build
-	QT_QPA_PLATFORM=offscreen LANGUAGE=en LC_ALL=C.UTF-8 $(BUILD_DIR)/tests/ui/print-cards-pdf $(BUILD_DIR)/printed-cards.pdf
+	LANGUAGE=en LC_ALL=C.UTF-8 $(BUILD_DIR)/bin/velarine --print-cards $(BUILD_DIR)/printed-cards.pdf
 	pdftoppm -r 80 -png -f 1 -l 1 -singlefile $(BUILD_DIR)/printed-cards.pdf docs/screenshots/printed-cards
 
 # Renders the pictures, the icon and time.wav into assets/ (committed).

@@ -45,7 +45,34 @@ CommandLine::Action ownAction(const QString &option)
 
 CommandLine usageError(UsageError::Kind kind, const QString &first, const QString &second = {})
 {
-    return {CommandLine::Action::usageError, {}, {kind, first, second}};
+    CommandLine refused;
+    refused.action = CommandLine::Action::usageError;
+    refused.error = {kind, first, second};
+    return refused;
+}
+
+const QString printOption = QStringLiteral("--print-cards");
+const QString backsOption = QStringLiteral("--card-backs");
+
+// The file named to --print-cards, as its next argument or after "=": null
+// when there is none, or an option stands there instead.
+QString printFile(const QStringList &arguments, qsizetype &i)
+{
+    const QString &argument = arguments[i];
+    if (argument.startsWith(printOption + QLatin1Char('=')))
+        return argument.mid(printOption.size() + 1);
+    if (i + 1 >= arguments.size())
+        return {};
+    const QString &next = arguments[i + 1];
+    if (next.startsWith(QLatin1Char('-')) && next != QLatin1String("-"))
+        return {};
+    return arguments[++i];
+}
+
+bool takesNoDeck(CommandLine::Action action)
+{
+    return action == CommandLine::Action::help || action == CommandLine::Action::version
+           || action == CommandLine::Action::deckTemplate;
 }
 
 // Where the installed sample decks lie.
@@ -67,17 +94,23 @@ QString withDeckFacts(const QString &text)
 
 QString helpText()
 {
-    //: The output of velarine --help. The option names, "velarine" and the deck file's
-    //: keywords [suggestion cards] and [game cards] stay as they are; keep each line
-    //: under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
+    //: The output of velarine --help. The option names, "velarine", FILE.pdf and the deck
+    //: file's keywords [suggestion cards] and [game cards] stay as they are; "File > Print
+    //: Cards" is the menu item as the window shows it; keep each line under 80 characters.
+    //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
     QString help = QCoreApplication::translate("CommandLine",
         "Usage: velarine [OPTION]... [DECK]\n"
         "Velarine, a card game for two partners.\n"
         "\n"
-        "  DECK             your own deck of cards, played instead of the built-in one\n"
+        "  DECK             your own deck of cards, played instead of the built-in one;\n"
+        "                   - reads it from standard input\n"
         "  -h, --help       print this help and exit\n"
         "  -v, --version    print the version and exit\n"
         "  --deck-template  print the built-in cards as a deck, to start your own from\n"
+        "  --print-cards FILE.pdf\n"
+        "                   write the cards of DECK, or the built-in ones, to a PDF\n"
+        "                   file as File > Print Cards prints them, and exit\n"
+        "  --card-backs     with --print-cards: a page of card backs after each page\n"
         "\n"
         "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
         "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
@@ -127,6 +160,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
             optionsEnded = true;
             continue;
         }
+        if (argument == printOption || argument.startsWith(printOption + QLatin1Char('='))) {
+            const QString file = printFile(arguments, i);
+            if (file.isEmpty())
+                return usageError(UsageError::Kind::missingFile, printOption);
+            if (result.pdfPath.isNull())
+                result.pdfPath = file;
+            if (result.action == CommandLine::Action::play) // the first action named
+                result.action = CommandLine::Action::printCards;
+            continue;
+        }
+        if (argument == backsOption) {
+            result.cardBacks = true;
+            continue;
+        }
         if (const CommandLine::Action action = ownAction(argument); action != CommandLine::Action::play) {
             if (result.action == CommandLine::Action::play) { // the first one named
                 result.action = action;
@@ -141,8 +188,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return usageError(UsageError::Kind::unknownOption, argument);
     }
     // Help, the version and the template take no deck: a word after them is a mistake.
-    if (result.action != CommandLine::Action::play && !result.deckPath.isNull())
+    if (takesNoDeck(result.action) && !result.deckPath.isNull())
         return usageError(UsageError::Kind::argumentToAnAction, actionOption, result.deckPath);
+    if (result.cardBacks && result.pdfPath.isNull())
+        return usageError(UsageError::Kind::backsWithoutPrint, backsOption);
     return result;
 }
 
@@ -168,6 +217,13 @@ QString usageErrorText(const UsageError &error)
         //: A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.
         return QCoreApplication::translate("CommandLine", "%1 takes no argument, but %2 was named")
             .arg(error.first, error.second);
+    case UsageError::Kind::missingFile:
+        //: A usage error on the terminal: %1 is the option, --print-cards.
+        return QCoreApplication::translate("CommandLine", "%1 needs the PDF file to write, such as %1 ours.pdf")
+            .arg(error.first);
+    case UsageError::Kind::backsWithoutPrint:
+        //: A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.
+        return QCoreApplication::translate("CommandLine", "%1 goes with --print-cards").arg(error.first);
     case UsageError::Kind::none: break;
     }
     return {};
@@ -182,7 +238,8 @@ int runCommandLineAction(const CommandLine &commandLine)
     case CommandLine::Action::usageError:
         std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(), stderr);
         return 2;
-    case CommandLine::Action::play: break;
+    case CommandLine::Action::play:
+    case CommandLine::Action::printCards: break;
     }
     return 0;
 }

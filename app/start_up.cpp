@@ -2,7 +2,6 @@
 
 #include "font_warm_up.h"
 #include "window_registry.h"
-#include "ui/deck_file_reader.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
 #include "ui/main_window/main_window.h"
@@ -13,9 +12,9 @@ namespace velarine {
 
 namespace {
 
-void useStartDeck(MainWindow &window, const QString &path)
+void useStartDeck(MainWindow &window, const StartDeck &deck)
 {
-    const DeckReading reading = readDeckFile(path);
+    const DeckReading reading = deck.reading ? *deck.reading : readDeckFile(deck.path);
     if (!reading.deck)
         std::fprintf(stderr, "%s\n", qPrintable(deckRefusalLine(reading)));
     window.useDeck(reading);
@@ -23,7 +22,14 @@ void useStartDeck(MainWindow &window, const QString &path)
 
 } // namespace
 
-void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &deckPath)
+StartDeck readStartDeck(const QString &path)
+{
+    if (path != QLatin1String("-"))
+        return {path, std::nullopt};
+    return {path, readDeckFile(path)};
+}
+
+void defineWindows(WindowRegistry &windows, PlayerNames &names, const StartDeck &deck)
 {
     windows.define(WindowName::splash, [&windows] {
         auto *splash = new SplashWindow(windows);
@@ -32,11 +38,11 @@ void defineWindows(WindowRegistry &windows, PlayerNames &names, const QString &d
     });
     windows.define(
         WindowName::main,
-        [&windows, &names, deckPath] {
+        [&windows, &names, deck] {
             auto *window = new MainWindow(names, windows);
             window->load();
-            if (!deckPath.isNull())
-                useStartDeck(*window, deckPath);
+            if (!deck.path.isNull())
+                useStartDeck(*window, deck);
             return window;
         },
         [](QWidget &window) { window.showMaximized(); });

@@ -15,7 +15,7 @@
 #include "game/player_names.h"
 #include "tests/ui/fake_windows.h"
 #include "tests/ui/main_window_access.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>

@@ -37,10 +37,7 @@ QString quoted(QStringView text)
 
 // Why a deck is refused, in the translation's language: starting in lower
 // case and without a full stop, as the message around it expects.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Decks", text);
-}
+using texts::translated;
 
 QString tooLong(qsizetype characters)
 {

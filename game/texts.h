@@ -37,6 +37,13 @@ inline QString aboutHeading()
     //: The heading over the open about panel: the word, a wide gap, the program's name.
     return QCoreApplication::translate("Mainfrm", "About          Velarine");
 }
+// A text of the deck files' messages, marked where it is written with
+// QT_TRANSLATE_NOOP("Decks", ...), in the translation's language: the reasons
+// a deck is refused and why a file could not be read or written.
+inline QString translated(const char *text)
+{
+    return QCoreApplication::translate("Decks", text);
+}
 // A count in words in the translation's language, such as "3 game cards".
 // English has no translation file to give its plural forms, so its singular
 // is a text of its own; a translation gives its language's forms in both.

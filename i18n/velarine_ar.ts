@@ -171,10 +171,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -184,14 +189,19 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>الاستخدام: velarine [خيار]... [مجموعة]
 لعبة Velarine، لعبة بطاقات لشريكين.
 
-  مجموعة           ملف فيه بطاقاتكما الخاصة، يُلعب بدل البطاقات المدمجة
+  مجموعة           ملف فيه بطاقاتكما الخاصة، يُلعب بدل البطاقات المدمجة؛
+                   والعلامة - تعني قراءته من الدخل القياسي
   -h, --help       عرض هذه المساعدة ثم الخروج
   -v, --version    عرض الإصدار ثم الخروج
   --deck-template  طباعة البطاقات المدمجة ملفَّ بطاقات، لتبدآ منه مجموعتكما
+  --print-cards FILE.pdf
+                   كتابة بطاقات المجموعة، أو البطاقات المدمجة، في ملف PDF كما
+                   تطبعها «ملف &gt; طباعة البطاقات»، ثم الخروج
+  --card-backs     مع --print-cards: صفحة للوجه الخلفي بعد كل صفحة
 
 ملف البطاقات نص بترميز UTF-8 فيه بطاقة واحدة في كل سطر، والأسطر التي تبدأ
 بالعلامة # تعليقات. يجوز أن تنتهي بطاقة اللعبة بمدتها، مثل {3:00} أو {0:30}.
@@ -202,6 +212,16 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 
 خيارات Qt الخاصة، مثل -platform و-style، تعمل كما في أي برنامج Qt.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>الخيار %1 يحتاج إلى ملف PDF يكتب فيه، مثل %1 cards.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>الخيار %1 لا يُستعمل إلا مع --print-cards</translation>
     </message>
 </context>
 <context>
@@ -502,6 +522,16 @@ Save them before the window closes?</source>
     <message>
         <source>the level %1 has no cards</source>
         <translation>المستوى %1 بلا بطاقات</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>تعذّر حفظ البطاقات باسم «%1».<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine: تُقرأ مجموعة البطاقات من الطرفية؛ أنهِياها بالضغط على Ctrl-D في أول السطر</translation>
     </message>
 </context>
 <context>
@@ -857,7 +887,7 @@ Save them before the window closes?</source>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>تعذّرت طباعة البطاقات في الملف %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
     </message>
     <message>
@@ -884,6 +914,33 @@ Save them before the window closes?</source>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>صفحة من القلوب بعد كل صفحة من البطاقات، للطباعة على وجهي الورقة</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>تعذّر رسم الصفحات</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ أي صفحة.</numerusform>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ إلا صفحة واحدة.</numerusform>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ إلا صفحتين.</numerusform>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ إلا %n صفحات.</numerusform>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ إلا %n صفحة.</numerusform>
+            <numerusform>لا تقع أي بطاقة في الصفحات المختارة، فالبطاقات لا تملأ إلا %n صفحة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>تعذّرت طباعة البطاقات في الملف %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine: تعذّرت طباعة البطاقات في الملف %1: %2</translation>
     </message>
 </context>
 <context>

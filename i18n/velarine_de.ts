@@ -156,10 +156,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -169,14 +174,20 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Aufruf: velarine [OPTION]... [STAPEL]
 Velarine, ein Kartenspiel für zwei Verliebte.
 
-  STAPEL           ein Stapel eurer eigenen Karten statt der eingebauten
+  STAPEL           ein Stapel eurer eigenen Karten statt der eingebauten;
+                   - liest ihn von der Standardeingabe
   -h, --help       diese Hilfe zeigen und beenden
   -v, --version    die Version zeigen und beenden
   --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
+  --print-cards FILE.pdf
+                   die Karten von STAPEL oder die eingebauten in eine
+                   PDF-Datei schreiben, wie Datei &gt; Karten drucken sie
+                   druckt, und beenden
+  --card-backs     mit --print-cards: nach jeder Seite eine Seite Rückseiten
 
 Eine Kartendatei ist UTF-8-Text mit einer Karte pro Zeile; Zeilen, die mit #
 beginnen, sind Kommentare. Eine Spielkarte darf mit ihrer Zeit enden, etwa
@@ -187,6 +198,16 @@ Spielkarten aus.
 
 Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>%1 braucht die PDF-Datei, die geschrieben werden soll, etwa %1 karten.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>%1 gilt nur zusammen mit --print-cards</translation>
     </message>
 </context>
 <context>
@@ -459,6 +480,16 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>the level %1 has no cards</source>
         <translation>die Stufe %1 hat keine Karten</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Die Karten ließen sich nicht als „%1“ speichern.<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine: der Stapel wird vom Terminal gelesen; beende ihn mit Strg-D am Anfang einer Zeile</translation>
     </message>
 </context>
 <context>
@@ -790,7 +821,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>Die Karten konnten nicht in %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
     </message>
     <message>
@@ -817,6 +848,29 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>Nach jeder Seite mit Karten eine Seite mit Herzen, zum beidseitigen Drucken</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>die Seiten ließen sich nicht zeichnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>Auf den gewählten Seiten liegt keine Karte – die Karten füllen nur %n Seite.</numerusform>
+            <numerusform>Auf den gewählten Seiten liegt keine Karte – die Karten füllen nur %n Seiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>Die Karten konnten nicht in %1 gedruckt werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine: die Karten lassen sich nicht in %1 drucken: %2</translation>
     </message>
 </context>
 <context>

@@ -156,10 +156,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -169,14 +174,20 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Uso: velarine [OPCIÓN]... [MAZO]
 Velarine, un juego de cartas para dos personas que se quieren.
 
-  MAZO             un mazo con tus propias cartas, en lugar de las de serie
+  MAZO             un mazo con tus propias cartas, en lugar de las de serie;
+                   con - se lee de la entrada estándar
   -h, --help       muestra esta ayuda y termina
   -v, --version    muestra la versión y termina
   --deck-template  escribe las cartas de serie como mazo, para partir de ellas
+  --print-cards FILE.pdf
+                   escribe las cartas de MAZO, o las de serie, en un archivo
+                   PDF tal como las imprime Archivo &gt; Imprimir cartas,
+                   y termina
+  --card-backs     con --print-cards: una página de reversos tras cada página
 
 Un archivo de mazo es texto UTF-8 con una carta por línea; las líneas que
 empiezan por # son comentarios. Una carta de juego puede terminar con su
@@ -188,6 +199,16 @@ cada partida reparte diez de sus cartas de juego.
 Las opciones propias de Qt, como -platform y -style, funcionan como en
 cualquier programa Qt.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>%1 necesita el archivo PDF que se va a escribir, como %1 cartas.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>%1 solo sirve junto con --print-cards</translation>
     </message>
 </context>
 <context>
@@ -460,6 +481,16 @@ Save them before the window closes?</source>
     <message>
         <source>the level %1 has no cards</source>
         <translation>el nivel %1 no tiene cartas</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>No se pudieron guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine: leyendo el mazo desde el terminal; termínalo con Ctrl-D al principio de una línea</translation>
     </message>
 </context>
 <context>
@@ -791,7 +822,7 @@ Save them before the window closes?</source>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
     </message>
     <message>
@@ -818,6 +849,29 @@ Save them before the window closes?</source>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>Una página de corazones tras cada página de cartas, para imprimir a doble cara</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>no se pudieron dibujar las páginas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>Las páginas elegidas no contienen ninguna carta: las cartas ocupan %n página.</numerusform>
+            <numerusform>Las páginas elegidas no contienen ninguna carta: las cartas ocupan %n páginas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine: no se pueden imprimir las cartas en %1: %2</translation>
     </message>
 </context>
 <context>

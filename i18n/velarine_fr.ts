@@ -157,10 +157,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -170,14 +175,20 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Utilisation&#xa0;: velarine [OPTION]... [PAQUET]
 Velarine, un jeu de cartes pour deux amoureux.
 
   PAQUET           vos propres cartes, jouées à la place des cartes intégrées
+                   (- les lit sur l’entrée standard)
   -h, --help       afficher cette aide et quitter
   -v, --version    afficher la version et quitter
   --deck-template  afficher les cartes intégrées en paquet, comme modèle
+  --print-cards FILE.pdf
+                   écrire les cartes de PAQUET, ou les cartes intégrées, dans
+                   un fichier PDF comme Fichier &gt; Imprimer les cartes les
+                   imprime, et quitter
+  --card-backs     avec --print-cards, une page de dos après chaque page
 
 Un fichier de cartes est un texte UTF-8 avec une carte par ligne&#x202f;; les
 lignes qui commencent par # sont des commentaires. Une carte de jeu peut
@@ -189,6 +200,16 @@ chaque partie distribue dix de ses cartes de jeu.
 Les options propres à Qt, comme -platform et -style, fonctionnent comme
 dans tout programme Qt.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>%1 attend le fichier PDF à écrire, par exemple %1 cartes.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>%1 ne s’emploie qu’avec --print-cards</translation>
     </message>
 </context>
 <context>
@@ -461,6 +482,16 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>the level %1 has no cards</source>
         <translation>le niveau %1 n’a aucune carte</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine&#xa0;: lecture du paquet depuis le terminal&#x202f;; termine-le par Ctrl-D en début de ligne</translation>
     </message>
 </context>
 <context>
@@ -792,7 +823,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
     </message>
     <message>
@@ -819,6 +850,29 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>Une page de cœurs après chaque page de cartes, pour imprimer recto verso</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>les pages n’ont pas pu être dessinées</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>Les pages choisies ne contiennent aucune carte&#xa0;: les cartes tiennent sur %n page.</numerusform>
+            <numerusform>Les pages choisies ne contiennent aucune carte&#xa0;: les cartes tiennent sur %n pages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine&#xa0;: impossible d’imprimer les cartes dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -160,10 +160,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -173,14 +178,19 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Użycie: velarine [OPCJA]... [TALIA]
 Velarine, gra karciana dla zakochanej pary.
 
-  TALIA            talia waszych własnych kart, grana zamiast wbudowanej
+  TALIA            talia waszych własnych kart, grana zamiast wbudowanej;
+                   - wczytuje ją ze standardowego wejścia
   -h, --help       pokaż tę pomoc i zakończ
   -v, --version    pokaż wersję i zakończ
   --deck-template  wypisz wbudowane karty jako talię, na początek własnej
+  --print-cards FILE.pdf
+                   zapisz karty z TALII albo wbudowane do pliku PDF tak, jak
+                   drukuje je Plik &gt; Drukuj karty, i zakończ
+  --card-backs     z --print-cards: po każdej stronie strona rewersów
 
 Plik talii to tekst UTF-8 z jedną kartą w wierszu; wiersze zaczynające się
 od # to komentarze. Karta zadania może kończyć się swoim czasem, np. {3:00}
@@ -191,6 +201,16 @@ kart inspiracji albo żadnej; każda gra rozdaje dziesięć swoich kart zadań.
 Własne opcje Qt, takie jak -platform i -style, działają jak w każdym
 programie Qt.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>%1 wymaga pliku PDF do zapisania, np. %1 karty.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>%1 działa tylko razem z --print-cards</translation>
     </message>
 </context>
 <context>
@@ -470,6 +490,16 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>the level %1 has no cards</source>
         <translation>poziom %1 nie ma kart</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Nie udało się zapisać kart jako „%1”.<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine: wczytywanie talii z terminala; zakończ ją, naciskając Ctrl-D na początku wiersza</translation>
     </message>
 </context>
 <context>
@@ -807,7 +837,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>Nie udało się wydrukować kart do pliku %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
     </message>
     <message>
@@ -834,6 +864,30 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>Strona serc po każdej stronie kart, do druku dwustronnego</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>nie udało się narysować stron</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>Na wybranych stronach nie ma żadnej karty: karty zajmują %n stronę.</numerusform>
+            <numerusform>Na wybranych stronach nie ma żadnej karty: karty zajmują %n strony.</numerusform>
+            <numerusform>Na wybranych stronach nie ma żadnej karty: karty zajmują %n stron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>Nie udało się wydrukować kart do pliku %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine: nie można wydrukować kart do pliku %1: %2</translation>
     </message>
 </context>
 <context>

@@ -156,10 +156,15 @@
         <source>Usage: velarine [OPTION]... [DECK]
 Velarine, a card game for two partners.
 
-  DECK             your own deck of cards, played instead of the built-in one
+  DECK             your own deck of cards, played instead of the built-in one;
+                   - reads it from standard input
   -h, --help       print this help and exit
   -v, --version    print the version and exit
   --deck-template  print the built-in cards as a deck, to start your own from
+  --print-cards FILE.pdf
+                   write the cards of DECK, or the built-in ones, to a PDF
+                   file as File &gt; Print Cards prints them, and exit
+  --card-backs     with --print-cards: a page of card backs after each page
 
 A deck file is UTF-8 text with one card a line; lines that start with # are
 comments. A game card may end in its time, such as {3:00} or {0:30}. The line
@@ -169,14 +174,19 @@ or none; each game deals ten of its game cards.
 
 Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
-        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot; and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
+        <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Uso: velarine [OPÇÃO]... [BARALHO]
 Velarine, um jogo de cartas para um casal.
 
-  BARALHO          um baralho com suas próprias cartas, no lugar das do jogo
+  BARALHO          um baralho com suas próprias cartas, no lugar das do jogo;
+                   com - ele é lido da entrada padrão
   -h, --help       mostra esta ajuda e sai
   -v, --version    mostra a versão e sai
   --deck-template  mostra as cartas do jogo como baralho, para servir de modelo
+  --print-cards FILE.pdf
+                   grava as cartas do BARALHO, ou as do jogo, num arquivo PDF
+                   como Arquivo &gt; Imprimir cartas as imprime, e sai
+  --card-backs     com --print-cards: uma página de versos após cada página
 
 Um arquivo de baralho é um texto UTF-8 com uma carta por linha; as linhas que
 começam com # são comentários. Uma carta de jogo pode terminar com o seu
@@ -188,6 +198,16 @@ partida distribui dez das suas cartas de jogo.
 As opções do próprio Qt, como -platform e -style, funcionam como em qualquer
 programa Qt.
 </translation>
+    </message>
+    <message>
+        <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
+        <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
+        <translation>%1 precisa do arquivo PDF a ser gravado, como %1 cartas.pdf</translation>
+    </message>
+    <message>
+        <source>%1 goes with --print-cards</source>
+        <extracomment>A usage error on the terminal: %1 is --card-backs; --print-cards stays as it is.</extracomment>
+        <translation>%1 só funciona junto com --print-cards</translation>
     </message>
 </context>
 <context>
@@ -460,6 +480,16 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>the level %1 has no cards</source>
         <translation>o nível %1 não tem cartas</translation>
+    </message>
+    <message>
+        <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
+        <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
+        <translation>Não foi possível salvar as cartas como “%1”.<byte value="xd"/><byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
+        <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
+        <translation>velarine: lendo o baralho do terminal; termine-o com Ctrl-D no início de uma linha</translation>
     </message>
 </context>
 <context>
@@ -791,7 +821,7 @@ Salvá-las antes de fechar a janela?</translation>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
-        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
         <translation>Não foi possível imprimir as cartas em %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
     </message>
     <message>
@@ -818,6 +848,29 @@ Salvá-las antes de fechar a janela?</translation>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
         <extracomment>The tool tip of &quot;Card Backs&quot; in the print preview.</extracomment>
         <translation>Uma página de corações depois de cada página de cartas, para imprimir frente e verso</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
+        <translation>não foi possível desenhar as páginas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pages chosen hold none of the cards: they fill %n pages.</source>
+        <extracomment>A message box after the print dialog chose pages beyond the last: %n is how many pages the cards fill.</extracomment>
+        <translation>
+            <numerusform>As páginas escolhidas não têm nenhuma carta: as cartas ocupam %n página.</numerusform>
+            <numerusform>As páginas escolhidas não têm nenhuma carta: as cartas ocupam %n páginas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
+        <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
+        <translation>Não foi possível imprimir as cartas em %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>velarine: cannot print the cards to %1: %2</source>
+        <extracomment>On the terminal, after velarine --print-cards failed: %1 is the PDF file&apos;s path, %2 why.</extracomment>
+        <translation>velarine: não é possível imprimir as cartas em %1: %2</translation>
     </message>
 </context>
 <context>

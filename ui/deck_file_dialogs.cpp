@@ -1,7 +1,7 @@
 #include "deck_file_dialogs.h"
 
 #include "data_folders.h"
-#include "deck_file_writer.h"
+#include "files/deck_saving.h"
 #include "message_box.h"
 
 #include <QCoreApplication>
@@ -83,8 +83,8 @@ bool saveDeckAs(QWidget *parent, DeckFolder &folder, const QByteArray &bytes)
     if (file.isEmpty())
         return false;
     folder.remember(file);
-    if (const QString reason = writeDeckFile(file, bytes); !reason.isEmpty()) {
-        showModalMessage(parent, deckSaveFailure(file, reason));
+    if (const std::optional<files::WriteFailure> failure = writeDeckFile(file, bytes)) {
+        showModalMessage(parent, deckSaveFailure(file, *failure));
         return false;
     }
     return true;

@@ -1,14 +1,18 @@
 #include "app/command_line.h"
 #include "program_facts.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -106,10 +110,54 @@ private slots:
 
     // One line on standard error and status 2, with no window: the program
     // gets no further than that even without a display.
+    // --print-cards takes the PDF file to write, next or after "=", and a
+    // deck as the game does; --card-backs goes with it alone.
+    void printCardsIsRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<bool>("backs");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the built-in cards") << QStringList{"--print-cards", "cards.pdf"} << "cards.pdf" << false
+                                            << QString() << "";
+        QTest::newRow("a deck, with backs") << QStringList{"ours.velarine", "--card-backs", "--print-cards=cards.pdf"}
+                                            << "cards.pdf" << true << "ours.velarine" << "";
+        QTest::newRow("standard input's deck") << QStringList{"--print-cards", "cards.pdf", "-"} << "cards.pdf" << false
+                                               << "-" << "";
+        QTest::newRow("no file") << QStringList{"--print-cards"} << QString() << false << QString()
+                                 << "--print-cards needs the PDF file to write, such as --print-cards ours.pdf";
+        QTest::newRow("an option where the file goes") << QStringList{"--print-cards", "--card-backs"} << QString() << false
+                                                       << QString() << "--print-cards needs the PDF file";
+        QTest::newRow("an empty file name") << QStringList{"--print-cards="} << QString() << false << QString()
+                                            << "--print-cards needs the PDF file";
+        QTest::newRow("backs without a print") << QStringList{"--card-backs", "ours.velarine"} << QString() << false
+                                               << QString() << "--card-backs goes with --print-cards";
+        QTest::newRow("two decks") << QStringList{"--print-cards", "cards.pdf", "a.velarine", "b.velarine"} << QString()
+                                   << false << QString() << "one deck at a time, but a.velarine and b.velarine were named";
+    }
+
+    void printCardsIsRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const CommandLine read = parseCommandLine(arguments);
+        QCOMPARE(read.action, error.isEmpty() ? Action::printCards : Action::usageError);
+        const QString said = usageErrorText(read.error);
+        QVERIFY2(error.isEmpty() ? said.isEmpty() : said.startsWith(error), qPrintable(said));
+        if (error.isEmpty()) {
+            QTEST(read.pdfPath, "pdf");
+            QTEST(read.cardBacks, "backs");
+            QTEST(read.deckPath, "deck");
+        }
+    }
+
     void aUsageErrorEndsTheProgramAtOnce_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("an unknown option") << QStringList{"--bogus", "ours.velarine"};
+        QTest::newRow("--print-cards without a file") << QStringList{"--print-cards"};
+        QTest::newRow("--card-backs without --print-cards") << QStringList{"--card-backs"};
         QTest::newRow("two decks") << QStringList{"a.velarine", "b.velarine"};
         QTest::newRow("an argument to --deck-template") << QStringList{"--deck-template", "extra"};
         QTest::newRow("an argument to --help") << QStringList{"--help", "extra"};
@@ -177,6 +225,36 @@ private slots:
             QCOMPARE(*reading.deck, (DeckFile{builtInGameCards(), builtInSuggestions()}));
         else
             QCOMPARE(reading.problem.what, problem);
+    }
+
+    // "-" read from a terminal, as any command-line tool reads it: one line
+    // on standard error says how to end the deck; the deck then typed, ended
+    // by Ctrl-D, is the one used.
+    void aDeckTypedOnATerminalIsEndedByControlD()
+    {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const int keyboard = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+        QVERIFY(keyboard >= 0);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("typed.pdf"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([keyboard] { ::dup2(keyboard, STDIN_FILENO); });
+        process.start(QStringLiteral(VELARINE), {QStringLiteral("--print-cards"), pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForStarted());
+        const QByteArray typed = "[game cards]\n" + QByteArray("Kiss\n").repeated(10) + "\x04"; // Ctrl-D
+        QCOMPARE(::write(terminal, typed.constData(), typed.size()), typed.size());
+        const bool ended = process.waitForFinished(20000);
+        ::close(keyboard);
+        ::close(terminal);
+        QVERIFY(ended);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line\n"));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // A terminal of 80 columns shows --help and the template's head without

@@ -1,5 +1,5 @@
 #include "game/deck_format.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 # through: ten of its cards, its one timed card (five seconds) run to its
 # alarm, the closing message. A deck that cannot be used is told in a
 # message box over the main window and on the terminal; then the built-in
-# game plays.
+# game plays. A deck on standard input is read before any window shows.
 #   decks.sh VELARINE GRAB_SCREEN   (inside scripts/with-desktop)
 set -uo pipefail
 VELARINE=$(realpath "$1")
@@ -48,6 +48,28 @@ for card in $(seq 10); do
   timer_panel_is navy && timed=$((timed + 1))
 done
 check "the built-in three timed cards" test "$timed" -eq 3
+choose_exit "$wid"
+check "E&xit ends the program" wait_exit "$velarine_pid"
+
+# A deck from standard input ("-"), through a pipe that stays open: the
+# program reads it as any command-line tool does, before any window shows, so
+# no window waits on the pipe. Once the pipe ends, the splash and the main
+# window come, the deck in use.
+input=$scratch/input
+mkfifo "$input"
+exec 7<>"$input" # a writer that keeps the pipe open
+# Started here, not by start_velarine: a command put in the background takes
+# its standard input from /dev/null unless its own redirection says otherwise;
+# and without the writer's descriptor, which would keep the pipe from ending.
+(cd "$(dirname "$VELARINE")" && exec "$VELARINE" - 7>&-) <"$input" >"$log" 2>&1 &
+velarine_pid=$!
+check "no window shows while standard input is read" stays not splash_shown
+check "nor the main window" test "$(windows_titled)" -eq 0
+cat "$deck" >&7
+exec 7>&-
+wait_main_window || fail "the main window opens once standard input ends"
+check "the deck from standard input is in use" grep -qF "velarine.deck: read - with 10 game cards (1 timed), 0 suggestion cards" "$log"
+check "nothing about a terminal: the pipe is none" not grep -qF "Ctrl-D" "$log"
 choose_exit "$wid"
 check "E&xit ends the program" wait_exit "$velarine_pid"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,6 +31,19 @@ public:
     bool makeReadOnly()
     {
         return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_mountPoint.path()});
+    }
+    // Fills the disk with a file of its own until exactly this many bytes (a
+    // whole number of pages of 4 KiB) are left, so that a write of more gets
+    // that far and no further.
+    bool fillLeaving(qint64 bytes)
+    {
+        QFile filler(path(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        return bytes == 0 || filler.resize(filler.size() - bytes);
     }
 
 private:

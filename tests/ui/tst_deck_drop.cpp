@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "tests/game/deck_lines.h"
 #include "tests/game/game_table.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 
 #include <QDir>
 #include <QDropEvent>

@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <sys/stat.h>
+
 using namespace velarine;
 using namespace velarine::testing;
 
@@ -213,34 +215,42 @@ private slots:
 
     // Closing with changes no file holds asks; Cancel keeps the window and
     // its text, Discard closes it, Save closes it once the file is written.
+    // A save that is cancelled in the file dialog, or that fails, keeps the
+    // window and its text, as Cancel does.
     void unsavedChangesAreAskedAbout_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("file"); // chosen in the file dialog; empty cancels it
         QTest::addColumn<bool>("closes");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
-        QTest::newRow("save") << int(QMessageBox::Save) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "kept.velarine" << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << "kept.velarine" << true;
+        QTest::newRow("save") << int(QMessageBox::Save) << "kept.velarine" << true;
+        QTest::newRow("save, the file dialog cancelled") << int(QMessageBox::Save) << "" << false;
+        QTest::newRow("save to a named pipe, which fails") << int(QMessageBox::Save) << "pipe.velarine" << false;
     }
 
     void unsavedChangesAreAskedAbout()
     {
         QFETCH(int, answer);
+        QFETCH(QString, file);
         QFETCH(bool, closes);
         Window w;
         ScratchFolder folder;
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.velarine"))).constData(), 0600), 0);
         DeckEditor *editor = openEditor(w);
         QTest::keyClicks(textOf(editor), QStringLiteral("A line of ours"));
         const QByteArray typed = editor->deckText();
         QPointer<DeckEditor> open(editor);
         QuestionAnswerer question{QMessageBox::StandardButton(answer)};
-        FileDialogAnswerer files({folder.path(QStringLiteral("kept.velarine"))});
+        FileDialogAnswerer files({file.isEmpty() ? QString() : folder.path(file)});
         buttonOf(editor, "cmdClose")->click();
         QCOMPARE(question.questions,
                  QStringList{"The cards have changes that are not saved in a file.\n\nSave them before the window closes?"});
         QCOMPARE(open && open->isVisible(), !closes);
         if (open)
             QCOMPARE(open->deckText(), typed);
-        if (answer == QMessageBox::Save) {
+        QCOMPARE(files.messages.size(), file == QLatin1String("pipe.velarine") ? 1 : 0); // why the save failed
+        if (answer == QMessageBox::Save && closes) {
             QFile saved(folder.path(QStringLiteral("kept.velarine")));
             QVERIFY(saved.open(QIODevice::ReadOnly));
             QCOMPARE(saved.readAll(), typed);
@@ -266,15 +276,32 @@ private slots:
     }
 
     // Exit with unsaved cards asks too; Cancel keeps the program open.
+    // The same with Save whose file dialog is cancelled, or whose save fails.
+    void exitAsksAboutUnsavedCards_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QString();
+        QTest::newRow("save, the file dialog cancelled") << int(QMessageBox::Save) << QString();
+        QTest::newRow("save to a named pipe, which fails") << int(QMessageBox::Save) << "pipe.velarine";
+    }
+
     void exitAsksAboutUnsavedCards()
     {
+        QFETCH(int, answer);
+        QFETCH(QString, file);
         Window w;
+        ScratchFolder folder;
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.velarine"))).constData(), 0600), 0);
         DeckEditor *editor = openEditor(w);
         QTest::keyClicks(textOf(editor), QStringLiteral("A line of ours"));
-        QuestionAnswerer question{QMessageBox::Cancel};
+        const QByteArray typed = editor->deckText();
+        QuestionAnswerer question{QMessageBox::StandardButton(answer)};
+        FileDialogAnswerer files({file.isEmpty() ? QString() : folder.path(file)});
         w.window.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(question.questions.size(), 1);
         QVERIFY(editor->isVisible());
+        QCOMPARE(editor->deckText(), typed);
         QVERIFY(w.window.isVisible());
     }
 

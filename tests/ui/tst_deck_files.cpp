@@ -10,7 +10,7 @@
 #include "game/suggestion_texts.h"
 #include "tests/game/deck_lines.h"
 #include "ui/data_folders.h"
-#include "ui/deck_file_writer.h"
+#include "ui/files/deck_saving.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,7 +18,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -214,6 +217,9 @@ private slots:
         QTest::newRow("a folder that may not be written to")
             << "read-only" << (::geteuid() == 0 ? "the disk may only be read" : "the folder may not be written to (permission denied)");
         QTest::newRow("a full disk") << "full" << "the disk is full";
+        QTest::newRow("a link to a named pipe") << "link to a fifo" << "it is a named pipe, not a file";
+        QTest::newRow("a nearly full disk: the write gets partway") << "nearly full" << "the disk is full";
+        QTest::newRow("a new file on a full disk") << "new on a full disk" << "the disk is full";
     }
 
     void aFailedWriteLeavesTheOldFileWhole()
@@ -240,44 +246,120 @@ private slots:
                 QVERIFY(folder.write(QStringLiteral("ours.velarine"), oldDeck));
                 QVERIFY(QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::ExeOwner));
             }
-        } else if (kind == QLatin1String("full")) {
+        } else if (kind == QLatin1String("link to a fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe"))).constData(), 0600), 0);
+            QVERIFY(QFile::link(folder.path(QStringLiteral("pipe")), path));
+        } else if (kind.endsWith(QLatin1String("full")) || kind.endsWith(QLatin1String("full disk"))) {
             if (!disk.isMounted())
                 QSKIP("a small tmpfs is mounted by root only");
             path = disk.path(QStringLiteral("ours.velarine"));
-            QVERIFY(writeFile(path, oldDeck));
-            QFile filler(disk.path(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            while (filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush()) {
-            }
+            if (!kind.startsWith(QLatin1String("new")))
+                QVERIFY(writeFile(path, oldDeck));
+            QVERIFY(disk.fillLeaving(kind == QLatin1String("nearly full") ? 4096 : 0));
         }
         const QFileInfo before(path);
         const QByteArray oldBytes = before.isFile() ? contents(path) : QByteArray();
+        const QStringList filesBefore = before.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         const QByteArray deck = builtInDeckText().repeated(4); // more than the full disk has left
 
-        QCOMPARE(writeDeckFile(path, deck), reason);
+        const std::optional<files::WriteFailure> failure = writeDeckFile(path, deck);
+        QVERIFY(failure);
+        QCOMPARE(failure->reason, reason);
+        QCOMPARE(failure->oldFileKept, before.isFile());
         QFileInfo after(path);
         QCOMPARE(after.isDir(), before.isDir());
         QCOMPARE(after.isFile(), before.isFile());
         if (before.isFile())
             QCOMPARE(contents(path), oldBytes);
-        QCOMPARE(deckSaveFailure(path, reason),
-                 QStringLiteral("The cards could not be saved as \"%1\".\r\r%2.\r\rA file that was there is as it was.")
-                     .arg(QFileInfo(path).fileName(), reason.left(1).toUpper() + reason.mid(1)));
+        if (kind != QLatin1String("device")) // nothing left beside it; /dev changes as terminals come and go
+            QCOMPARE(before.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), filesBefore);
+        // That the file is as it was is said only where there was one.
+        const QString said = QStringLiteral("The cards could not be saved as \"%1\".\r\r%2.")
+                                 .arg(QFileInfo(path).fileName(), reason.left(1).toUpper() + reason.mid(1));
+        QCOMPARE(deckSaveFailure(path, *failure),
+                 before.isFile() ? said + QStringLiteral("\r\rA file that was there is as it was.") : said);
         QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // The same through the menu: the message box names the file and why.
+    // The rename over the old file, the last step, fails after the new file
+    // was written whole (as a network disk's close can tell of a full quota
+    // only then): the old file stays, the new one goes, and the reason is said.
+    void aCommitThatFailsAfterAGoodWriteLeavesTheOldFile()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.write(QStringLiteral("ours.velarine"), oldDeck));
+        const QString path = folder.path(QStringLiteral("ours.velarine"));
+        const QByteArray deck = builtInDeckText();
+        qint64 written = -1;
+        files::CommitStandIn failing([&written](QSaveFile &file) {
+            written = file.size();
+            errno = EDQUOT;
+            return false;
+        });
+        const std::optional<files::WriteFailure> failure = writeDeckFile(path, deck);
+        QCOMPARE(written, deck.size());
+        QCOMPARE(failure, (files::WriteFailure{QStringLiteral("the disk is full"), true}));
+        QCOMPARE(contents(path), oldDeck);
+        QCOMPARE(QDir(folder.folderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"ours.velarine"});
+    }
+
+    // A file's name in a message shows none of its control characters or
+    // line breaks: each would break the message's lines or reach the terminal.
+    void aNameShowsNoControlCharacter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a line feed") << QStringLiteral("our\ncards") << QStringLiteral("our\uFFFDcards");
+        QTest::newRow("an escape") << QStringLiteral("\x1b[31mred") << QStringLiteral("\uFFFD[31mred");
+        QTest::newRow("a carriage return") << QStringLiteral("a\rb") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("a next line (U+0085)") << QStringLiteral("a\u0085b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("a line separator (U+2028)") << QStringLiteral("a\u2028b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("a paragraph separator (U+2029)") << QStringLiteral("a\u2029b") << QStringLiteral("a\uFFFDb");
+    }
+
+    void aNameShowsNoControlCharacter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ScratchFolder folder;
+        const QString path = folder.path(QStringLiteral("missing/%1.velarine").arg(name));
+        const std::optional<files::WriteFailure> failure = writeDeckFile(path, oldDeck);
+        QVERIFY(failure);
+        QCOMPARE(deckSaveFailure(path, *failure),
+                 QStringLiteral("The cards could not be saved as \"%1.velarine\".\r\rThere is no such folder.").arg(shown));
+    }
+
+    // The same through the menu: the message box names the file and why, and
+    // that the old file is as it was where there was one.
+    void aFailedSaveIsToldInAMessageBox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a named pipe") << "pipe.velarine"
+                                      << "The cards could not be saved as \"pipe.velarine\".\n\n"
+                                         "It is a named pipe, not a file.";
+        QTest::newRow("over an old file") << "old.velarine"
+                                          << "The cards could not be saved as \"old.velarine\".\n\n"
+                                             "The disk is full.\n\nA file that was there is as it was.";
+    }
+
     void aFailedSaveIsToldInAMessageBox()
     {
+        QFETCH(QString, name);
         Window w;
         ScratchFolder folder;
         QVERIFY(QDir().mkpath(folder.path(QStringLiteral("cards"))));
         QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.velarine"))).constData(), 0600), 0);
-        FileDialogAnswerer answers({folder.path(QStringLiteral("pipe.velarine"))});
+        QVERIFY(folder.write(QStringLiteral("old.velarine"), oldDeck));
+        files::CommitStandIn full([](QSaveFile &) {
+            errno = ENOSPC;
+            return false;
+        });
+        FileDialogAnswerer answers({folder.path(name)});
         menuItem(w, "mnuSaveDeckAs")->trigger();
         QTRY_COMPARE(answers.messages.size(), 1);
-        QCOMPARE(answers.messages.first(), QStringLiteral("The cards could not be saved as \"pipe.velarine\".\n\n"
-                                                          "It is a named pipe, not a file.\n\nA file that was there is as it was."));
+        QTEST(answers.messages.first(), "message");
+        QCOMPARE(contents(folder.path(QStringLiteral("old.velarine"))), oldDeck);
     }
 
 private:

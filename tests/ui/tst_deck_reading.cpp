@@ -1,7 +1,7 @@
 #include "scratch_folder.h"
 
 #include "tests/game/deck_lines.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 
 #include <QDir>
 #include <QElapsedTimer>

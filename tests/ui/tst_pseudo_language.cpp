@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "game/player_names.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
 #include "ui/translation.h"

@@ -2,7 +2,9 @@
 
 #include "game/deck_text.h"
 #include "ui/deck_editor/deck_editor.h"
-#include "ui/deck_file_reader.h"
+#include "ui/files/deck_reading.h"
+#include "ui/files/door.h"
+#include "ui/logging.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 
@@ -55,7 +57,7 @@ void MainWindow::useDeck(const DeckReading &reading)
     if (reading.deck) {
         m_handlers.useDeck(*reading.deck);
         m_lastDeckText = reading.text;
-        qCDebug(lcDeck).noquote() << "in use:" << reading.path
+        qCDebug(lcDeck).noquote() << "in use:" << files::printable(reading.path)
                                   << "(its game cards from the next shuffle, its suggestion cards at once)";
         return;
     }

@@ -132,27 +132,41 @@ void paintSheetPage(QPainter &painter, const CardSheet &sheet, int page, const Q
     painter.restore();
 }
 
-int paintCardSheet(QPagedPaintDevice &device, int dotsPerInch, const QList<PrintedCard> &cards,
-                   const SheetOptions &options)
+PaintedSheet paintCardSheet(QPagedPaintDevice &device, int dotsPerInch, const QList<PrintedCard> &cards,
+                            const SheetOptions &options, const QPageRanges &chosen)
 {
     const CardSheet sheet = layOutCardSheet(cards, device.pageLayout().fullRectPoints().size(), options);
+    PaintedSheet result{int(sheet.pages.size()), 0, false};
+    QList<int> pages;
+    for (int page = 0; page < sheet.pages.size(); ++page) {
+        if (chosen.isEmpty() || chosen.contains(page + 1))
+            pages << page;
+    }
+    if (pages.isEmpty())
+        return result;
     QPainter painter;
-    if (!painter.begin(&device))
-        return -1;
+    if (!painter.begin(&device)) {
+        result.failed = true;
+        return result;
+    }
     const qreal dotsPerPoint = dotsPerInch / 72.0;
     painter.scale(dotsPerPoint, dotsPerPoint);
-    for (int page = 0; page < sheet.pages.size(); ++page) {
-        if (page > 0)
-            device.newPage();
+    for (const int page : pages) {
+        // A device that takes no new page (a printer gone wrong) takes no more of the cards.
+        if (result.painted > 0 && !device.newPage())
+            break;
         paintSheetPage(painter, sheet, page, cards);
+        ++result.painted;
     }
-    return painter.end() ? int(sheet.pages.size()) : -1;
+    result.failed = !painter.end() || result.painted < pages.size();
+    return result;
 }
 
-int printCardSheet(QPrinter &printer, const QList<PrintedCard> &cards, const SheetOptions &options)
+PaintedSheet printCardSheet(QPrinter &printer, const QList<PrintedCard> &cards, const SheetOptions &options,
+                            const QPageRanges &chosen)
 {
     printer.setFullPage(true);
-    return paintCardSheet(printer, printer.resolution(), cards, options);
+    return paintCardSheet(printer, printer.resolution(), cards, options, chosen);
 }
 
 } // namespace velarine

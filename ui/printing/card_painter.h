@@ -3,6 +3,7 @@
 #include "card_sheet.h"
 
 #include <QColor>
+#include <QPageRanges>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -18,13 +19,22 @@ QColor cardSetColour(CardKind kind);
 // page's top-left corner.
 void paintSheetPage(QPainter &painter, const CardSheet &sheet, int page, const QList<PrintedCard> &cards);
 
-// Lays the cards out on the device's paper and paints every page, from the
-// paper's corner: the device's margins must be none (a printer's full page).
-// Returns the number of pages, or -1 when the device could not be started.
-int paintCardSheet(QPagedPaintDevice &device, int dotsPerInch, const QList<PrintedCard> &cards,
-                   const SheetOptions &options);
+// What painting a sheet came to.
+struct PaintedSheet {
+    int pages = 0;       // the sheet's pages, backs included
+    int painted = 0;     // those of them that were chosen, and painted
+    bool failed = false; // the device could not be started, or refused a new page
+};
+
+// Lays the cards out on the device's paper and paints the chosen pages (all
+// of them when none are chosen), numbered from 1 as the preview shows them,
+// from the paper's corner: the device's margins must be none (a printer's
+// full page). Nothing is begun on the device when no page is chosen.
+PaintedSheet paintCardSheet(QPagedPaintDevice &device, int dotsPerInch, const QList<PrintedCard> &cards,
+                            const SheetOptions &options, const QPageRanges &chosen = {});
 
 // The same on a printer, the preview's or a real one, over its full page.
-int printCardSheet(QPrinter &printer, const QList<PrintedCard> &cards, const SheetOptions &options);
+PaintedSheet printCardSheet(QPrinter &printer, const QList<PrintedCard> &cards, const SheetOptions &options,
+                            const QPageRanges &chosen = {});
 
 } // namespace velarine

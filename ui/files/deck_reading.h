@@ -2,8 +2,6 @@
 
 #include "game/deck_format.h"
 
-#include "ui/logging.h"
-
 #include <QString>
 
 #include <optional>
@@ -19,9 +17,9 @@ struct DeckReading {
     QByteArray text;     // the deck's text, when there is a deck
 };
 
-// Reads and parses a deck file without ever waiting: only a regular file is
-// opened, and at most one byte past the size limit is read. A folder, a
-// named pipe or a device is refused without being opened.
+// Reads a deck file through the file door and parses it: a file never makes
+// it wait. A deck named "-" is standard input, read to its end: read it
+// before any window shows.
 DeckReading readDeckFile(const QString &path);
 
 // The refusal for the message box: the file's name, the problem with its
