@@ -462,6 +462,15 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>the level %1 has no cards</source>
         <translation>le niveau %1 n’a aucune carte</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>la ligne n’est pas du texte UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>le fichier est en UTF-16 sans indicateur d’ordre des octets (BOM)&#xa0;: enregistre-le en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>
