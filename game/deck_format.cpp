@@ -400,17 +400,25 @@ bool lineFeedsAreUtf16(QByteArrayView bytes, QSysInfo::Endian order)
     return true;
 }
 
+// What a common text editor saves as "Unicode": UTF-16 after its byte-order
+// mark, in the byte order the mark tells.
+std::optional<QSysInfo::Endian> utf16Mark(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QSysInfo::LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QSysInfo::BigEndian;
+    return std::nullopt;
+}
+
 } // namespace
 
 DeckParse parseDeck(QByteArrayView bytes)
 {
     if (bytes.size() > fileBytes)
         return DeckProblem{0, fileTooLarge()};
-    // What a common text editor saves as "Unicode": UTF-16 after its byte-order mark.
-    if (bytes.startsWith("\xFF\xFE"))
-        return readDeck(utf8FromUtf16(bytes.sliced(2), QSysInfo::LittleEndian), Encoding::utf16);
-    if (bytes.startsWith("\xFE\xFF"))
-        return readDeck(utf8FromUtf16(bytes.sliced(2), QSysInfo::BigEndian), Encoding::utf16);
+    if (const std::optional<QSysInfo::Endian> order = utf16Mark(bytes))
+        return readDeck(utf8FromUtf16(bytes.sliced(2), *order), Encoding::utf16);
     // Without its mark the byte order is a guess; the players are told how to save it instead.
     if (lineFeedsAreUtf16(bytes, QSysInfo::LittleEndian) || lineFeedsAreUtf16(bytes, QSysInfo::BigEndian))
         //: A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.
@@ -419,6 +427,13 @@ DeckParse parseDeck(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     return readDeck(bytes, Encoding::utf8);
+}
+
+QByteArray utf8DeckText(QByteArrayView bytes)
+{
+    if (const std::optional<QSysInfo::Endian> order = utf16Mark(bytes))
+        return utf8FromUtf16(bytes.sliced(2), *order);
+    return bytes.toByteArray();
 }
 
 QString fileTooLarge()

@@ -208,6 +208,24 @@ private slots:
         QVERIFY(statusOf(editor).startsWith(QLatin1String("Line 1: there is no section [our cards]")));
     }
 
+    // A deck opened from a file saved as UTF-16 comes to the editor as its
+    // text, comments and all, as any deck's does.
+    void aUtf16DeckComesToTheEditorAsItsText()
+    {
+        Window w;
+        ScratchFolder folder;
+        const QString text = QStringLiteral("# ours\n") + QString::fromUtf8(numberedLines("Card", 9))
+                             + QStringLiteral("K\u00fcss mich\n[suggestion cards]\nA walk\nA song\n");
+        QByteArray file("\xFF\xFE");
+        for (QChar c : text)
+            file += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+        QVERIFY(folder.write(QStringLiteral("ours.velarine"), file));
+        FileDialogAnswerer files({folder.path(QStringLiteral("ours.velarine"))});
+        w.window.findChild<QAction *>(QStringLiteral("mnuOpenDeck"))->trigger();
+        QTRY_VERIFY(w.state().nextPool.has_value());
+        QCOMPARE(openEditor(w)->deckText(), text.toUtf8());
+    }
+
     // Ten cards typed with the keyboard alone, put in use: the game under way
     // keeps its cards, the next shuffle deals from the typed ones.
     void typedCardsAreDealtFromTheNextShuffle()
