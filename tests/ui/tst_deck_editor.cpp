@@ -136,6 +136,8 @@ private slots:
                                              << "Line 10: the line holds a control character (U+0001), which cannot be shown.";
         QTest::newRow("one suggestion card") << QByteArray("[suggestion cards]\nA walk\n") << 2
                                              << "Line 2: the deck has only 1 suggestion card; it needs at least 2, or none.";
+        QTest::newRow("a level without cards") << "[game cards: gentle]\n[game cards: warm]\n" + nine + "Card 10\n" << 1
+                                               << "Line 1: the level gentle has no cards.";
         QTest::newRow("no cards") << QByteArray("# to be written\n") << 0 << "The file holds no cards.";
     }
 
