@@ -385,7 +385,7 @@ QByteArray utf8FromUtf16(QByteArrayView bytes, QSysInfo::Endian order)
 // Whether every line feed of the file is a whole unit of UTF-16 in the byte
 // order given, its NUL byte after it (little endian) or before it (big
 // endian): a file saved as UTF-16 without its byte-order mark. In UTF-8 text
-// a line feed never has a NUL byte beside it, so the first one decides.
+// a line feed never has a NUL byte beside it, so there the first one decides.
 bool lineFeedsAreUtf16(QByteArrayView bytes, QSysInfo::Endian order)
 {
     const bool little = order == QSysInfo::LittleEndian;
@@ -419,7 +419,8 @@ DeckParse parseDeck(QByteArrayView bytes)
         return DeckProblem{0, fileTooLarge()};
     if (const std::optional<QSysInfo::Endian> order = utf16Mark(bytes))
         return readDeck(utf8FromUtf16(bytes.sliced(2), *order), Encoding::utf16);
-    // Without its mark the byte order is a guess; the players are told how to save it instead.
+    // Without its mark the byte order is a guess: such a file is refused at
+    // its first line, from where it cannot be read, with the way to save it.
     if (lineFeedsAreUtf16(bytes, QSysInfo::LittleEndian) || lineFeedsAreUtf16(bytes, QSysInfo::BigEndian))
         //: A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.
         return DeckProblem{1, translated(QT_TRANSLATE_NOOP("Decks", "the file is UTF-16 without a byte-order mark: save it "
