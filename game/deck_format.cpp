@@ -4,6 +4,8 @@
 #include "texts.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <optional>
 
@@ -14,6 +16,9 @@ namespace {
 using namespace deckLimits;
 
 enum class Section { gameCards, suggestionCards };
+
+// What the file was written in; a line that is not such text is refused in its name.
+enum class Encoding { utf8, utf16 };
 
 // Characters as a player counts them: a character outside the basic plane is one.
 qsizetype characterCount(const QString &text)
@@ -84,6 +89,12 @@ bool blankOrComment(QByteArrayView bytes)
     return true;
 }
 
+// A section's or a level's header: a line in square brackets.
+bool isHeader(const QString &line)
+{
+    return line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
+}
+
 // Whether the name in a section's brackets is `section`, in any case and
 // with any blanks around and between its words.
 bool isSection(QStringView name, QLatin1String section)
@@ -149,6 +160,8 @@ TimeOrProblem parseTime(const QString &time)
 // Reads a deck line by line and stops at the first problem.
 class DeckReader {
 public:
+    explicit DeckReader(Encoding encoding) : m_encoding(encoding) {}
+
     std::optional<DeckProblem> readLine(int number, QByteArrayView bytes);
     std::optional<DeckProblem> finish() const;
 
@@ -158,8 +171,9 @@ private:
     std::optional<QString> readCard(const QString &line);
     std::optional<QString> readGameCard(const QString &line);
     std::optional<QString> startLevel(QStringView name);
-    std::optional<QString> emptyLevel() const;
+    std::optional<DeckProblem> emptyLevel() const;
 
+    Encoding m_encoding;
     Section m_section = Section::gameCards;
     int m_level = 0; // of the game cards that follow
     int m_levelCards = 0; // game cards read since the last level began
@@ -179,12 +193,18 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
     if (bytes.contains('\0'))
         return DeckProblem{number, translated(QT_TRANSLATE_NOOP("Decks", "the line holds a NUL byte: this is not a text file"))};
     if (!bytes.isValidUtf8())
-        return DeckProblem{number, translated(QT_TRANSLATE_NOOP("Decks", "the line is not UTF-8 text"))};
+        return DeckProblem{number, m_encoding == Encoding::utf8
+                                       ? translated(QT_TRANSLATE_NOOP("Decks", "the line is not UTF-8 text"))
+                                       : translated(QT_TRANSLATE_NOOP("Decks", "the line is not UTF-16 text"))};
     if (blankOrComment(bytes))
         return std::nullopt;
     const QString line = lineText(bytes);
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
         return std::nullopt;
+    if (isHeader(line)) {
+        if (std::optional<DeckProblem> problem = emptyLevel())
+            return problem;
+    }
     if (std::optional<QString> problem = readCard(line))
         return DeckProblem{number, *problem};
     return std::nullopt;
@@ -192,13 +212,11 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
 
 std::optional<QString> DeckReader::readCard(const QString &line)
 {
-    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+    if (isHeader(line)) {
         const QStringView name = QStringView(line).sliced(1).chopped(1);
         const qsizetype colon = name.indexOf(QLatin1Char(':'));
         if (colon >= 0 && isSection(name.first(colon), QLatin1String("game cards")))
             return startLevel(name.sliced(colon + 1));
-        if (std::optional<QString> problem = emptyLevel())
-            return problem;
         if (isSection(name, QLatin1String("game cards"))) {
             m_section = Section::gameCards;
             m_level = 0;
@@ -228,8 +246,6 @@ std::optional<QString> DeckReader::readCard(const QString &line)
 // A level begins: its cards follow, up to the next section.
 std::optional<QString> DeckReader::startLevel(QStringView written)
 {
-    if (std::optional<QString> problem = emptyLevel())
-        return problem;
     if (std::optional<QString> problem = controlCharacterProblem(written.toString()))
         return problem;
     const QString name = levelName(written);
@@ -255,12 +271,14 @@ std::optional<QString> DeckReader::startLevel(QStringView written)
     return std::nullopt;
 }
 
-// A level without a card could never be dealt from.
-std::optional<QString> DeckReader::emptyLevel() const
+// A level without a card could never be dealt from. It is named at its own
+// header, where its cards belong, not at the line that ends it.
+std::optional<DeckProblem> DeckReader::emptyLevel() const
 {
     if (m_level == 0 || m_levelCards > 0)
         return std::nullopt;
-    return translated(QT_TRANSLATE_NOOP("Decks", "the level %1 has no cards")).arg(quoted(deck.levels.last()));
+    return DeckProblem{m_levelLine,
+                       translated(QT_TRANSLATE_NOOP("Decks", "the level %1 has no cards")).arg(quoted(deck.levels.last()))};
 }
 
 std::optional<QString> DeckReader::readGameCard(const QString &line)
@@ -287,8 +305,8 @@ std::optional<QString> DeckReader::readGameCard(const QString &line)
 
 std::optional<DeckProblem> DeckReader::finish() const
 {
-    if (std::optional<QString> problem = emptyLevel())
-        return DeckProblem{m_levelLine, *problem};
+    if (std::optional<DeckProblem> problem = emptyLevel())
+        return problem;
     const qsizetype games = deck.gameCards.size();
     const qsizetype suggestions = deck.suggestionCards.size();
     if (games == 0 && suggestions == 0)
@@ -306,15 +324,10 @@ std::optional<DeckProblem> DeckReader::finish() const
     return std::nullopt;
 }
 
-} // namespace
-
-DeckParse parseDeck(QByteArrayView bytes)
+// Reads the lines of UTF-8 bytes, at LF, written in the encoding given.
+DeckParse readDeck(QByteArrayView bytes, Encoding encoding)
 {
-    if (bytes.size() > fileBytes)
-        return DeckProblem{0, fileTooLarge()};
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    DeckReader reader;
+    DeckReader reader(encoding);
     int number = 0;
     while (!bytes.isEmpty()) {
         const qsizetype end = bytes.indexOf('\n');
@@ -326,6 +339,99 @@ DeckParse parseDeck(QByteArrayView bytes)
     if (std::optional<DeckProblem> problem = reader.finish())
         return *problem;
     return reader.deck;
+}
+
+// The first unit of UTF-16 that is no character: a surrogate without its
+// partner. The text's size when there is none.
+qsizetype firstBrokenUnit(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        else if (text[at].isSurrogate())
+            return at;
+    }
+    return text.size();
+}
+
+// UTF-16 as UTF-8, so that its lines are read as any file's. A unit that is
+// no character, or a byte left over at the end, becomes a byte that UTF-8
+// never holds: the line that holds it is refused as not UTF-16 text.
+QByteArray utf8FromUtf16(QByteArrayView bytes, QSysInfo::Endian order)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    if (order == QSysInfo::LittleEndian)
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
+    QByteArray utf8;
+    utf8.reserve(bytes.size() * 3 / 2 + 1);
+    for (QStringView rest = text; !rest.isEmpty();) {
+        const qsizetype broken = firstBrokenUnit(rest);
+        utf8 += rest.first(broken).toUtf8();
+        if (broken == rest.size())
+            break;
+        utf8 += '\xFF';
+        rest = rest.sliced(broken + 1);
+    }
+    if (bytes.size() % 2 != 0)
+        utf8 += '\xFF';
+    return utf8;
+}
+
+// Whether every line feed of the file is a whole unit of UTF-16 in the byte
+// order given, its NUL byte after it (little endian) or before it (big
+// endian): a file saved as UTF-16 without its byte-order mark. In UTF-8 text
+// a line feed never has a NUL byte beside it, so there the first one decides.
+bool lineFeedsAreUtf16(QByteArrayView bytes, QSysInfo::Endian order)
+{
+    const bool little = order == QSysInfo::LittleEndian;
+    qsizetype at = bytes.indexOf('\n');
+    if (at < 0)
+        return false;
+    for (; at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        const qsizetype nul = little ? at + 1 : at - 1;
+        if ((at % 2 == 0) != little || nul >= bytes.size() || bytes[nul] != '\0')
+            return false;
+    }
+    return true;
+}
+
+// What a common text editor saves as "Unicode": UTF-16 after its byte-order
+// mark, in the byte order the mark tells.
+std::optional<QSysInfo::Endian> utf16Mark(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QSysInfo::LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QSysInfo::BigEndian;
+    return std::nullopt;
+}
+
+} // namespace
+
+DeckParse parseDeck(QByteArrayView bytes)
+{
+    if (bytes.size() > fileBytes)
+        return DeckProblem{0, fileTooLarge()};
+    if (const std::optional<QSysInfo::Endian> order = utf16Mark(bytes))
+        return readDeck(utf8FromUtf16(bytes.sliced(2), *order), Encoding::utf16);
+    // Without its mark the byte order is a guess: such a file is refused at
+    // its first line, from where it cannot be read, with the way to save it.
+    if (lineFeedsAreUtf16(bytes, QSysInfo::LittleEndian) || lineFeedsAreUtf16(bytes, QSysInfo::BigEndian))
+        //: A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.
+        return DeckProblem{1, translated(QT_TRANSLATE_NOOP("Decks", "the file is UTF-16 without a byte-order mark: save it "
+                                                                  "as UTF-8"))};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    return readDeck(bytes, Encoding::utf8);
+}
+
+QByteArray utf8DeckText(QByteArrayView bytes)
+{
+    if (const std::optional<QSysInfo::Endian> order = utf16Mark(bytes))
+        return utf8FromUtf16(bytes.sliced(2), *order);
+    return bytes.toByteArray();
 }
 
 QString fileTooLarge()

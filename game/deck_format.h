@@ -37,11 +37,17 @@ struct DeckProblem {
 
 using DeckParse = std::variant<DeckFile, DeckProblem>;
 
-// Reads a deck file's bytes: UTF-8 (a byte-order mark allowed), LF or CR LF
+// Reads a deck file's bytes: UTF-8 (a byte-order mark allowed) or UTF-16
+// after its byte-order mark, LF or CR LF
 // line ends, one card a line, '#' comments, the sections [game cards] and
 // [suggestion cards], levels of game cards as [game cards: name], and a game
 // card's time as {m:ss} at its end.
 DeckParse parseDeck(QByteArrayView bytes);
+
+// A deck file's text in UTF-8, as the deck editor shows it and writeDeck
+// writes: a UTF-16 file's (the one that follows its byte-order mark)
+// converted, any other as it is.
+QByteArray utf8DeckText(QByteArrayView bytes);
 
 // Writes a deck the way parseDeck reads it back: parseDeck(writeDeck(deck))
 // gives the same deck for every deck that parseDeck returns. UTF-8, LF.

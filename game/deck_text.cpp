@@ -38,7 +38,7 @@ QByteArray deckInUseText(const DeckFile &inUse, const QByteArray &lastRead)
     if (!lastRead.isEmpty()) {
         const DeckParse parsed = parseDeck(lastRead);
         if (const auto *deck = std::get_if<DeckFile>(&parsed); deck && *deck == inUse)
-            return lastRead;
+            return utf8DeckText(lastRead);
     }
     if (inUse == DeckFile{builtInGameCards(), builtInSuggestions()})
         return builtInDeckText();

@@ -10,10 +10,10 @@ namespace velarine {
 // comment that says how to make a deck of them.
 QByteArray builtInDeckText();
 
-// The deck in use as a deck file's text: the text it was last read from when
-// that still reads as exactly these cards (so that its comments and its order
-// stay), the built-in deck's text for the built-in cards, or else the cards
-// written out one a line.
+// The deck in use as a deck file's text, in UTF-8: the text it was last read
+// from when that still reads as exactly these cards (so that its comments and
+// its order stay), the built-in deck's text for the built-in cards, or else
+// the cards written out one a line.
 QByteArray deckInUseText(const DeckFile &inUse, const QByteArray &lastRead);
 
 } // namespace velarine

@@ -533,6 +533,15 @@ Save them before the window closes?</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine: تُقرأ مجموعة البطاقات من الطرفية؛ أنهِياها بالضغط على Ctrl-D في أول السطر</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>السطر ليس نصًّا بترميز UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>الملف بترميز UTF-16 بلا علامة ترتيب البايتات (BOM)، فاحفظاه بترميز UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

@@ -491,6 +491,15 @@ Vor dem Schließen des Fensters speichern?</translation>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine: der Stapel wird vom Terminal gelesen; beende ihn mit Strg-D am Anfang einer Zeile</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>die Zeile ist kein UTF-16-Text</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>die Datei ist UTF-16 ohne Byte-Order-Mark (BOM): speichere sie als UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

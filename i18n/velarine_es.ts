@@ -492,6 +492,15 @@ Save them before the window closes?</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine: leyendo el mazo desde el terminal; termínalo con Ctrl-D al principio de una línea</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>la línea no es texto UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>el archivo está en UTF-16 sin marca de orden de bytes (BOM): guárdalo como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

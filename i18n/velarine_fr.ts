@@ -493,6 +493,15 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine&#xa0;: lecture du paquet depuis le terminal&#x202f;; termine-le par Ctrl-D en début de ligne</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>la ligne n’est pas du texte UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>le fichier est en UTF-16 sans indicateur d’ordre des octets (BOM)&#xa0;: enregistre-le en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

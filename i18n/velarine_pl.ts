@@ -501,6 +501,15 @@ Zapisać je przed zamknięciem okna?</translation>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine: wczytywanie talii z terminala; zakończ ją, naciskając Ctrl-D na początku wiersza</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>wiersz nie jest tekstem UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>plik jest w UTF-16 bez znacznika kolejności bajtów (BOM): zapisz go jako UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

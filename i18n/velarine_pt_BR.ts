@@ -491,6 +491,15 @@ Salvá-las antes de fechar a janela?</translation>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
         <translation>velarine: lendo o baralho do terminal; termine-o com Ctrl-D no início de uma linha</translation>
     </message>
+    <message>
+        <source>the line is not UTF-16 text</source>
+        <translation>a linha não é texto UTF-16</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
+        <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
+        <translation>o arquivo está em UTF-16 sem marca de ordem de bytes (BOM): salve-o como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>FrmIntro</name>

@@ -1,7 +1,7 @@
 // The deck file parser from bytes to cards or a refusal. A deck it takes
-// keeps every limit of the format and, written back out, reads back the
-// same; a refusal names a line of the file in a short sentence that can be
-// shown as it is.
+// keeps every limit of the format and, written back out or as its text in
+// UTF-8, reads back the same; a refusal names a line of the file in a short
+// sentence that can be shown as it is.
 #include "promise.h"
 
 #include "game/deck_format.h"
@@ -85,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     promise(size <= std::size_t(fileBytes), "a deck file is at most 1 MiB");
     checkLimits(std::get<DeckFile>(parsed));
     promise(parseDeck(writeDeck(std::get<DeckFile>(parsed))) == parsed, "a deck written out reads back the same");
+    promise(parseDeck(utf8DeckText(bytes)) == parsed, "a deck's text in UTF-8, as the deck editor gets it, reads the same");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "game/suggestion_texts.h"
 
 #include <QTest>
+#include <QtEndian>
 
 using namespace velarine;
 using namespace velarine::testing;
@@ -62,6 +63,18 @@ QByteArray levelLines(int from, int to)
     for (int card = from; card <= to; ++card)
         lines += "Card " + QByteArray::number(card) + '\n';
     return lines;
+}
+
+// The text in UTF-16 of the byte order given, unit by unit as it stands
+// (a surrogate without its partner too).
+QByteArray utf16(QStringView text, QSysInfo::Endian order)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (order == QSysInfo::LittleEndian)
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    else
+        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    return bytes;
 }
 
 // A level header for each name, each with one card.
@@ -246,9 +259,12 @@ private slots:
                                      << "a deck has at most 8 levels";
         QTest::newRow("a name of 31 characters") << levelsNamed({QByteArray(31, 'x')}) << 11
                                                  << "the level's name has 31 characters; a name has at most 30";
+        // An empty level is named at its own header, where the cards it lacks belong.
         QTest::newRow("a level without cards, then a section")
-            << numberedCards(10) + "[game cards: gentle]\n# soon\n[suggestion cards]\nIdea 1\nIdea 2\n" << 13
+            << numberedCards(10) + "[game cards: gentle]\n# soon\n[suggestion cards]\nIdea 1\nIdea 2\n" << 11
             << "the level gentle has no cards";
+        QTest::newRow("a level without cards, then another level")
+            << "[game cards: gentle]\n[game cards: warm]\n" + numberedCards(10) << 1 << "the level gentle has no cards";
         QTest::newRow("a level without cards at the end") << numberedCards(10) + "[game cards: hot]\n\n" << 11
                                                           << "the level hot has no cards";
         QTest::newRow("a level's name with a control character") << QByteArray("[game cards: a\x01 b]\n") << 1
@@ -268,6 +284,43 @@ private slots:
         QVERIFY2(found.what.contains(problem), qPrintable(found.what));
         QCOMPARE(found.line, line);
         QVERIFY2(found.what.at(0).isLower() && !found.what.endsWith(QLatin1Char('.')), qPrintable(found.what));
+    }
+
+    // A deck saved as "Unicode" by a common text editor is UTF-16 with a
+    // byte-order mark, in either byte order: read as the text it is. Without
+    // the mark, or with a unit broken, it is refused at the line concerned.
+    void utf16IsReadByItsMark_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<DeckParse>("parsed");
+        const QString text = QString::fromUtf8(numberedCards(9))
+                             + QStringLiteral("K\u00fcss mich \U0001F48B {0:30}\r\n[suggestion cards]\nIdea 1\nIdea 2");
+        const QString mark(QChar::ByteOrderMark);
+        const DeckFile deck{numberedGameCards(9) << GameCard{QStringLiteral("K\u00fcss mich \U0001F48B"), 30},
+                            numberedSuggestions(2)};
+        const DeckProblem unmarked{1, QStringLiteral("the file is UTF-16 without a byte-order mark: save it as UTF-8")};
+        const QString notUtf16 = QStringLiteral("the line is not UTF-16 text");
+        const auto little = QSysInfo::LittleEndian;
+        const auto big = QSysInfo::BigEndian;
+        QTest::newRow("little endian with its mark") << utf16(mark + text, little) << DeckParse(deck);
+        QTest::newRow("big endian with its mark") << utf16(mark + text, big) << DeckParse(deck);
+        QTest::newRow("little endian without a mark") << utf16(text, little) << DeckParse(unmarked);
+        QTest::newRow("big endian without a mark") << utf16(text, big) << DeckParse(unmarked);
+        QTest::newRow("an odd byte count: the last unit cut off")
+            << utf16(mark + text, big).chopped(1) << DeckParse(DeckProblem{13, notUtf16});
+        QTest::newRow("a surrogate without its partner")
+            << utf16(mark + QString(text).replace(QStringLiteral("Idea 1"), QStringLiteral("Idea ") + QChar(0xD83D)), little)
+            << DeckParse(DeckProblem{12, notUtf16});
+    }
+
+    void utf16IsReadByItsMark()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(DeckParse, parsed);
+        const DeckParse read = parseDeck(file);
+        const auto *problem = std::get_if<DeckProblem>(&read);
+        QVERIFY2(read == parsed, problem ? qPrintable(QStringLiteral("line %1: %2").arg(problem->line).arg(problem->what))
+                                         : "a deck of other cards");
     }
 
     void exactlyOneMebibyteIsRead()

@@ -8,7 +8,9 @@
 #include "tests/game/deck_lines.h"
 #include "ui/deck_editor/deck_editor.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -136,6 +138,8 @@ private slots:
                                              << "Line 10: the line holds a control character (U+0001), which cannot be shown.";
         QTest::newRow("one suggestion card") << QByteArray("[suggestion cards]\nA walk\n") << 2
                                              << "Line 2: the deck has only 1 suggestion card; it needs at least 2, or none.";
+        QTest::newRow("a level without cards") << "[game cards: gentle]\n[game cards: warm]\n" + nine + "Card 10\n" << 1
+                                               << "Line 1: the level gentle has no cards.";
         QTest::newRow("no cards") << QByteArray("# to be written\n") << 0 << "The file holds no cards.";
     }
 
@@ -151,6 +155,79 @@ private slots:
         const bool isDeck = std::holds_alternative<DeckFile>(parseDeck(text));
         QCOMPARE(buttonOf(editor, "cmdUseCards")->isEnabled(), isDeck);
         QCOMPARE(editor->deck().has_value(), isDeck);
+    }
+
+    // A soft line break (Shift+Enter, or a pasted U+2028) stays inside its
+    // card, as in a file; a pasted U+2029 begins a line. Either way the line
+    // the check names, the line marked and the saved file's line agree.
+    void softLineBreaksKeepTheLinesCounted_data()
+    {
+        QTest::addColumn<QString>("pasted"); // empty: Shift+Enter typed
+        QTest::addColumn<int>("line");
+        QTest::newRow("Shift+Enter") << QString() << 10;
+        QTest::newRow("a pasted line separator") << QStringLiteral("\u2028more") << 10;
+        QTest::newRow("a pasted paragraph separator") << QStringLiteral("\u2029more") << 11;
+    }
+
+    void softLineBreaksKeepTheLinesCounted()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, line);
+        Window w;
+        DeckEditor *editor = openEditor(w);
+        QPlainTextEdit *text = textOf(editor);
+        text->setPlainText(QString::fromUtf8(numberedLines("Card", 9) + "Kiss {0:04}\n"));
+        text->moveCursor(QTextCursor::Start);
+        text->moveCursor(QTextCursor::EndOfBlock);
+        if (pasted.isEmpty()) {
+            QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(text, QStringLiteral("more"));
+        } else {
+            QGuiApplication::clipboard()->setText(pasted);
+            text->paste();
+        }
+        QCOMPARE(statusOf(editor),
+                 QStringLiteral("Line %1: the time {0:04} is too short: a card's time is at least {0:05}.").arg(line));
+        QCOMPARE(markedLine(editor), line);
+        const QByteArray saved = editor->deckText();
+        QCOMPARE(std::get<DeckProblem>(parseDeck(saved)).line, line);
+        QCOMPARE(saved.count('\n'), text->document()->blockCount() - 1); // its last block, empty, ends no line
+    }
+
+    // A screen reader meets the editor as a window, and reads its check line
+    // as text, which follows the check.
+    void aScreenReaderReadsTheWindowAndItsCheck()
+    {
+        Window w;
+        DeckEditor *editor = openEditor(w);
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(editor)->role();
+        QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog, qPrintable(QString::number(role, 16)));
+        QAccessibleInterface *check = QAccessible::queryAccessibleInterface(editor->findChild<QLabel *>(QStringLiteral("lblDeckStatus")));
+        QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Check of the cards"));
+        QAccessibleTextInterface *read = check->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->text(0, read->characterCount()), statusOf(editor));
+        textOf(editor)->setPlainText(QStringLiteral("[our cards]\n"));
+        QCOMPARE(read->text(0, read->characterCount()), statusOf(editor));
+        QVERIFY(statusOf(editor).startsWith(QLatin1String("Line 1: there is no section [our cards]")));
+    }
+
+    // A deck opened from a file saved as UTF-16 comes to the editor as its
+    // text, comments and all, as any deck's does.
+    void aUtf16DeckComesToTheEditorAsItsText()
+    {
+        Window w;
+        ScratchFolder folder;
+        const QString text = QStringLiteral("# ours\n") + QString::fromUtf8(numberedLines("Card", 9))
+                             + QStringLiteral("K\u00fcss mich\n[suggestion cards]\nA walk\nA song\n");
+        QByteArray file("\xFF\xFE");
+        for (QChar c : text)
+            file += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+        QVERIFY(folder.write(QStringLiteral("ours.velarine"), file));
+        FileDialogAnswerer files({folder.path(QStringLiteral("ours.velarine"))});
+        w.window.findChild<QAction *>(QStringLiteral("mnuOpenDeck"))->trigger();
+        QTRY_VERIFY(w.state().nextPool.has_value());
+        QCOMPARE(openEditor(w)->deckText(), text.toUtf8());
     }
 
     // Ten cards typed with the keyboard alone, put in use: the game under way

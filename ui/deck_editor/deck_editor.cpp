@@ -1,5 +1,6 @@
 #include "deck_editor.h"
 
+#include "accessible_deck_editor.h"
 #include "deck_highlighter.h"
 
 #include "game/texts.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,11 +49,15 @@ QString statusText(const std::optional<DeckFile> &deck, const DeckProblem &probl
 
 } // namespace
 
+// Before any window is made: an object's accessible interface, once asked
+// for, is kept for its life.
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleDeckEditor)
+
 DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_folder(folder),
       m_text(new QPlainTextEdit(this)),
-      m_status(new QLabel(this)),
+      m_status(new CheckLine(this)),
       m_use(button("cmdUseCards", QCoreApplication::translate("DeckEditor", "&Use These Cards"), this)),
       m_saveAs(button("cmdSaveAs", QCoreApplication::translate("DeckEditor", "&Save As…"), this)),
       m_close(button("cmdClose", QCoreApplication::translate("DeckEditor", "&Close"), this)),
@@ -109,11 +113,18 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
 
 // Line by line from the document's own text: toPlainText() would turn a
 // no-break space into a plain one.
+//
+// A soft line break (Shift+Enter, or a pasted U+2028) is a break inside its
+// card, kept as U+2028, and not a new line: the editor keeps it inside its
+// block (a pasted U+2029 or LF begins a block), and a deck file's lines end
+// at LF alone, so a file holding U+2028 reads it as part of the card too.
+// Thus the line the check names, the block the editor marks and the line of
+// the saved file are the same one, and a file opened in the editor keeps
+// its cards as they were.
 QByteArray DeckEditor::deckText() const
 {
     QString text = m_text->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')); // between blocks
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text.toUtf8();

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace velarine {
 
+class CheckLine;
 class DeckFolder;
 class DeckHighlighter;
 
@@ -25,7 +25,8 @@ class DeckEditor final : public QWidget {
 public:
     DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *parent);
 
-    // The text as the players wrote it, as a deck file's bytes: UTF-8, LF.
+    // The text as the players wrote it, as a deck file's bytes: UTF-8, LF,
+    // a line of the file for each line (block) of the text.
     QByteArray deckText() const;
     // The cards the text holds, if it is a deck.
     const std::optional<DeckFile> &deck() const { return m_deck; }
@@ -47,7 +48,7 @@ private:
 
     DeckFolder &m_folder;
     QPlainTextEdit *m_text;
-    QLabel *m_status;
+    CheckLine *m_status;
     QPushButton *m_use;
     QPushButton *m_saveAs;
     QPushButton *m_close;
