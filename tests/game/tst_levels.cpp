@@ -134,6 +134,32 @@ private slots:
         QCOMPARE(table.state.deal.drawCounter(), 0);
     }
 
+    // A deck opened during a game waits for the next shuffle; the refusal
+    // counts the waiting deck's levels, not the cards on the table, and the
+    // deck still waits after it.
+    void theRefusalCountsTheDeckThatWaits()
+    {
+        GameTable table;
+        shuffle(table, someOrder);
+        drawCards(table, 3); // a game of the built-in cards under way
+        table.handlers.useDeck(deckFile(level("gentle", 5) + level("warm", 5)));
+        table.handlers.onLevelChosen(2, false);
+        drawCards(table, cardCount - 3 + 1); // to the closing message
+
+        table.handlers.onShuffleClick();
+        QCOMPARE(table.elements.messages.size(), 2);
+        QVERIFY(table.elements.messages.last().startsWith(QStringLiteral("The checked levels hold only 5 cards")));
+        QVERIFY(table.state.nextPool.has_value());
+
+        table.handlers.onLevelChosen(2, true);
+        table.handlers.onShuffleClick();
+        QCOMPARE(table.elements.messages.size(), 2);
+        QVERIFY(!table.state.nextPool.has_value());
+        for (const QString &card : dealtCards(table))
+            QVERIFY2(card.startsWith(QStringLiteral("gentle")) || card.startsWith(QStringLiteral("warm")),
+                     qPrintable(card));
+    }
+
     // "Warm Up Slowly": the first level's cards first, each level's cards in
     // a shuffled order of their own; cards of no level before all levels.
     void warmingUpDealsLevelByLevel()
