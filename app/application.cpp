@@ -1,7 +1,7 @@
 #include "application.h"
 
-#include "ui/fonts.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/program_icon.h"
 #include "ui/program_style.h"
 #include "ui/widgets/accessible_widgets.h"
 

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "game/deck_format.h"
 #include "game/deck_text.h"
-#include "ui/data_folders.h"
+#include "ui/desktop/data_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "font_warm_up.h"
 
 #include "ui/after_first_paint.h"
-#include "ui/translation.h"
+#include "ui/text/translation.h"
 
 #include <QApplication>
 #include <QFontMetrics>

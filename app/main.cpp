@@ -5,7 +5,7 @@
 #include "app/start_up.h"
 #include "app/window_registry.h"
 #include "game/player_names.h"
-#include "ui/translation.h"
+#include "ui/text/translation.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "game/suggestion_texts.h"
 #include "ui/files/deck_reading.h"
 #include "ui/printing/print_cards.h"
-#include "ui/translation.h"
+#include "ui/text/translation.h"
 
 #include <QGuiApplication>
 

@@ -17,7 +17,7 @@ void useStartDeck(MainWindow &window, const StartDeck &deck)
     const DeckReading reading = deck.reading ? *deck.reading : readDeckFile(deck.path);
     if (!reading.deck)
         std::fprintf(stderr, "%s\n", qPrintable(deckRefusalLine(reading)));
-    window.useDeck(reading);
+    window.deck().use(reading);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 //   editor-keystroke cards1000 <median> <largest>  aim: below 20
 #include "game/deck_format.h"
 #include "ui/deck_editor/deck_editor.h"
-#include "ui/deck_file_dialogs.h"
+#include "ui/files/deck_file_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // How long opening an own deck takes: the file read and checked line by line,
 // then handed to the main window, as a drop or the command line does it
-// (MainWindow::useDeck(readDeckFile(path))), and the first shuffle from it.
+// (DeckDocument::use(readDeckFile(path))), and the first shuffle from it.
 //
 //   deck-open FOLDER    writes its decks into FOLDER and opens each 50 times
 //
@@ -50,7 +50,7 @@ bool bench(const QString &name, const QString &path, MainWindow &window)
         QElapsedTimer clock;
         clock.start();
         const DeckReading reading = readDeckFile(path);
-        window.useDeck(reading);
+        window.deck().use(reading);
         opens << clock.nsecsElapsed() / 1e6;
         if (!reading.deck) {
             std::fprintf(stderr, "deck-open: %s refused: %s\n", qPrintable(name), qPrintable(reading.problem.what));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/translation.h"
+#include "ui/text/translation.h"
 
 #include <QTest>
 

@@ -150,7 +150,7 @@ private slots:
     {
         Window w;
         MessageCatcher messages;
-        w.window.useDeck(readDeckFile(path(QStringLiteral("missing.velarine"))));
+        w.window.deck().use(readDeckFile(path(QStringLiteral("missing.velarine"))));
         QVERIFY2(messages.seen.isEmpty(), "not inside the handler that hands the deck over");
         QTRY_COMPARE(messages.seen.size(), 1);
         QVERIFY(messages.seen.first().text.contains(QLatin1String("There is no such file.")));

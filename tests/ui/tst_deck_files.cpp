@@ -9,7 +9,7 @@
 #include "game/deck_text.h"
 #include "game/suggestion_texts.h"
 #include "tests/game/deck_lines.h"
-#include "ui/data_folders.h"
+#include "ui/desktop/data_folders.h"
 #include "ui/files/deck_saving.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "ui/files/deck_reading.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
-#include "ui/translation.h"
+#include "ui/text/translation.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QAbstractButton>
@@ -201,8 +201,8 @@ private slots:
         MessageCatcher messages;
         ScratchFolder folder;
         QVERIFY(folder.write(QStringLiteral("few.velarine"), "one\ntwo\nthree\n"));
-        w.window.useDeck(readDeckFile(folder.path(QStringLiteral("few.velarine"))));
-        w.window.useDeck(readDeckFile(folder.path(QStringLiteral("missing.velarine"))));
+        w.window.deck().use(readDeckFile(folder.path(QStringLiteral("few.velarine"))));
+        w.window.deck().use(readDeckFile(folder.path(QStringLiteral("missing.velarine"))));
         QTRY_COMPARE(messages.seen.size(), 2);
         for (MessageCatcher::Seen message : messages.seen)
             see(message.text.remove(QStringLiteral("few.velarine")).remove(QStringLiteral("missing.velarine")),

@@ -292,7 +292,7 @@ private slots:
             menu->resize(menu->sizeHint());
             QVERIFY2(looksTheSameWithoutAccessKeys(*menu, menu->actions()) == !underlined, qPrintable(title->text()));
         }
-        w.window.editCards();
+        w.window.deck().edit();
         auto *editor = w.window.findChild<QWidget *>(QStringLiteral("frmDeckEditor"));
         for (QPushButton *button : editor->findChildren<QPushButton *>()) {
             const QString caption = button->text();

@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "game/player_names.h"
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/turn_label.h"
 

@@ -4,7 +4,7 @@
 #include "deck_highlighter.h"
 
 #include "game/texts.h"
-#include "ui/deck_file_dialogs.h"
+#include "ui/files/deck_file_dialogs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

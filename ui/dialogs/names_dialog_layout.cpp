@@ -1,6 +1,6 @@
 #include "names_dialog_layout.h"
 
-#include "ui/reading_direction.h"
+#include "ui/text/reading_direction.h"
 #include "ui/twips.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "names_dialog_layout.h"
 
 #include "ui/message_box.h"
-#include "ui/text_room.h"
+#include "ui/text/text_room.h"
 #include "ui/twips.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/program_icon.h"
 #include "ui/windows.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "door.h"
 
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 
 #include <QCoreApplication>
 

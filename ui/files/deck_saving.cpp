@@ -1,6 +1,6 @@
 #include "deck_saving.h"
 
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 
 #include <QCoreApplication>
 

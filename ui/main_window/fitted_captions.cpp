@@ -3,8 +3,8 @@
 #include "element_widgets.h"
 
 #include "game/texts.h"
-#include "ui/text_room.h"
-#include "ui/translation.h"
+#include "ui/text/text_room.h"
+#include "ui/text/translation.h"
 #include "ui/widgets/group_panel.h"
 
 #include <QLabel>

@@ -3,15 +3,16 @@
 #include "design_layout.h"
 #include "ground_area.h"
 #include "game/texts.h"
-#include "ui/printing/print_cards.h"
-#include "ui/program_icon.h"
-#include "ui/reading_direction.h"
-#include "ui/screen_saver_inhibitor.h"
+#include "ui/desktop/program_icon.h"
+#include "ui/text/reading_direction.h"
+#include "ui/desktop/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
 #include "ui/windows.h"
 #include "ui/widgets/picture_box.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,7 +73,8 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
       m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
-      m_handlers(m_elements, m_random, names)
+      m_handlers(m_elements, m_random, names),
+      m_deck(m_handlers, *this)
 {
     for (const Element background : {Element::gameBackground, Element::suggestionBackground}) {
         const GroundTile tile = groundTileOf(background);
@@ -137,13 +139,13 @@ void MainWindow::connectEvents()
         connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_handlers.onTick(which); });
     }
 
-    connect(m_menu.openDeck, &QAction::triggered, this, [this] { openDeck(); });
-    connect(m_menu.editCards, &QAction::triggered, this, [this] { editCards(); });
-    connect(m_menu.saveDeckAs, &QAction::triggered, this, [this] { saveDeckAs(); });
+    connect(m_menu.openDeck, &QAction::triggered, this, [this] { m_deck.open(); });
+    connect(m_menu.editCards, &QAction::triggered, this, [this] { m_deck.edit(); });
+    connect(m_menu.saveDeckAs, &QAction::triggered, this, [this] { m_deck.saveAs(); });
     connect(m_menu.newGame, &QAction::triggered, this, [this] { m_handlers.onNewGameChosen(); });
     connect(m_menu.choosePlayerNames, &QAction::triggered, this, [this] { m_windows.show(WindowName::playerNames); });
     connect(m_menu.exit, &QAction::triggered, this, [this] { closeAllWindows(); });
-    connect(m_menu.printCards, &QAction::triggered, this, [this] { showPrintPreview(this, m_handlers.deckInUse()); });
+    connect(m_menu.printCards, &QAction::triggered, this, [this] { m_deck.print(); });
     // Before an item is chosen, whether the menu was opened by mouse or keyboard.
     connect(m_menu.cardSetMenu, &QMenu::aboutToShow, this, [this] { m_handlers.onCardSetMenuOpen(); });
     connect(m_menu.suggestionCards, &QAction::triggered, this, [this] { m_handlers.onSuggestionCardsChosen(); });
@@ -209,12 +211,26 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 // editor goes first, and may ask about its changes: the players may stay.
 bool MainWindow::closeAllWindows()
 {
-    if (m_deckEditor && m_deckEditor->isVisible() && !m_deckEditor->close())
+    if (!m_deck.closeEditor())
         return false;
     m_windows.close(WindowName::splash);
     m_windows.close(WindowName::playerNames);
     m_windows.close(WindowName::main);
     return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (DeckDocument::takesDrop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!DeckDocument::takesDrop(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    m_deck.drop(event->mimeData());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

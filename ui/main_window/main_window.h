@@ -8,10 +8,9 @@
 #include "game/main_window_handlers.h"
 #include "game/random_source.h"
 
-#include "ui/deck_file_dialogs.h"
+#include "ui/deck_document/deck_document.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 
@@ -27,7 +26,6 @@ class GroundArea;
 class ScreenSaverInhibitor;
 class SoundPlayer;
 class Windows;
-struct DeckReading;
 struct PlayerNames;
 
 // The main window: the game's elements on the client area below the menu bar
@@ -49,14 +47,8 @@ public:
     // The turn label's rules, for the names dialog opened from this window.
     TurnDisplay &turnDisplay() { return m_handlers.turnDisplay(); }
 
-    // An own deck (main_window_decks.cpp): handed to the game, or refused with a
-    // message box once the window's handler has returned.
-    void useDeck(const DeckReading &reading);
-
-    // File > Open Deck, Edit Cards and Save Deck As (main_window_decks.cpp).
-    void openDeck();
-    void editCards();
-    void saveDeckAs();
+    // The deck in use, its file and its editor.
+    DeckDocument &deck() { return m_deck; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -75,7 +67,6 @@ private:
     void connectEvents();
     void centreOnScreen();
     bool closeAllWindows();
-    QByteArray deckInUseText() const;
 
     Windows &m_windows;
     GroundArea *m_clientArea;
@@ -88,9 +79,7 @@ private:
     QtElements m_elements;
     MainWindowHandlers m_handlers;
     CentredLayout m_layout; // the elements' places in twips and the size recorded by the last pass
-    DeckFolder m_deckFolder;
-    QByteArray m_lastDeckText; // the text the deck in use was last read from
-    QPointer<QWidget> m_deckEditor; // made when first asked for
+    DeckDocument m_deck;
 };
 
 } // namespace velarine

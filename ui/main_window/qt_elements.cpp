@@ -4,7 +4,7 @@
 #include "menu_bar.h"
 
 #include "ui/message_box.h"
-#include "ui/screen_saver_inhibitor.h"
+#include "ui/desktop/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"

@@ -1,6 +1,6 @@
 #include "card_sheet.h"
 
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 
 #include <QImage>
 #include <QTextLayout>

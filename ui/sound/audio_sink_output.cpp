@@ -2,7 +2,7 @@
 
 #include "backend_messages.h"
 #include "sink_request.h"
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 #include "wav_stream.h"
 
 #include <QAudioDevice>

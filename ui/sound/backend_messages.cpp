@@ -1,6 +1,6 @@
 #include "backend_messages.h"
 
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 
 #include <QString>
 

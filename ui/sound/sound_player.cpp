@@ -1,8 +1,8 @@
 #include "sound_player.h"
 
 #include "audio_output.h"
-#include "ui/data_folders.h"
-#include "ui/logging.h"
+#include "ui/desktop/data_folders.h"
+#include "ui/desktop/logging.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

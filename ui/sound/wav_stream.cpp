@@ -1,7 +1,7 @@
 #include "wav_stream.h"
 
 #include "sink_request.h"
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 
 #include <QFile>
 #include <QtEndian>

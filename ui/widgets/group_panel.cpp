@@ -1,6 +1,6 @@
 #include "group_panel.h"
 
-#include "ui/text_room.h"
+#include "ui/text/text_room.h"
 
 #include <QAccessible>
 #include <QPainter>

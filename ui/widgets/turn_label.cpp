@@ -1,7 +1,7 @@
 #include "turn_label.h"
 
-#include "ui/reading_direction.h"
-#include "ui/text_room.h"
+#include "ui/text/reading_direction.h"
+#include "ui/text/text_room.h"
 
 #include <QEvent>
 #include <QGuiApplication>

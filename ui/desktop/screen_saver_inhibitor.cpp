@@ -1,6 +1,6 @@
 #include "screen_saver_inhibitor.h"
 
-#include "ui/logging.h"
+#include "ui/desktop/logging.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 #include "deck_file_dialogs.h"
 
-#include "data_folders.h"
-#include "files/deck_saving.h"
-#include "message_box.h"
+#include "ui/desktop/data_folders.h"
+#include "deck_saving.h"
+#include "ui/message_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
