@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     DeckEditor editor(text, folder, nullptr);
     editor.show();
     QCoreApplication::processEvents();
-    auto *edit = editor.findChild<QPlainTextEdit *>(QStringLiteral("txtDeck"));
+    auto *edit = editor.findChild<QPlainTextEdit *>(QStringLiteral("deckTextBox"));
     QTextCursor cursor(edit->document()->findBlockByNumber(500));
     QList<double> keystrokes;
     for (int key = 0; key < 100; ++key) {

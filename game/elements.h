@@ -5,8 +5,8 @@
 namespace velarine {
 
 // Every element of the main window that the rules show, hide or fill, named
-// for its role. The name beside each is its objectName, the name
-// under which tools, tests and the screen reader find it.
+// for its role. The objectName each carries, under which tools, tests and
+// the screen reader find it, is in the table of object_names.h.
 enum class Element {
     shuffleButton,          // "&Shuffle Cards"
     timerPanel,             // captioned "Timer"; holds the next three
@@ -56,30 +56,10 @@ constexpr bool shownAtStart(Element element)
     }
 }
 
-// The elements' own names (each one's objectName), in the order of the roles above.
-constexpr const char *elementName(Element element)
-{
-    constexpr const char *names[elementCount] = {
-        "Command1", "Frame1", "Label2", "Label3", "Command3",
-        "lblPlayerName", "lblSuggest",
-        "txtLove", "txtInstruct", "txtAbout",
-        "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2",
-        "imgHeartBack", "imgHeartRead2",
-        "Image1", "Image2",
-    };
-    return names[static_cast<int>(element)];
-}
-
 constexpr int timerInterval(Timer timer)
 {
     constexpr int intervalsMs[timerCount] = {80, 80, 1000, 100, 1000};
     return intervalsMs[static_cast<int>(timer)];
-}
-
-constexpr const char *timerName(Timer timer)
-{
-    constexpr const char *names[timerCount] = {"timButton1", "timButton2", "Timer1", "Timer2", "Timer3"};
-    return names[static_cast<int>(timer)];
 }
 
 // The sounds the rules call for, named by their event; the window knows the

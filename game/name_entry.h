@@ -8,7 +8,7 @@ class TurnDisplay;
 struct PlayerNames;
 
 // The two text boxes of the player-names dialog.
-enum class NameBox { firstPlayer, secondPlayer }; // objectNames txtPlayer1, txtPlayer2
+enum class NameBox { firstPlayer, secondPlayer }; // their objectNames are in object_names.h
 
 // The player-names dialog as its "Ok" button sees it.
 class NameDialog {

@@ -1,3 +1,4 @@
+#include "game/object_names.h"
 #include "player_moves.h"
 
 #include "game/suggestion_texts.h"

@@ -1,3 +1,4 @@
+#include "game/object_names.h"
 #include "program_on_screen.h"
 
 #include "main_window_access.h"
@@ -110,8 +111,8 @@ void ProgramOnScreen::play(const Event &event)
     case Move::resize: m_window->resize(event.size); break;
     case Move::wait: m_clock->advance(event.ms); break;
     case Move::pass:
-        if (action("mnuPassCard")->isEnabled())
-            action("mnuPassCard")->trigger();
+        if (action("passCardItem")->isEnabled())
+            action("passCardItem")->trigger();
         break;
     case Move::level: chooseFromLevelsMenu(event.level); break;
     }
@@ -122,10 +123,10 @@ void ProgramOnScreen::play(const Event &event)
 // has levels, and only an item the submenu holds.
 void ProgramOnScreen::chooseFromLevelsMenu(int level)
 {
-    const auto *levels = m_window->findChild<QMenu *>(QStringLiteral("mnuLevels"));
+    const auto *levels = m_window->findChild<QMenu *>(QStringLiteral("levelsMenu"));
     if (!levels->menuAction()->isVisible())
         return;
-    const QString name = level == 0 ? QStringLiteral("mnuWarmUp") : QStringLiteral("mnuLevel%1").arg(level);
+    const QString name = level == 0 ? QStringLiteral("warmUpItem") : QStringLiteral("levelItem%1").arg(level);
     for (QAction *item : levels->actions()) {
         if (item->objectName() == name)
             item->trigger();

@@ -130,7 +130,7 @@ private slots:
         Window w;
         QApplication::setActiveWindow(&w.window);
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        auto *pass = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"));
+        auto *pass = w.window.findChild<QAction *>(QStringLiteral("passCardItem"));
         QVERIFY(pass && !pass->isEnabled());
         w.click(QStringLiteral("Command1"));
         w.click(QStringLiteral("imgButton1"));
@@ -153,7 +153,7 @@ private slots:
             const bool byKeyboard = way == QLatin1String("menu by keyboard");
             QMenu *menu = openCardSetMenu(w, byKeyboard);
             QVERIFY(menu);
-            choose(menu, QStringLiteral("mnuPassCard"), byKeyboard);
+            choose(menu, QStringLiteral("passCardItem"), byKeyboard);
         }
         QTRY_COMPARE(w.state().deal.size(), cardCount - 1); // a screen reader's action comes after its answer
         QCOMPARE(cardText(w), w.state().pool[w.state().deal.cardAt(2)]);
@@ -187,7 +187,7 @@ private slots:
     void theLevelsSubmenuFollowsTheDeck()
     {
         Window w;
-        auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        auto *levels = w.window.findChild<QMenu *>(QStringLiteral("levelsMenu"));
         QVERIFY(levels && !levels->menuAction()->isVisible());
         QCOMPARE(levels->menuAction()->text(), QStringLiteral("&Levels"));
 
@@ -204,14 +204,14 @@ private slots:
                 continue;
             items << item->objectName() + QLatin1Char('=') + item->text();
             QVERIFY(item->isCheckable());
-            QCOMPARE(item->isChecked(), item->objectName() != QLatin1String("mnuWarmUp"));
+            QCOMPARE(item->isChecked(), item->objectName() != QLatin1String("warmUpItem"));
         }
-        QCOMPARE(items, (QStringList{"mnuLevel1=Level: gentle", "mnuLevel2=Level: R&&B", "mnuLevel3=Level: hot",
-                                     "mnuWarmUp=&Warm Up Slowly"}));
+        QCOMPARE(items, (QStringList{"levelItem1=Level: gentle", "levelItem2=Level: R&&B", "levelItem3=Level: hot",
+                                     "warmUpItem=&Warm Up Slowly"}));
 
-        levels->findChild<QAction *>(QStringLiteral("mnuLevel2"))->trigger();
+        levels->findChild<QAction *>(QStringLiteral("levelItem2"))->trigger();
         QCOMPARE(w.state().levelsChosen, (QList<bool>{true, false, true}));
-        levels->findChild<QAction *>(QStringLiteral("mnuWarmUp"))->trigger();
+        levels->findChild<QAction *>(QStringLiteral("warmUpItem"))->trigger();
         QVERIFY(w.state().warmUp);
 
         w.handlers().useDeck(std::get<DeckFile>(parseDeck(numberedLines("Card", 10))));
@@ -223,7 +223,7 @@ private slots:
     void thePassKeyIsNoStandardShortcut()
     {
         Window w;
-        const QKeySequence passKey = w.window.findChild<QAction *>(QStringLiteral("mnuPassCard"))->shortcut();
+        const QKeySequence passKey = w.window.findChild<QAction *>(QStringLiteral("passCardItem"))->shortcut();
         QVERIFY(!passKey.isEmpty());
         const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
         for (int i = 0; i < standardKeys.keyCount(); ++i) {

@@ -1,3 +1,4 @@
+#include "game/object_names.h"
 #include "ui/main_window/centred_layout.h"
 
 #include <QTest>

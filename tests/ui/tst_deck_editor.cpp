@@ -37,19 +37,19 @@ QString cardOnTheTable(const Window &w)
 DeckEditor *openEditor(Window &w)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // an editor closed before
-    w.window.findChild<QAction *>(QStringLiteral("mnuEditCards"))->trigger();
-    auto *editor = w.window.findChild<DeckEditor *>(QStringLiteral("frmDeckEditor"));
+    w.window.findChild<QAction *>(QStringLiteral("editCardsItem"))->trigger();
+    auto *editor = w.window.findChild<DeckEditor *>(QStringLiteral("deckEditorWindow"));
     if (editor && !QTest::qWaitForWindowExposed(editor))
         return nullptr;
     return editor;
 }
 
-QPlainTextEdit *textOf(DeckEditor *editor) { return editor->findChild<QPlainTextEdit *>(QStringLiteral("txtDeck")); }
+QPlainTextEdit *textOf(DeckEditor *editor) { return editor->findChild<QPlainTextEdit *>(QStringLiteral("deckTextBox")); }
 QPushButton *buttonOf(DeckEditor *editor, const char *name)
 {
     return editor->findChild<QPushButton *>(QString::fromLatin1(name));
 }
-QString statusOf(DeckEditor *editor) { return editor->findChild<QLabel *>(QStringLiteral("lblDeckStatus"))->text(); }
+QString statusOf(DeckEditor *editor) { return editor->findChild<QLabel *>(QStringLiteral("deckCheckLine"))->text(); }
 
 // The line marked as the problem's, counted from 1; 0 for none.
 int markedLine(DeckEditor *editor)
@@ -65,7 +65,7 @@ public:
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box->objectName() != QLatin1String("msgUnsavedCards"))
+            if (!box || box->objectName() != QLatin1String("unsavedCardsQuestion"))
                 return;
             questions << box->text();
             box->button(m_answer)->click();
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Cards"));
         QCOMPARE(editor->deckText(), builtInDeckText());
-        QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
+        QVERIFY(buttonOf(editor, "useCardsButton")->isEnabled());
         QCOMPARE(statusOf(editor), QStringLiteral("These cards are a deck: 10 game cards and 36 suggestion cards."));
         QCOMPARE(markedLine(editor), 0);
         // Over the main window, as its dialogs open.
@@ -153,7 +153,7 @@ private slots:
         QTEST(statusOf(editor), "status");
         QCOMPARE(markedLine(editor), line);
         const bool isDeck = std::holds_alternative<DeckFile>(parseDeck(text));
-        QCOMPARE(buttonOf(editor, "cmdUseCards")->isEnabled(), isDeck);
+        QCOMPARE(buttonOf(editor, "useCardsButton")->isEnabled(), isDeck);
         QCOMPARE(editor->deck().has_value(), isDeck);
     }
 
@@ -202,7 +202,7 @@ private slots:
         DeckEditor *editor = openEditor(w);
         const QAccessible::Role role = QAccessible::queryAccessibleInterface(editor)->role();
         QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog, qPrintable(QString::number(role, 16)));
-        QAccessibleInterface *check = QAccessible::queryAccessibleInterface(editor->findChild<QLabel *>(QStringLiteral("lblDeckStatus")));
+        QAccessibleInterface *check = QAccessible::queryAccessibleInterface(editor->findChild<QLabel *>(QStringLiteral("deckCheckLine")));
         QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Check of the cards"));
         QAccessibleTextInterface *read = check->textInterface();
         QVERIFY(read);
@@ -225,7 +225,7 @@ private slots:
             file += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
         QVERIFY(folder.write(QStringLiteral("ours.velarine"), file));
         FileDialogAnswerer files({folder.path(QStringLiteral("ours.velarine"))});
-        w.window.findChild<QAction *>(QStringLiteral("mnuOpenDeck"))->trigger();
+        w.window.findChild<QAction *>(QStringLiteral("openDeckItem"))->trigger();
         QTRY_VERIFY(w.state().nextPool.has_value());
         QCOMPARE(openEditor(w)->deckText(), text.toUtf8());
     }
@@ -247,11 +247,11 @@ private slots:
             QTest::keyClick(text, Qt::Key_Return);
             QTest::keyClicks(text, QStringLiteral("Typed %1%2").arg(card).arg(card == 3 ? QStringLiteral(" {0:30}") : QString()));
         }
-        QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
+        QVERIFY(buttonOf(editor, "useCardsButton")->isEnabled());
         // Tab leaves the text for the status line, then the first button: Space presses it.
         QTest::keyClick(text, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), buttonOf(editor, "cmdUseCards"));
+        QCOMPARE(QApplication::focusWidget(), buttonOf(editor, "useCardsButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
         QVERIFY(w.state().nextPool.has_value());
@@ -274,15 +274,15 @@ private slots:
         const QByteArray written = "[game cards: gentle]\n" + numberedLines("Gentle", 5) + "[game cards: hot]\n"
                                    + numberedLines("Hot", 5) + "[game cards]\nAlways\n[suggestion cards]\nA walk\nA song\n";
         textOf(editor)->setPlainText(QString::fromUtf8(written));
-        QVERIFY(buttonOf(editor, "cmdUseCards")->isEnabled());
-        buttonOf(editor, "cmdUseCards")->click();
+        QVERIFY(buttonOf(editor, "useCardsButton")->isEnabled());
+        buttonOf(editor, "useCardsButton")->click();
 
         QVERIFY(w.state().nextPool.has_value());
         QCOMPARE(w.state().nextPool->levels(), (QStringList{QStringLiteral("gentle"), QStringLiteral("hot")}));
         QCOMPARE(w.state().nextPool->card(6).level, 2);
-        const auto *levels = w.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        const auto *levels = w.window.findChild<QMenu *>(QStringLiteral("levelsMenu"));
         QVERIFY(levels->menuAction()->isVisible());
-        QVERIFY(levels->findChild<QAction *>(QStringLiteral("mnuLevel2")));
+        QVERIFY(levels->findChild<QAction *>(QStringLiteral("levelItem2")));
         {
             QuestionAnswerer question{QMessageBox::Discard}; // no file holds them: it may ask
             editor->close();
@@ -320,7 +320,7 @@ private slots:
         QPointer<DeckEditor> open(editor);
         QuestionAnswerer question{QMessageBox::StandardButton(answer)};
         FileDialogAnswerer files({file.isEmpty() ? QString() : folder.path(file)});
-        buttonOf(editor, "cmdClose")->click();
+        buttonOf(editor, "closeButton")->click();
         QCOMPARE(question.questions,
                  QStringList{"The cards have changes that are not saved in a file.\n\nSave them before the window closes?"});
         QCOMPARE(open && open->isVisible(), !closes);
@@ -345,7 +345,7 @@ private slots:
         editor = openEditor(w);
         QTest::keyClicks(textOf(editor), QStringLiteral("# a comment"));
         FileDialogAnswerer files({folder.path(QStringLiteral("ours"))});
-        buttonOf(editor, "cmdSaveAs")->click();
+        buttonOf(editor, "saveAsButton")->click();
         QCOMPARE(files.dialogs.size(), 1);
         QVERIFY(QFile::exists(folder.path(QStringLiteral("ours.velarine"))));
         QVERIFY(editor->close());

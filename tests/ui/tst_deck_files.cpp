@@ -79,15 +79,15 @@ private slots:
     void openDeckIsOnControlO()
     {
         Window w;
-        QAction *open = menuItem(w, "mnuOpenDeck");
+        QAction *open = menuItem(w, "openDeckItem");
         QCOMPARE(open->text(), QStringLiteral("&Open Deck…"));
         QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(open->shortcut().toString(), QStringLiteral("Ctrl+O"));
         w.click(QStringLiteral("Command1"));
         w.click(QStringLiteral("imgButton1"));
         QVERIFY(open->isEnabled());
-        QVERIFY(menuItem(w, "mnuEditCards")->isEnabled());
-        QVERIFY(menuItem(w, "mnuSaveDeckAs")->isEnabled());
+        QVERIFY(menuItem(w, "editCardsItem")->isEnabled());
+        QVERIFY(menuItem(w, "saveDeckAsItem")->isEnabled());
     }
 
     // As a dropped deck: the game under way keeps its cards, and the next
@@ -105,7 +105,7 @@ private slots:
         QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
         QTRY_VERIFY(w.state().nextPool.has_value());
         QCOMPARE(answers.dialogs.size(), 1);
-        QCOMPARE(answers.dialogs[0].objectName, QStringLiteral("dlgOpenDeck"));
+        QCOMPARE(answers.dialogs[0].objectName, QStringLiteral("openDeckDialog"));
         QCOMPARE(answers.dialogs[0].caption, QStringLiteral("Open Deck"));
         QCOMPARE(answers.dialogs[0].filters, (QStringList{"Velarine decks (*.velarine)", "All files (*)"}));
         const QString samples = findInDataFolders(QStringLiteral("decks"));
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(cardOnTheTable(w), onShow);
         QCOMPARE(w.state().pool, builtIn);
 
-        menuItem(w, "mnuOpenDeck")->trigger(); // cancelled
+        menuItem(w, "openDeckItem")->trigger(); // cancelled
         QCOMPARE(answers.dialogs.size(), 2);
         QCOMPARE(answers.dialogs[1].folder, QDir(m_folder.folderPath()).absolutePath());
         QVERIFY(answers.messages.isEmpty());
@@ -143,7 +143,7 @@ private slots:
         Window w;
         const GameState before = w.state();
         FileDialogAnswerer answers({m_folder.path(file)});
-        menuItem(w, "mnuOpenDeck")->trigger();
+        menuItem(w, "openDeckItem")->trigger();
         QTRY_COMPARE(answers.messages.size(), 1);
         QTEST(answers.messages.first(), "message");
         QVERIFY(!w.state().nextPool);
@@ -177,12 +177,12 @@ private slots:
         const QString saved = m_folder.path(QStringLiteral("saved %1").arg(QTest::currentDataTag()));
         FileDialogAnswerer answers(opened.isEmpty() ? QStringList{saved} : QStringList{m_folder.path(opened), saved});
         if (!opened.isEmpty()) {
-            menuItem(w, "mnuOpenDeck")->trigger();
+            menuItem(w, "openDeckItem")->trigger();
             QTRY_COMPARE(answers.dialogs.size(), 1);
         }
-        menuItem(w, "mnuSaveDeckAs")->trigger();
+        menuItem(w, "saveDeckAsItem")->trigger();
         QTRY_VERIFY(QFileInfo::exists(saved + QLatin1String(".velarine")));
-        QCOMPARE(answers.dialogs.last().objectName, QStringLiteral("dlgSaveDeck"));
+        QCOMPARE(answers.dialogs.last().objectName, QStringLiteral("saveDeckDialog"));
         QCOMPARE(answers.dialogs.last().caption, QStringLiteral("Save Deck As"));
         QCOMPARE(contents(saved + QLatin1String(".velarine")), written);
         const DeckParse readBack = parseDeck(written);
@@ -199,7 +199,7 @@ private slots:
         const QString path = m_folder.path(QStringLiteral("over.velarine"));
         QVERIFY(m_folder.write(QStringLiteral("over.velarine"), oldDeck));
         FileDialogAnswerer answers({path});
-        menuItem(w, "mnuSaveDeckAs")->trigger();
+        menuItem(w, "saveDeckAsItem")->trigger();
         QTRY_COMPARE(contents(path), builtInDeckText());
         QCOMPARE(answers.questions.size(), 1);
         QVERIFY2(answers.questions.first().contains(QLatin1String("over.velarine")), qPrintable(answers.questions.first()));
@@ -356,7 +356,7 @@ private slots:
             return false;
         });
         FileDialogAnswerer answers({folder.path(name)});
-        menuItem(w, "mnuSaveDeckAs")->trigger();
+        menuItem(w, "saveDeckAsItem")->trigger();
         QTRY_COMPARE(answers.messages.size(), 1);
         QTEST(answers.messages.first(), "message");
         QCOMPARE(contents(folder.path(QStringLiteral("old.velarine"))), oldDeck);

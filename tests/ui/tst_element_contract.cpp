@@ -1,6 +1,7 @@
 // The game's rules are tested on in-memory elements; the program runs them
 // on widgets. Both implementations of the element operations are held to the
 // same contract here, so what the game tests show holds for the program.
+#include "game/object_names.h"
 #include "main_window_fixture.h"
 
 #include "tests/game/fake_elements.h"
@@ -68,13 +69,13 @@ public:
     }
     bool passCardAvailable() const override
     {
-        return m_window.window.findChild<QAction *>(QStringLiteral("mnuPassCard"))->isEnabled();
+        return m_window.window.findChild<QAction *>(QStringLiteral("passCardItem"))->isEnabled();
     }
     // Each level's item reads "Level: <name>", its name's & doubled so that it
     // is no access key; a new level's item is checked, as the game assumes.
     QStringList levels() const override
     {
-        const auto *menu = m_window.window.findChild<QMenu *>(QStringLiteral("mnuLevels"));
+        const auto *menu = m_window.window.findChild<QMenu *>(QStringLiteral("levelsMenu"));
         if (!menu->menuAction()->isVisible())
             return {};
         QStringList names;

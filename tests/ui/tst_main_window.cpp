@@ -1,3 +1,4 @@
+#include "game/object_names.h"
 #include "fit_checks.h"
 #include "program_facts.h"
 #include "in_language.h"
@@ -53,16 +54,16 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "mnuFileOwnItems", "mnuOpenDeck", "mnuEditCards",
-                                                                 "mnuSaveDeckAs", "mnuPrintCards", "mnuFileExitItem", "mnuExit"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "mnuCardSetOwnItems", "mnuPassCard",
-                                                                    "mnuLevels"}},
+        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "fileOwnItemsSeparator", "openDeckItem", "editCardsItem",
+                                                                 "saveDeckAsItem", "printCardsItem", "exitSeparator", "mnuExit"}},
+                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "cardSetOwnItemsSeparator", "passCardItem",
+                                                                    "levelsMenu"}},
                                                     {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
-        const QStringList ownItems{"mnuOpenDeck", "mnuEditCards", "mnuSaveDeckAs", "mnuPrintCards", "mnuPassCard", "mnuLevels"};
+        const QStringList ownItems{"openDeckItem", "editCardsItem", "saveDeckAsItem", "printCardsItem", "passCardItem", "levelsMenu"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
@@ -81,15 +82,15 @@ private slots:
                                         "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
                                         "&About"}));
         // The own items that have a standard key carry it.
-        QCOMPARE(w.window.findChild<QAction *>("mnuOpenDeck")->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(w.window.findChild<QAction *>("mnuPrintCards")->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(w.window.findChild<QAction *>("openDeckItem")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(w.window.findChild<QAction *>("printCardsItem")->shortcut(), QKeySequence(QKeySequence::Print));
         // Pass This Card has a key of its own, and nothing to pass before a game.
-        const auto *passCard = w.window.findChild<QAction *>("mnuPassCard");
+        const auto *passCard = w.window.findChild<QAction *>("passCardItem");
         QCOMPARE(passCard->text(), QStringLiteral("&Pass This Card"));
         QVERIFY2(!passCard->isEnabled(), "no card to pass before a game");
         QCOMPARE(passCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
         // Levels shows only with a deck of levels.
-        QVERIFY(!w.window.findChild<QMenu *>("mnuLevels")->menuAction()->isVisible());
+        QVERIFY(!w.window.findChild<QMenu *>("levelsMenu")->menuAction()->isVisible());
     }
 
     void elementsSitWhereTheLayoutPutsThem_data()

@@ -503,7 +503,7 @@ private slots:
     void theMenuItemPreviewsTheDeckInUse()
     {
         Window w;
-        auto *item = w.window.findChild<QAction *>(QStringLiteral("mnuPrintCards"));
+        auto *item = w.window.findChild<QAction *>(QStringLiteral("printCardsItem"));
         QVERIFY(item);
         QVERIFY(item->isEnabled());
         QCOMPARE(item->shortcut(), QKeySequence(QKeySequence::Print));
@@ -511,14 +511,14 @@ private slots:
         int pagesWithBacks = 0;
         QString title;
         whenOpen<QPrintPreviewDialog>([&](QPrintPreviewDialog &dialog) {
-            QCOMPARE(dialog.objectName(), QStringLiteral("dlgPrintPreview"));
+            QCOMPARE(dialog.objectName(), QStringLiteral("printPreviewDialog"));
             title = dialog.windowTitle();
             QCOMPARE(dialog.printer()->pageLayout().pageSize().id(), QPageSize::A4);
             auto *preview = dialog.findChild<QPrintPreviewWidget *>();
             QVERIFY(preview);
             preview->updatePreview();
             pages = preview->pageCount();
-            auto *backs = dialog.findChild<QAction *>(QStringLiteral("actCardBacks"));
+            auto *backs = dialog.findChild<QAction *>(QStringLiteral("cardBacksAction"));
             QVERIFY(backs);
             backs->setChecked(true);
             pagesWithBacks = preview->pageCount();

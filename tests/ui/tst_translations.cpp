@@ -293,7 +293,7 @@ private slots:
             QVERIFY2(looksTheSameWithoutAccessKeys(*menu, menu->actions()) == !underlined, qPrintable(title->text()));
         }
         w.window.deck().edit();
-        auto *editor = w.window.findChild<QWidget *>(QStringLiteral("frmDeckEditor"));
+        auto *editor = w.window.findChild<QWidget *>(QStringLiteral("deckEditorWindow"));
         for (QPushButton *button : editor->findChildren<QPushButton *>()) {
             const QString caption = button->text();
             const QImage with = button->grab().toImage();

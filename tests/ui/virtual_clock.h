@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/object_names.h"
 #include "game/elements.h"
 
 #include <QEvent>

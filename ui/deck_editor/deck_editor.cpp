@@ -1,4 +1,5 @@
 #include "deck_editor.h"
+#include "game/object_names.h"
 
 #include "accessible_deck_editor.h"
 #include "deck_highlighter.h"
@@ -58,17 +59,17 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
       m_folder(folder),
       m_text(new QPlainTextEdit(this)),
       m_status(new CheckLine(this)),
-      m_use(button("cmdUseCards", QCoreApplication::translate("DeckEditor", "&Use These Cards"), this)),
-      m_saveAs(button("cmdSaveAs", QCoreApplication::translate("DeckEditor", "&Save As…"), this)),
-      m_close(button("cmdClose", QCoreApplication::translate("DeckEditor", "&Close"), this)),
+      m_use(button(objectNames::useCardsButton, QCoreApplication::translate("DeckEditor", "&Use These Cards"), this)),
+      m_saveAs(button(objectNames::saveAsButton, QCoreApplication::translate("DeckEditor", "&Save As…"), this)),
+      m_close(button(objectNames::closeButton, QCoreApplication::translate("DeckEditor", "&Close"), this)),
       m_highlighter(new DeckHighlighter(m_text->document()))
 {
-    setObjectName(QStringLiteral("frmDeckEditor"));
+    setObjectName(QString::fromLatin1(objectNames::deckEditorWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     //: The caption of the deck editor's window.
     setWindowTitle(QCoreApplication::translate("DeckEditor", "Edit Cards"));
 
-    m_text->setObjectName(QStringLiteral("txtDeck"));
+    m_text->setObjectName(QString::fromLatin1(objectNames::deckTextBox));
     //: The screen reader's name of the deck editor's text.
     m_text->setAccessibleName(QCoreApplication::translate("DeckEditor", "Cards, one a line"));
     m_text->setTabChangesFocus(true); // the keyboard reaches the buttons; a card needs no tab
@@ -76,7 +77,7 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
     m_text->setPlainText(QString::fromUtf8(text));
     m_text->document()->setModified(false);
 
-    m_status->setObjectName(QStringLiteral("lblDeckStatus"));
+    m_status->setObjectName(QString::fromLatin1(objectNames::deckCheckLine));
     m_status->setTextFormat(Qt::PlainText); // it quotes the players' own text
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -185,7 +186,7 @@ void DeckEditor::closeEvent(QCloseEvent *event)
                     //: Asked when the deck editor closes with changes that no file holds.
                     QCoreApplication::translate("DeckEditor", "The cards have changes that are not saved in a file.\n\nSave them before the window closes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("msgUnsavedCards"));
+    box.setObjectName(QString::fromLatin1(objectNames::unsavedCardsQuestion));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -1,4 +1,5 @@
 #include "player_names_dialog.h"
+#include "game/object_names.h"
 
 #include "names_dialog_layout.h"
 
@@ -78,11 +79,11 @@ QSize frameOfOtherWindows(const QWidget *self)
 PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDisplay, Windows &windows)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_windows(windows),
-      m_firstNameBox(nameBox("txtPlayer1", designedNamesDialog().firstBox, this)),
-      m_secondNameBox(nameBox("txtPlayer2", designedNamesDialog().secondBox, this)),
+      m_firstNameBox(nameBox(objectNames::firstNameBox, designedNamesDialog().firstBox, this)),
+      m_secondNameBox(nameBox(objectNames::secondNameBox, designedNamesDialog().secondBox, this)),
       m_nameEntry(*this, names, turnDisplay)
 {
-    setObjectName(QStringLiteral("frmPlayer"));
+    setObjectName(QString::fromLatin1(objectNames::playerNamesDialog));
     //: The names dialog's caption.
     setWindowTitle(QCoreApplication::translate("FrmPlayer", "Choose Players Names"));
     setWindowIcon(programIcon());
@@ -90,17 +91,17 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
 
     const NamesDialogLayout designed = designedNamesDialog();
     //: The dialog's heading, on one line above the name boxes.
-    QLabel *heading = label("Label2", QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
+    QLabel *heading = label(objectNames::namesHeading, QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
                             designed.heading, this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     //: Before the first name box.
-    QLabel *firstLabel = label("lblPlayer1", QCoreApplication::translate("FrmPlayer", "Player 1", "label"), designed.firstLabel, this);
+    QLabel *firstLabel = label(objectNames::firstNameLabel, QCoreApplication::translate("FrmPlayer", "Player 1", "label"), designed.firstLabel, this);
     //: Before the second name box.
-    QLabel *secondLabel = label("lblPlayer2", QCoreApplication::translate("FrmPlayer", "Player 2", "label"), designed.secondLabel, this);
+    QLabel *secondLabel = label(objectNames::secondNameLabel, QCoreApplication::translate("FrmPlayer", "Player 2", "label"), designed.secondLabel, this);
 
     //: The button that keeps both names.
     auto *ok = new QPushButton(QCoreApplication::translate("FrmPlayer", "Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdPlayerName"));
+    ok->setObjectName(QString::fromLatin1(objectNames::namesOkButton));
     ok->setGeometry(designed.okButton);
     ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
     connect(ok, &QPushButton::clicked, this, [this] { m_nameEntry.onOkClick(); });

@@ -1,4 +1,5 @@
 #include "splash_window.h"
+#include "game/object_names.h"
 
 #include "game/texts.h"
 #include "program_facts.h"
@@ -62,13 +63,13 @@ protected:
 SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_windows(windows), m_lifetime(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmIntro"));
+    setObjectName(QString::fromLatin1(objectNames::splashWindow));
     //: The splash window's caption, which its frameless window never shows.
     setWindowTitle(QCoreApplication::translate("FrmIntro", "Intro"));
     setFixedSize(400, 320);
 
     auto *picture = new PictureBox(QStringLiteral(":/pictures/splash.jpg"), this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QString::fromLatin1(objectNames::splashPicture));
     picture->move(0, 0);
     picture->setAccessibleName(texts::appTitle());
     picture->setAccessibleDescription(
@@ -78,12 +79,12 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
     // letters need the font system, whose loading (some milliseconds at the
     // program's start) would otherwise hold the whole splash back.
     auto *version = new VersionLine(this);
-    version->setObjectName(QStringLiteral("versionLine"));
+    version->setObjectName(QString::fromLatin1(objectNames::versionLine));
     version->hide();
     afterFirstPaint(*this, versionLineDelayMs, [version] { version->show(); });
 
     // Counts from the window's creation: hiding and showing it again does not restart it.
-    m_lifetime->setObjectName(QStringLiteral("Timer2"));
+    m_lifetime->setObjectName(QString::fromLatin1(objectNames::splashLifetime));
     m_lifetime->setTimerType(Qt::PreciseTimer);
     m_lifetime->setInterval(lifetimeMs);
     connect(m_lifetime, &QTimer::timeout, this, &SplashWindow::onLifetimeEnd);

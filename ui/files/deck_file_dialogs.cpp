@@ -1,4 +1,5 @@
 #include "deck_file_dialogs.h"
+#include "game/object_names.h"
 
 #include "ui/desktop/data_folders.h"
 #include "deck_saving.h"
@@ -61,7 +62,7 @@ QString askDeckToOpen(QWidget *parent, DeckFolder &folder)
     keepDialogSettingsUnwritten();
     //: The caption of the file dialog of File > Open Deck.
     QFileDialog dialog(parent, QCoreApplication::translate("Decks", "Open Deck"), folder.toOpenFrom());
-    dialog.setObjectName(QStringLiteral("dlgOpenDeck"));
+    dialog.setObjectName(QString::fromLatin1(objectNames::openDeckDialog));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString file = ask(dialog);
@@ -75,7 +76,7 @@ bool saveDeckAs(QWidget *parent, DeckFolder &folder, const QByteArray &bytes)
     keepDialogSettingsUnwritten();
     //: The caption of the file dialog that saves the cards as a deck file.
     QFileDialog dialog(parent, QCoreApplication::translate("Decks", "Save Deck As"), folder.toSaveIn());
-    dialog.setObjectName(QStringLiteral("dlgSaveDeck"));
+    dialog.setObjectName(QString::fromLatin1(objectNames::saveDeckDialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("velarine"));

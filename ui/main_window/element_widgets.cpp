@@ -1,4 +1,5 @@
 #include "element_widgets.h"
+#include "game/object_names.h"
 
 #include "accessible_elements.h"
 #include "design_layout.h"

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "game/object_names.h"
 
 #include "design_layout.h"
 #include "ground_area.h"
@@ -32,7 +33,7 @@ double heightInTwips(const QWidget &window) { return toTwips(window.height()); }
 GroundArea *createClientArea(QMainWindow *window)
 {
     auto *area = new GroundArea(window);
-    area->setObjectName(QStringLiteral("clientArea"));
+    area->setObjectName(QString::fromLatin1(objectNames::clientArea));
     window->setCentralWidget(area);
     return area;
 }
@@ -80,8 +81,8 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
         const GroundTile tile = groundTileOf(background);
         m_clientArea->addBackground(m_widgets.picture(background), tile.picture, tile.period);
     }
-    setObjectName(QStringLiteral("Mainfrm"));
-    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    setObjectName(QString::fromLatin1(objectNames::mainWindow));
+    menuBar()->setObjectName(QString::fromLatin1(objectNames::menuBar));
     setWindowTitle(texts::appTitle());
     setWindowIcon(programIcon());
     resize(designClientWidth, designClientHeight + menuBar()->sizeHint().height());

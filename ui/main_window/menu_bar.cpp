@@ -1,4 +1,5 @@
 #include "menu_bar.h"
+#include "game/object_names.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,9 +31,9 @@ QAction *item(QMenu *menu, const char *name, const QString &caption)
 // prints); the key stays the same in every language.
 QAction *passCardItem(QMenu *cardSet)
 {
-    cardSet->addSeparator()->setObjectName(QStringLiteral("mnuCardSetOwnItems"));
+    cardSet->addSeparator()->setObjectName(QString::fromLatin1(objectNames::cardSetOwnItemsSeparator));
     //: Card Set menu: the card on show goes without a word, and the same player gets another.
-    QAction *pass = item(cardSet, "mnuPassCard", QCoreApplication::translate("Mainfrm", "&Pass This Card"));
+    QAction *pass = item(cardSet, objectNames::passCardItem, QCoreApplication::translate("Mainfrm", "&Pass This Card"));
     pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     return pass;
 }
@@ -42,8 +43,8 @@ QMenu *levelsSubmenu(QMenu *cardSet)
 {
     //: Card Set menu: the submenu of the deck's levels, such as gentle, warm and hot.
     QMenu *levels = cardSet->addMenu(QCoreApplication::translate("Mainfrm", "&Levels"));
-    levels->setObjectName(QStringLiteral("mnuLevels"));
-    levels->menuAction()->setObjectName(QStringLiteral("mnuLevels"));
+    levels->setObjectName(QString::fromLatin1(objectNames::levelsMenu));
+    levels->menuAction()->setObjectName(QString::fromLatin1(objectNames::levelsMenu));
     levels->menuAction()->setVisible(false);
     levels->addSeparator();
     return levels;
@@ -52,7 +53,7 @@ QMenu *levelsSubmenu(QMenu *cardSet)
 QAction *warmUpItem(QMenu *levels)
 {
     //: Levels submenu: a game's cards come in the order of their levels, the first level's first.
-    QAction *warmUp = item(levels, "mnuWarmUp", QCoreApplication::translate("Mainfrm", "&Warm Up Slowly"));
+    QAction *warmUp = item(levels, objectNames::warmUpItem, QCoreApplication::translate("Mainfrm", "&Warm Up Slowly"));
     warmUp->setCheckable(true);
     return warmUp;
 }
@@ -73,7 +74,7 @@ void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
         name.replace(QLatin1Char('&'), QLatin1String("&&")); // the players' own text, not an access key
         //: Levels submenu: one level of the deck, %1 being the name the deck gives it, such as "gentle".
         auto *action = new QAction(QCoreApplication::translate("Mainfrm", "Level: %1").arg(name), &levelsMenu);
-        action->setObjectName(QStringLiteral("mnuLevel%1").arg(level));
+        action->setObjectName(QString::fromLatin1(objectNames::levelItem).arg(level));
         action->setCheckable(true);
         action->setChecked(true);
         action->setData(level);
@@ -90,23 +91,23 @@ namespace {
 void addFileItems(QMenu *file, MenuItems &items)
 {
     //: File menu: deals afresh and forgets the names.
-    items.newGame = item(file, "mnuNewGame", QCoreApplication::translate("Mainfrm", "&New Game"));
+    items.newGame = item(file, objectNames::newGameItem, QCoreApplication::translate("Mainfrm", "&New Game"));
     //: File menu: opens the dialog where the two players enter their names.
-    items.choosePlayerNames = item(file, "mnuChoosePlayer", QCoreApplication::translate("Mainfrm", "&Choose Player Names"));
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFileOwnItems"));
+    items.choosePlayerNames = item(file, objectNames::choosePlayerNamesItem, QCoreApplication::translate("Mainfrm", "&Choose Player Names"));
+    file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::fileOwnItemsSeparator));
     //: File menu: chooses a deck file whose cards the game plays with.
-    items.openDeck = item(file, "mnuOpenDeck", QCoreApplication::translate("Mainfrm", "&Open Deck…"));
+    items.openDeck = item(file, objectNames::openDeckItem, QCoreApplication::translate("Mainfrm", "&Open Deck…"));
     items.openDeck->setShortcut(QKeySequence::Open);
     //: File menu: opens a window where the players write and change the cards in use.
-    items.editCards = item(file, "mnuEditCards", QCoreApplication::translate("Mainfrm", "&Edit Cards…"));
+    items.editCards = item(file, objectNames::editCardsItem, QCoreApplication::translate("Mainfrm", "&Edit Cards…"));
     //: File menu: writes the cards in use to a deck file the players name.
-    items.saveDeckAs = item(file, "mnuSaveDeckAs", QCoreApplication::translate("Mainfrm", "&Save Deck As…"));
+    items.saveDeckAs = item(file, objectNames::saveDeckAsItem, QCoreApplication::translate("Mainfrm", "&Save Deck As…"));
     //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
-    items.printCards = item(file, "mnuPrintCards", QCoreApplication::translate("Mainfrm", "&Print Cards…"));
+    items.printCards = item(file, objectNames::printCardsItem, QCoreApplication::translate("Mainfrm", "&Print Cards…"));
     items.printCards->setShortcut(QKeySequence::Print);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFileExitItem"));
+    file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::exitSeparator));
     //: File menu: ends the program.
-    items.exit = item(file, "mnuExit", QCoreApplication::translate("Mainfrm", "E&xit"));
+    items.exit = item(file, objectNames::exitItem, QCoreApplication::translate("Mainfrm", "E&xit"));
 }
 
 } // namespace
@@ -116,27 +117,27 @@ void addFileItems(QMenu *file, MenuItems &items)
 MenuItems buildMenus(QMenuBar &menuBar)
 {
     //: Menu title.
-    QMenu *file = menu(menuBar, "mnuFile", QCoreApplication::translate("Mainfrm", "&File"));
+    QMenu *file = menu(menuBar, objectNames::fileMenu, QCoreApplication::translate("Mainfrm", "&File"));
     //: Menu title: which cards the heart button reveals, the game cards or the suggestion cards.
-    QMenu *cardSet = menu(menuBar, "mnuCardSet", QCoreApplication::translate("Mainfrm", "&Card Set"));
+    QMenu *cardSet = menu(menuBar, objectNames::cardSetMenu, QCoreApplication::translate("Mainfrm", "&Card Set"));
     //: Menu title.
-    QMenu *help = menu(menuBar, "mnuHelp", QCoreApplication::translate("Mainfrm", "&Help"));
+    QMenu *help = menu(menuBar, objectNames::helpMenu, QCoreApplication::translate("Mainfrm", "&Help"));
     MenuItems items{};
     addFileItems(file, items);
     items.cardSetMenu = cardSet;
     //: Card Set menu: shows the suggestion cards.
-    items.suggestionCards = item(cardSet, "mnuSuggest", QCoreApplication::translate("Mainfrm", "&Suggestion Cards"));
+    items.suggestionCards = item(cardSet, objectNames::suggestionCardsItem, QCoreApplication::translate("Mainfrm", "&Suggestion Cards"));
     //: Card Set menu: back to the game's cards.
-    items.gameCards = item(cardSet, "mnuGameCards", QCoreApplication::translate("Mainfrm", "&Game Cards"));
+    items.gameCards = item(cardSet, objectNames::gameCardsItem, QCoreApplication::translate("Mainfrm", "&Game Cards"));
     items.passCard = passCardItem(cardSet);
     items.levelsMenu = levelsSubmenu(cardSet);
     items.warmUp = warmUpItem(items.levelsMenu);
     //: Help menu: shows the title picture again.
-    items.info = item(help, "mnuinfo", QCoreApplication::translate("Mainfrm", "In&fo"));
+    items.info = item(help, objectNames::infoItem, QCoreApplication::translate("Mainfrm", "In&fo"));
     //: Help menu: opens the instructions panel.
-    items.instructions = item(help, "mnuInstruct", QCoreApplication::translate("Mainfrm", "&Instructions"));
+    items.instructions = item(help, objectNames::instructionsItem, QCoreApplication::translate("Mainfrm", "&Instructions"));
     //: Help menu: opens the panel about the program.
-    items.about = item(help, "mnuAbout", QCoreApplication::translate("Mainfrm", "&About"));
+    items.about = item(help, objectNames::aboutItem, QCoreApplication::translate("Mainfrm", "&About"));
     return items;
 }
 

@@ -1,4 +1,5 @@
 #include "qt_elements.h"
+#include "game/object_names.h"
 
 #include "accessible_elements.h"
 #include "menu_bar.h"

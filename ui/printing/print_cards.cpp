@@ -1,4 +1,5 @@
 #include "print_cards.h"
+#include "game/object_names.h"
 
 #include "card_painter.h"
 #include "ui/message_box.h"
@@ -187,13 +188,13 @@ void showPrintPreview(QWidget *parent, const DeckFile &deck)
     printer.setCreator(creator());
 
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
+    dialog.setObjectName(QString::fromLatin1(objectNames::printPreviewDialog));
     //: The print preview's caption.
     dialog.setWindowTitle(QCoreApplication::translate("PrintCards", "Print Cards"));
 
     //: A switch in the print preview's tool bar: a page of heart backs after every page of cards.
     auto *backs = new QAction(QCoreApplication::translate("PrintCards", "Card &Backs"), &dialog);
-    backs->setObjectName(QStringLiteral("actCardBacks"));
+    backs->setObjectName(QString::fromLatin1(objectNames::cardBacksAction));
     backs->setCheckable(true);
     //: The tool tip of "Card Backs" in the print preview.
     backs->setToolTip(QCoreApplication::translate("PrintCards", "A page of hearts after every page of cards, "
