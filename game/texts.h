@@ -15,27 +15,27 @@ namespace velarine::texts {
 inline QString appTitle()
 {
     //: The caption of the main window and of every message box; %1 is the version, such as 3.0.
-    return QCoreApplication::translate("Mainfrm", "Velarine Version %1").arg(QLatin1String(programVersion));
+    return QCoreApplication::translate("MainWindow", "Velarine Version %1").arg(QLatin1String(programVersion));
 }
 inline QString suggestionCardHeading()
 {
     //: The heading over the heart window: one suggestion card is shown.
-    return QCoreApplication::translate("Mainfrm", "Suggestion Card");
+    return QCoreApplication::translate("MainWindow", "Suggestion Card");
 }
 inline QString suggestionCardsCaption()
 {
     //: The main window's caption while the suggestion cards are shown.
-    return QCoreApplication::translate("Mainfrm", "Suggestion Cards");
+    return QCoreApplication::translate("MainWindow", "Suggestion Cards");
 }
 inline QString instructionsHeading()
 {
     //: The heading over the open instructions panel.
-    return QCoreApplication::translate("Mainfrm", "Instructions");
+    return QCoreApplication::translate("MainWindow", "Instructions");
 }
 inline QString aboutHeading()
 {
     //: The heading over the open about panel: the word, a wide gap, the program's name.
-    return QCoreApplication::translate("Mainfrm", "About          Velarine");
+    return QCoreApplication::translate("MainWindow", "About          Velarine");
 }
 // A text of the deck files' messages, marked where it is written with
 // QT_TRANSLATE_NOOP("Decks", ...), in the translation's language: the reasons

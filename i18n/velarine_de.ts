@@ -502,77 +502,6 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
 </context>
 <context>
-    <name>FrmIntro</name>
-    <message>
-        <source>Intro</source>
-        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
-        <translation>Intro</translation>
-    </message>
-    <message>
-        <source>The title picture; the game opens a few seconds after the start</source>
-        <translation>Das Titelbild; das Spiel öffnet sich wenige Sekunden nach dem Start</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
-        <translation>Version %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmPlayer</name>
-    <message>
-        <source>Choose Players Names</source>
-        <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Namen eingeben</translation>
-    </message>
-    <message>
-        <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Person 1 ist als Erste dran, wenn das Spiel beginnt</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <extracomment>The button that keeps both names.</extracomment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>The name of the player who begins, at most 20 characters</source>
-        <translation>Der Name der Person, die beginnt, höchstens 20 Zeichen</translation>
-    </message>
-    <message>
-        <source>The name of the other player, at most 20 characters</source>
-        <translation>Der Name der anderen Person, höchstens 20 Zeichen</translation>
-    </message>
-    <message>
-        <source>Keeps both names</source>
-        <translation>Übernimmt beide Namen</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>label</comment>
-        <extracomment>Before the first name box.</extracomment>
-        <translation>Person 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>label</comment>
-        <extracomment>Before the second name box.</extracomment>
-        <translation>Person 2</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Person 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Person 2</translation>
-    </message>
-</context>
-<context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
@@ -628,7 +557,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
 </context>
 <context>
-    <name>Mainfrm</name>
+    <name>MainWindow</name>
     <message>
         <source>Velarine Version %1</source>
         <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
@@ -827,6 +756,60 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerNamesDialog</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Person 1 ist als Erste dran, wenn das Spiel beginnt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Der Name der Person, die beginnt, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Der Name der anderen Person, höchstens 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Übernimmt beide Namen</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Person 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
+        <translation>Person 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
+        <translation>Person 2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
@@ -896,6 +879,23 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>A timed card is being played</source>
         <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
         <translation>Eine Karte mit Timer wird gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>Das Titelbild; das Spiel öffnet sich wenige Sekunden nach dem Start</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

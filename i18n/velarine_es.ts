@@ -503,77 +503,6 @@ Save them before the window closes?</source>
     </message>
 </context>
 <context>
-    <name>FrmIntro</name>
-    <message>
-        <source>Intro</source>
-        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
-        <translation>Presentación</translation>
-    </message>
-    <message>
-        <source>The title picture; the game opens a few seconds after the start</source>
-        <translation>La imagen de portada; el juego se abre a los pocos segundos de empezar</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
-        <translation>Versión %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmPlayer</name>
-    <message>
-        <source>Choose Players Names</source>
-        <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Nombres de los jugadores</translation>
-    </message>
-    <message>
-        <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Persona 1 será quien empiece la partida</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <extracomment>The button that keeps both names.</extracomment>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>The name of the player who begins, at most 20 characters</source>
-        <translation>El nombre de la persona que empieza, 20 caracteres como máximo</translation>
-    </message>
-    <message>
-        <source>The name of the other player, at most 20 characters</source>
-        <translation>El nombre de la otra persona, 20 caracteres como máximo</translation>
-    </message>
-    <message>
-        <source>Keeps both names</source>
-        <translation>Guarda los dos nombres</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>label</comment>
-        <extracomment>Before the first name box.</extracomment>
-        <translation>Persona 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>label</comment>
-        <extracomment>Before the second name box.</extracomment>
-        <translation>Persona 2</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Persona 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Persona 2</translation>
-    </message>
-</context>
-<context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
@@ -629,7 +558,7 @@ Save them before the window closes?</source>
     </message>
 </context>
 <context>
-    <name>Mainfrm</name>
+    <name>MainWindow</name>
     <message>
         <source>Velarine Version %1</source>
         <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
@@ -828,6 +757,60 @@ Save them before the window closes?</source>
     </message>
 </context>
 <context>
+    <name>PlayerNamesDialog</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Nombres de los jugadores</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Persona 1 será quien empiece la partida</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>El nombre de la persona que empieza, 20 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>El nombre de la otra persona, 20 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Guarda los dos nombres</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Persona 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Persona 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
+        <translation>Persona 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
+        <translation>Persona 2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
@@ -897,6 +880,23 @@ Save them before the window closes?</source>
         <source>A timed card is being played</source>
         <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
         <translation>Se está jugando una carta con temporizador</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>La imagen de portada; el juego se abre a los pocos segundos de empezar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

@@ -504,77 +504,6 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
 </context>
 <context>
-    <name>FrmIntro</name>
-    <message>
-        <source>Intro</source>
-        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
-        <translation>Intro</translation>
-    </message>
-    <message>
-        <source>The title picture; the game opens a few seconds after the start</source>
-        <translation>L’image de titre&#x202f;; le jeu s’ouvre quelques secondes après le démarrage</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
-        <translation>Version %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmPlayer</name>
-    <message>
-        <source>Choose Players Names</source>
-        <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Saisir les prénoms</translation>
-    </message>
-    <message>
-        <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Personne 1 jouera en premier au début de la partie</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <extracomment>The button that keeps both names.</extracomment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>The name of the player who begins, at most 20 characters</source>
-        <translation>Le prénom de la personne qui commence, 20 caractères au maximum</translation>
-    </message>
-    <message>
-        <source>The name of the other player, at most 20 characters</source>
-        <translation>Le prénom de l’autre personne, 20 caractères au maximum</translation>
-    </message>
-    <message>
-        <source>Keeps both names</source>
-        <translation>Enregistre les deux prénoms</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>label</comment>
-        <extracomment>Before the first name box.</extracomment>
-        <translation>Personne 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>label</comment>
-        <extracomment>Before the second name box.</extracomment>
-        <translation>Personne 2</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Personne 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Personne 2</translation>
-    </message>
-</context>
-<context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
@@ -630,7 +559,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
 </context>
 <context>
-    <name>Mainfrm</name>
+    <name>MainWindow</name>
     <message>
         <source>Velarine Version %1</source>
         <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
@@ -829,6 +758,60 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerNamesDialog</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Saisir les prénoms</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Personne 1 jouera en premier au début de la partie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Le prénom de la personne qui commence, 20 caractères au maximum</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Le prénom de l’autre personne, 20 caractères au maximum</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Enregistre les deux prénoms</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Personne 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Personne 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
+        <translation>Personne 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
+        <translation>Personne 2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
@@ -898,6 +881,23 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>A timed card is being played</source>
         <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
         <translation>Une carte avec minuteur est en cours</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>L’image de titre&#x202f;; le jeu s’ouvre quelques secondes après le démarrage</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -512,77 +512,6 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
 </context>
 <context>
-    <name>FrmIntro</name>
-    <message>
-        <source>Intro</source>
-        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
-        <translation>Powitanie</translation>
-    </message>
-    <message>
-        <source>The title picture; the game opens a few seconds after the start</source>
-        <translation>Obraz tytułowy; gra otworzy się kilka sekund po uruchomieniu</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
-        <translation>Wersja %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmPlayer</name>
-    <message>
-        <source>Choose Players Names</source>
-        <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Imiona graczy</translation>
-    </message>
-    <message>
-        <source>Player 1 will be first when the game begins</source>
-        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Osoba 1 będzie pierwsza, gdy zacznie się gra</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <extracomment>The button that keeps both names.</extracomment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>The name of the player who begins, at most 20 characters</source>
-        <translation>Imię osoby, która zaczyna; najwyżej 20 znaków</translation>
-    </message>
-    <message>
-        <source>The name of the other player, at most 20 characters</source>
-        <translation>Imię drugiej osoby; najwyżej 20 znaków</translation>
-    </message>
-    <message>
-        <source>Keeps both names</source>
-        <translation>Zapisuje oba imiona</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>label</comment>
-        <extracomment>Before the first name box.</extracomment>
-        <translation>Osoba 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>label</comment>
-        <extracomment>Before the second name box.</extracomment>
-        <translation>Osoba 2</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the first name box.</extracomment>
-        <translation>Osoba 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <comment>accessible name</comment>
-        <extracomment>What a screen reader calls the second name box.</extracomment>
-        <translation>Osoba 2</translation>
-    </message>
-</context>
-<context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
@@ -640,7 +569,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
 </context>
 <context>
-    <name>Mainfrm</name>
+    <name>MainWindow</name>
     <message>
         <source>Velarine Version %1</source>
         <extracomment>The caption of the main window and of every message box; %1 is the version, such as 3.0.</extracomment>
@@ -843,6 +772,60 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerNamesDialog</name>
+    <message>
+        <source>Choose Players Names</source>
+        <extracomment>The names dialog&apos;s caption.</extracomment>
+        <translation>Imiona graczy</translation>
+    </message>
+    <message>
+        <source>Player 1 will be first when the game begins</source>
+        <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
+        <translation>Osoba 1 będzie pierwsza, gdy zacznie się gra</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>The button that keeps both names.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name of the player who begins, at most 20 characters</source>
+        <translation>Imię osoby, która zaczyna; najwyżej 20 znaków</translation>
+    </message>
+    <message>
+        <source>The name of the other player, at most 20 characters</source>
+        <translation>Imię drugiej osoby; najwyżej 20 znaków</translation>
+    </message>
+    <message>
+        <source>Keeps both names</source>
+        <translation>Zapisuje oba imiona</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>label</comment>
+        <extracomment>Before the first name box.</extracomment>
+        <translation>Osoba 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>label</comment>
+        <extracomment>Before the second name box.</extracomment>
+        <translation>Osoba 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the first name box.</extracomment>
+        <translation>Osoba 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the second name box.</extracomment>
+        <translation>Osoba 2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCards</name>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
@@ -913,6 +896,23 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>A timed card is being played</source>
         <extracomment>The reason the screen saver is held off, as the desktop may show it.</extracomment>
         <translation>Trwa zadanie z minutnikiem</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Intro</source>
+        <extracomment>The splash window&apos;s caption, which its frameless window never shows.</extracomment>
+        <translation>Powitanie</translation>
+    </message>
+    <message>
+        <source>The title picture; the game opens a few seconds after the start</source>
+        <translation>Obraz tytułowy; gra otworzy się kilka sekund po uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The version line drawn in the splash picture&apos;s corner; %1 is the version number, such as 3.0.</extracomment>
+        <translation>Wersja %1</translation>
     </message>
 </context>
 <context>

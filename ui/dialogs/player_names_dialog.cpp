@@ -85,22 +85,22 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
 {
     setObjectName(QString::fromLatin1(objectNames::playerNamesDialog));
     //: The names dialog's caption.
-    setWindowTitle(QCoreApplication::translate("FrmPlayer", "Choose Players Names"));
+    setWindowTitle(QCoreApplication::translate("PlayerNamesDialog", "Choose Players Names"));
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
 
     const NamesDialogLayout designed = designedNamesDialog();
     //: The dialog's heading, on one line above the name boxes.
-    QLabel *heading = label(objectNames::namesHeading, QCoreApplication::translate("FrmPlayer", "Player 1 will be first when the game begins"),
+    QLabel *heading = label(objectNames::namesHeading, QCoreApplication::translate("PlayerNamesDialog", "Player 1 will be first when the game begins"),
                             designed.heading, this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     //: Before the first name box.
-    QLabel *firstLabel = label(objectNames::firstNameLabel, QCoreApplication::translate("FrmPlayer", "Player 1", "label"), designed.firstLabel, this);
+    QLabel *firstLabel = label(objectNames::firstNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 1", "label"), designed.firstLabel, this);
     //: Before the second name box.
-    QLabel *secondLabel = label(objectNames::secondNameLabel, QCoreApplication::translate("FrmPlayer", "Player 2", "label"), designed.secondLabel, this);
+    QLabel *secondLabel = label(objectNames::secondNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 2", "label"), designed.secondLabel, this);
 
     //: The button that keeps both names.
-    auto *ok = new QPushButton(QCoreApplication::translate("FrmPlayer", "Ok"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("PlayerNamesDialog", "Ok"), this);
     ok->setObjectName(QString::fromLatin1(objectNames::namesOkButton));
     ok->setGeometry(designed.okButton);
     ok->setAutoDefault(false); // a dialog's buttons would take Enter whenever they have the focus
@@ -128,14 +128,14 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
     m_firstNameBox->setFocus();
 
     //: What a screen reader calls the first name box.
-    m_firstNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 1", "accessible name"));
+    m_firstNameBox->setAccessibleName(QCoreApplication::translate("PlayerNamesDialog", "Player 1", "accessible name"));
     m_firstNameBox->setAccessibleDescription(
-        QCoreApplication::translate("FrmPlayer", "The name of the player who begins, at most 20 characters"));
+        QCoreApplication::translate("PlayerNamesDialog", "The name of the player who begins, at most 20 characters"));
     //: What a screen reader calls the second name box.
-    m_secondNameBox->setAccessibleName(QCoreApplication::translate("FrmPlayer", "Player 2", "accessible name"));
+    m_secondNameBox->setAccessibleName(QCoreApplication::translate("PlayerNamesDialog", "Player 2", "accessible name"));
     m_secondNameBox->setAccessibleDescription(
-        QCoreApplication::translate("FrmPlayer", "The name of the other player, at most 20 characters"));
-    ok->setAccessibleDescription(QCoreApplication::translate("FrmPlayer", "Keeps both names"));
+        QCoreApplication::translate("PlayerNamesDialog", "The name of the other player, at most 20 characters"));
+    ok->setAccessibleDescription(QCoreApplication::translate("PlayerNamesDialog", "Keeps both names"));
 }
 
 // Centred by real division of twips, as the main window is. Until the

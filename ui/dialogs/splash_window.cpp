@@ -41,7 +41,7 @@ public:
         face.setBold(true);
         setFont(face);
         //: The version line drawn in the splash picture's corner; %1 is the version number, such as 3.0.
-        setText(QCoreApplication::translate("FrmIntro", "Version %1").arg(QLatin1String(programVersion)));
+        setText(QCoreApplication::translate("SplashWindow", "Version %1").arg(QLatin1String(programVersion)));
     }
 
 protected:
@@ -65,7 +65,7 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(objectNames::splashWindow));
     //: The splash window's caption, which its frameless window never shows.
-    setWindowTitle(QCoreApplication::translate("FrmIntro", "Intro"));
+    setWindowTitle(QCoreApplication::translate("SplashWindow", "Intro"));
     setFixedSize(400, 320);
 
     auto *picture = new PictureBox(QStringLiteral(":/pictures/splash.jpg"), this);
@@ -73,7 +73,7 @@ SplashWindow::SplashWindow(Windows &windows, QWidget *parent)
     picture->move(0, 0);
     picture->setAccessibleName(texts::appTitle());
     picture->setAccessibleDescription(
-        QCoreApplication::translate("FrmIntro", "The title picture; the game opens a few seconds after the start"));
+        QCoreApplication::translate("SplashWindow", "The title picture; the game opens a few seconds after the start"));
     connect(picture, &PictureBox::clicked, this, &SplashWindow::onPictureClick);
     // The version line comes just after the picture's first paint: its
     // letters need the font system, whose loading (some milliseconds at the

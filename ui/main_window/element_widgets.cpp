@@ -224,11 +224,11 @@ QWidget *createElement(Element element, QWidget *parent)
 {
     switch (element) {
     //: Button with an access key: deals the cards in a new order.
-    case E::shuffleButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "&Shuffle Cards"), parent);
+    case E::shuffleButton: return new QPushButton(QCoreApplication::translate("MainWindow", "&Shuffle Cards"), parent);
     //: Button without an access key: starts the card's countdown.
-    case E::startTimerButton: return new QPushButton(QCoreApplication::translate("Mainfrm", "Start Timer"), parent);
+    case E::startTimerButton: return new QPushButton(QCoreApplication::translate("MainWindow", "Start Timer"), parent);
     //: The caption of the panel that holds the countdown (noun).
-    case E::timerPanel: return new GroupPanel(QCoreApplication::translate("Mainfrm", "Timer"), QColor(0, 0, 128), white, parent);
+    case E::timerPanel: return new GroupPanel(QCoreApplication::translate("MainWindow", "Timer"), QColor(0, 0, 128), white, parent);
     case E::minutesLabel:
     case E::secondsLabel: return digitLabel(parent);
     case E::turnLabel: return turnLabel(parent);

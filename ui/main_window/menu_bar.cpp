@@ -33,7 +33,7 @@ QAction *passCardItem(QMenu *cardSet)
 {
     cardSet->addSeparator()->setObjectName(QString::fromLatin1(objectNames::cardSetOwnItemsSeparator));
     //: Card Set menu: the card on show goes without a word, and the same player gets another.
-    QAction *pass = item(cardSet, objectNames::passCardItem, QCoreApplication::translate("Mainfrm", "&Pass This Card"));
+    QAction *pass = item(cardSet, objectNames::passCardItem, QCoreApplication::translate("MainWindow", "&Pass This Card"));
     pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     return pass;
 }
@@ -42,7 +42,7 @@ QAction *passCardItem(QMenu *cardSet)
 QMenu *levelsSubmenu(QMenu *cardSet)
 {
     //: Card Set menu: the submenu of the deck's levels, such as gentle, warm and hot.
-    QMenu *levels = cardSet->addMenu(QCoreApplication::translate("Mainfrm", "&Levels"));
+    QMenu *levels = cardSet->addMenu(QCoreApplication::translate("MainWindow", "&Levels"));
     levels->setObjectName(QString::fromLatin1(objectNames::levelsMenu));
     levels->menuAction()->setObjectName(QString::fromLatin1(objectNames::levelsMenu));
     levels->menuAction()->setVisible(false);
@@ -53,7 +53,7 @@ QMenu *levelsSubmenu(QMenu *cardSet)
 QAction *warmUpItem(QMenu *levels)
 {
     //: Levels submenu: a game's cards come in the order of their levels, the first level's first.
-    QAction *warmUp = item(levels, objectNames::warmUpItem, QCoreApplication::translate("Mainfrm", "&Warm Up Slowly"));
+    QAction *warmUp = item(levels, objectNames::warmUpItem, QCoreApplication::translate("MainWindow", "&Warm Up Slowly"));
     warmUp->setCheckable(true);
     return warmUp;
 }
@@ -73,7 +73,7 @@ void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
         QString name = names[level - 1];
         name.replace(QLatin1Char('&'), QLatin1String("&&")); // the players' own text, not an access key
         //: Levels submenu: one level of the deck, %1 being the name the deck gives it, such as "gentle".
-        auto *action = new QAction(QCoreApplication::translate("Mainfrm", "Level: %1").arg(name), &levelsMenu);
+        auto *action = new QAction(QCoreApplication::translate("MainWindow", "Level: %1").arg(name), &levelsMenu);
         action->setObjectName(QString::fromLatin1(objectNames::levelItem).arg(level));
         action->setCheckable(true);
         action->setChecked(true);
@@ -91,23 +91,23 @@ namespace {
 void addFileItems(QMenu *file, MenuItems &items)
 {
     //: File menu: deals afresh and forgets the names.
-    items.newGame = item(file, objectNames::newGameItem, QCoreApplication::translate("Mainfrm", "&New Game"));
+    items.newGame = item(file, objectNames::newGameItem, QCoreApplication::translate("MainWindow", "&New Game"));
     //: File menu: opens the dialog where the two players enter their names.
-    items.choosePlayerNames = item(file, objectNames::choosePlayerNamesItem, QCoreApplication::translate("Mainfrm", "&Choose Player Names"));
+    items.choosePlayerNames = item(file, objectNames::choosePlayerNamesItem, QCoreApplication::translate("MainWindow", "&Choose Player Names"));
     file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::fileOwnItemsSeparator));
     //: File menu: chooses a deck file whose cards the game plays with.
-    items.openDeck = item(file, objectNames::openDeckItem, QCoreApplication::translate("Mainfrm", "&Open Deck…"));
+    items.openDeck = item(file, objectNames::openDeckItem, QCoreApplication::translate("MainWindow", "&Open Deck…"));
     items.openDeck->setShortcut(QKeySequence::Open);
     //: File menu: opens a window where the players write and change the cards in use.
-    items.editCards = item(file, objectNames::editCardsItem, QCoreApplication::translate("Mainfrm", "&Edit Cards…"));
+    items.editCards = item(file, objectNames::editCardsItem, QCoreApplication::translate("MainWindow", "&Edit Cards…"));
     //: File menu: writes the cards in use to a deck file the players name.
-    items.saveDeckAs = item(file, objectNames::saveDeckAsItem, QCoreApplication::translate("Mainfrm", "&Save Deck As…"));
+    items.saveDeckAs = item(file, objectNames::saveDeckAsItem, QCoreApplication::translate("MainWindow", "&Save Deck As…"));
     //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
-    items.printCards = item(file, objectNames::printCardsItem, QCoreApplication::translate("Mainfrm", "&Print Cards…"));
+    items.printCards = item(file, objectNames::printCardsItem, QCoreApplication::translate("MainWindow", "&Print Cards…"));
     items.printCards->setShortcut(QKeySequence::Print);
     file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::exitSeparator));
     //: File menu: ends the program.
-    items.exit = item(file, objectNames::exitItem, QCoreApplication::translate("Mainfrm", "E&xit"));
+    items.exit = item(file, objectNames::exitItem, QCoreApplication::translate("MainWindow", "E&xit"));
 }
 
 } // namespace
@@ -117,27 +117,27 @@ void addFileItems(QMenu *file, MenuItems &items)
 MenuItems buildMenus(QMenuBar &menuBar)
 {
     //: Menu title.
-    QMenu *file = menu(menuBar, objectNames::fileMenu, QCoreApplication::translate("Mainfrm", "&File"));
+    QMenu *file = menu(menuBar, objectNames::fileMenu, QCoreApplication::translate("MainWindow", "&File"));
     //: Menu title: which cards the heart button reveals, the game cards or the suggestion cards.
-    QMenu *cardSet = menu(menuBar, objectNames::cardSetMenu, QCoreApplication::translate("Mainfrm", "&Card Set"));
+    QMenu *cardSet = menu(menuBar, objectNames::cardSetMenu, QCoreApplication::translate("MainWindow", "&Card Set"));
     //: Menu title.
-    QMenu *help = menu(menuBar, objectNames::helpMenu, QCoreApplication::translate("Mainfrm", "&Help"));
+    QMenu *help = menu(menuBar, objectNames::helpMenu, QCoreApplication::translate("MainWindow", "&Help"));
     MenuItems items{};
     addFileItems(file, items);
     items.cardSetMenu = cardSet;
     //: Card Set menu: shows the suggestion cards.
-    items.suggestionCards = item(cardSet, objectNames::suggestionCardsItem, QCoreApplication::translate("Mainfrm", "&Suggestion Cards"));
+    items.suggestionCards = item(cardSet, objectNames::suggestionCardsItem, QCoreApplication::translate("MainWindow", "&Suggestion Cards"));
     //: Card Set menu: back to the game's cards.
-    items.gameCards = item(cardSet, objectNames::gameCardsItem, QCoreApplication::translate("Mainfrm", "&Game Cards"));
+    items.gameCards = item(cardSet, objectNames::gameCardsItem, QCoreApplication::translate("MainWindow", "&Game Cards"));
     items.passCard = passCardItem(cardSet);
     items.levelsMenu = levelsSubmenu(cardSet);
     items.warmUp = warmUpItem(items.levelsMenu);
     //: Help menu: shows the title picture again.
-    items.info = item(help, objectNames::infoItem, QCoreApplication::translate("Mainfrm", "In&fo"));
+    items.info = item(help, objectNames::infoItem, QCoreApplication::translate("MainWindow", "In&fo"));
     //: Help menu: opens the instructions panel.
-    items.instructions = item(help, objectNames::instructionsItem, QCoreApplication::translate("Mainfrm", "&Instructions"));
+    items.instructions = item(help, objectNames::instructionsItem, QCoreApplication::translate("MainWindow", "&Instructions"));
     //: Help menu: opens the panel about the program.
-    items.about = item(help, objectNames::aboutItem, QCoreApplication::translate("Mainfrm", "&About"));
+    items.about = item(help, objectNames::aboutItem, QCoreApplication::translate("MainWindow", "&About"));
     return items;
 }
 
