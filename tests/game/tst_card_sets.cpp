@@ -1,6 +1,6 @@
-#include "game/object_names.h"
 #include "player_moves.h"
 
+#include "game/object_names.h"
 #include "game/suggestion_texts.h"
 
 #include <QSet>

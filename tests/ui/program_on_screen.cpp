@@ -1,9 +1,9 @@
-#include "game/object_names.h"
 #include "program_on_screen.h"
 
 #include "main_window_access.h"
 
 #include "app/start_up.h"
+#include "game/object_names.h"
 #include "ui/main_window/design_layout.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/group_panel.h"

@@ -1,9 +1,9 @@
 // The game's rules are tested on in-memory elements; the program runs them
 // on widgets. Both implementations of the element operations are held to the
 // same contract here, so what the game tests show holds for the program.
-#include "game/object_names.h"
 #include "main_window_fixture.h"
 
+#include "game/object_names.h"
 #include "tests/game/fake_elements.h"
 
 #include <QAction>

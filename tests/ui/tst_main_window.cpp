@@ -1,5 +1,5 @@
-#include "game/object_names.h"
 #include "fit_checks.h"
+#include "game/object_names.h"
 #include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"

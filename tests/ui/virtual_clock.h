@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/object_names.h"
 #include "game/elements.h"
+#include "game/object_names.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "deck_editor.h"
-#include "game/object_names.h"
 
 #include "accessible_deck_editor.h"
 #include "deck_highlighter.h"
+#include "game/object_names.h"
 
 #include "game/texts.h"
 #include "ui/files/deck_file_dialogs.h"

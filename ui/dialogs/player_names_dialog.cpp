@@ -1,6 +1,6 @@
 #include "player_names_dialog.h"
-#include "game/object_names.h"
 
+#include "game/object_names.h"
 #include "names_dialog_layout.h"
 
 #include "ui/message_box.h"

@@ -1,6 +1,6 @@
 #include "splash_window.h"
-#include "game/object_names.h"
 
+#include "game/object_names.h"
 #include "game/texts.h"
 #include "program_facts.h"
 #include "ui/after_first_paint.h"

@@ -1,9 +1,9 @@
 #include "element_widgets.h"
-#include "game/object_names.h"
 
 #include "accessible_elements.h"
 #include "design_layout.h"
 #include "fitted_captions.h"
+#include "game/object_names.h"
 #include "game/texts.h"
 #include "ui/desktop/fonts.h"
 #include "ui/text/text_room.h"

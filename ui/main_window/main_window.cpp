@@ -1,7 +1,7 @@
 #include "main_window.h"
-#include "game/object_names.h"
 
 #include "design_layout.h"
+#include "game/object_names.h"
 #include "ground_area.h"
 #include "game/texts.h"
 #include "ui/desktop/program_icon.h"

@@ -1,4 +1,5 @@
 #include "menu_bar.h"
+
 #include "game/object_names.h"
 
 #include <QAction>

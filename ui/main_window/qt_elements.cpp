@@ -1,7 +1,7 @@
 #include "qt_elements.h"
-#include "game/object_names.h"
 
 #include "accessible_elements.h"
+#include "game/object_names.h"
 #include "menu_bar.h"
 
 #include "ui/message_box.h"

@@ -1,7 +1,7 @@
 #include "print_cards.h"
-#include "game/object_names.h"
 
 #include "card_painter.h"
+#include "game/object_names.h"
 #include "ui/message_box.h"
 
 #include <QAction>
