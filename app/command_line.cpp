@@ -20,12 +20,23 @@ namespace {
 
 // Qt's own command-line options, as Qt 6 reads them with one dash or two.
 const QStringList qtOptionsWithValue{
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
-    QStringLiteral("qwindowicon"), QStringLiteral("icon"),            QStringLiteral("qwindowtitle"),
-    QStringLiteral("title"),    QStringLiteral("session"),            QStringLiteral("style"),
-    QStringLiteral("stylesheet"), QStringLiteral("display"),          QStringLiteral("name"),
-    QStringLiteral("visual"),   QStringLiteral("qmljsdebugger"),
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),
+    QStringLiteral("session"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("display"),
+    QStringLiteral("name"),
+    QStringLiteral("visual"),
+    QStringLiteral("qmljsdebugger"),
 };
 const QStringList qtFlags{QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("widgetcount"),
                           QStringLiteral("nograb"),  QStringLiteral("dograb"),      QStringLiteral("sync")};
@@ -86,10 +97,7 @@ QString sampleDecksFolder()
 QString withDeckFacts(const QString &text)
 {
     using namespace deckLimits;
-    return text.arg(fewestGameCards)
-        .arg(mostCardsOfAKind)
-        .arg(fewestSuggestionCards)
-        .arg(mostCardsOfAKind);
+    return text.arg(fewestGameCards).arg(mostCardsOfAKind).arg(fewestSuggestionCards).arg(mostCardsOfAKind);
 }
 
 QString helpText()
@@ -98,27 +106,27 @@ QString helpText()
     //: file's keywords [suggestion cards] and [game cards] stay as they are; "File > Print
     //: Cards" is the menu item as the window shows it; keep each line under 80 characters.
     //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
-    QString help = QCoreApplication::translate("CommandLine",
-        "Usage: velarine [OPTION]... [DECK]\n"
-        "Velarine, a card game for two partners.\n"
-        "\n"
-        "  DECK             your own deck of cards, played instead of the built-in one;\n"
-        "                   - reads it from standard input\n"
-        "  -h, --help       print this help and exit\n"
-        "  -v, --version    print the version and exit\n"
-        "  --deck-template  print the built-in cards as a deck, to start your own from\n"
-        "  --print-cards FILE.pdf\n"
-        "                   write the cards of DECK, or the built-in ones, to a PDF\n"
-        "                   file as File > Print Cards prints them, and exit\n"
-        "  --card-backs     with --print-cards: a page of card backs after each page\n"
-        "\n"
-        "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
-        "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
-        "[suggestion cards] starts the suggestion cards, [game cards] the game cards.\n"
-        "A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,\n"
-        "or none; each game deals ten of its game cards.\n"
-        "\n"
-        "Qt's own options, such as -platform and -style, work as in any Qt program.\n");
+    QString help = QCoreApplication::translate(
+        "CommandLine", "Usage: velarine [OPTION]... [DECK]\n"
+                       "Velarine, a card game for two partners.\n"
+                       "\n"
+                       "  DECK             your own deck of cards, played instead of the built-in one;\n"
+                       "                   - reads it from standard input\n"
+                       "  -h, --help       print this help and exit\n"
+                       "  -v, --version    print the version and exit\n"
+                       "  --deck-template  print the built-in cards as a deck, to start your own from\n"
+                       "  --print-cards FILE.pdf\n"
+                       "                   write the cards of DECK, or the built-in ones, to a PDF\n"
+                       "                   file as File > Print Cards prints them, and exit\n"
+                       "  --card-backs     with --print-cards: a page of card backs after each page\n"
+                       "\n"
+                       "A deck file is UTF-8 text with one card a line; lines that start with # are\n"
+                       "comments. A game card may end in its time, such as {3:00} or {0:30}. The line\n"
+                       "[suggestion cards] starts the suggestion cards, [game cards] the game cards.\n"
+                       "A deck holds %1 to %2 game cards, or none, and %3 to %4 suggestion cards,\n"
+                       "or none; each game deals ten of its game cards.\n"
+                       "\n"
+                       "Qt's own options, such as -platform and -style, work as in any Qt program.\n");
     help = withDeckFacts(help);
     if (const QString samples = sampleDecksFolder(); !samples.isEmpty())
         help += QCoreApplication::translate("CommandLine", "Sample decks: %1\n").arg(samples);
@@ -236,7 +244,8 @@ int runCommandLineAction(const CommandLine &commandLine)
     case CommandLine::Action::version: return print(QByteArray("velarine ") + programVersion + '\n');
     case CommandLine::Action::deckTemplate: return print(builtInDeckText());
     case CommandLine::Action::usageError:
-        std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(), stderr);
+        std::fputs(QStringLiteral("velarine: %1\n").arg(usageErrorText(commandLine.error)).toLocal8Bit().constData(),
+                   stderr);
         return 2;
     case CommandLine::Action::play:
     case CommandLine::Action::printCards: break;

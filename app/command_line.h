@@ -8,7 +8,14 @@ namespace velarine {
 // Why a command line cannot be followed, kept as a value and put into words
 // (in the installed translation's language) only when it is printed.
 struct UsageError {
-    enum class Kind { none, unknownOption, twoDecks, argumentToAnAction, missingFile, backsWithoutPrint };
+    enum class Kind {
+        none,
+        unknownOption,
+        twoDecks,
+        argumentToAnAction,
+        missingFile,
+        backsWithoutPrint
+    };
 
     Kind kind = Kind::none;
     // the unknown option; the first deck; the option that takes no argument;
@@ -25,13 +32,20 @@ struct UsageError {
 // values: Qt takes them when the application starts. A deck named "-" is
 // read from standard input.
 struct CommandLine {
-    enum class Action { play, help, version, deckTemplate, printCards, usageError };
+    enum class Action {
+        play,
+        help,
+        version,
+        deckTemplate,
+        printCards,
+        usageError
+    };
 
     Action action = Action::play;
-    QString deckPath; // null: no deck named, the built-in cards
-    QString pdfPath;  // for Action::printCards: the file to write
+    QString deckPath;       // null: no deck named, the built-in cards
+    QString pdfPath;        // for Action::printCards: the file to write
     bool cardBacks = false; // for Action::printCards: a page of backs after each page
-    UsageError error; // for Action::usageError
+    UsageError error;       // for Action::usageError
 };
 
 // The arguments after the program's name.

@@ -1,10 +1,10 @@
 #include "start_up.h"
 
 #include "font_warm_up.h"
-#include "window_registry.h"
-#include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/main_window/main_window.h"
+#include "window_registry.h"
 
 #include <cstdio>
 

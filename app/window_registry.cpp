@@ -51,10 +51,7 @@ bool WindowRegistry::isVisible(WindowName window) const
     return open && open->isVisible();
 }
 
-QWidget *WindowRegistry::find(WindowName window) const
-{
-    return entry(window).open;
-}
+QWidget *WindowRegistry::find(WindowName window) const { return entry(window).open; }
 
 // The program's windows never refuse to close, so a close event means the
 // window is going. It is deleted only later, when the event loop comes round;

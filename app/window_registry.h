@@ -36,11 +36,7 @@ public:
     // The open window of that name, or nullptr; never creates it.
     QWidget *find(WindowName window) const;
     // The same, as the class it was defined with; nullptr for any other.
-    template <class W>
-    W *find(WindowName window) const
-    {
-        return qobject_cast<W *>(find(window));
-    }
+    template<class W> W *find(WindowName window) const { return qobject_cast<W *>(find(window)); }
 
 signals:
     // The last open window has closed.

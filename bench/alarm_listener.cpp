@@ -31,7 +31,7 @@ std::int64_t monotonicNs()
 int main()
 {
     static char block[1 << 16];
-    std::size_t held = 0; // bytes of an unfinished frame kept from the last read
+    std::size_t held = 0;                            // bytes of an unfinished frame kept from the last read
     std::int64_t quietFrames = silenceBetweenSounds; // the recording starts between sounds
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, block + held, sizeof block - held);

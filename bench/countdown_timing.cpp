@@ -36,9 +36,9 @@ using velarine::testing::MainWindowAccess;
 
 class NoOtherWindows final : public Windows {
 public:
-    void show(WindowName) override {}
-    void hide(WindowName) override {}
-    void close(WindowName) override {}
+    void show(WindowName) override { }
+    void hide(WindowName) override { }
+    void close(WindowName) override { }
     bool isVisible(WindowName) const override { return false; }
 };
 

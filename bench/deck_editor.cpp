@@ -8,8 +8,8 @@
 // Lines, times in milliseconds:
 //   editor-open cards1000 <median> <largest>    aim: below 100
 //   editor-keystroke cards1000 <median> <largest>  aim: below 20
-#include "game/deck_format.h"
 #include "ui/deck_editor/deck_editor.h"
+#include "game/deck_format.h"
 #include "ui/files/deck_file_dialogs.h"
 
 #include <QApplication>

@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
     window.load();
 
     bool ok = true;
-    for (const auto &[name, deck] : {std::pair{QStringLiteral("cards1000"), everydayDeck()},
-                                     std::pair{QStringLiteral("full"), fullDeck()}}) {
+    for (const auto &[name, deck] :
+         {std::pair{QStringLiteral("cards1000"), everydayDeck()}, std::pair{QStringLiteral("full"), fullDeck()}}) {
         const QString path = folder.filePath(name + QStringLiteral(".velarine"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(writeDeck(deck)) < 0) {

@@ -108,7 +108,8 @@ WindowFacts factsOf(xcb_connection_t *x, xcb_window_t window)
     static const xcb_atom_t netWmName = atom(x, "_NET_WM_NAME");
     static const xcb_atom_t utf8 = atom(x, "UTF8_STRING");
     WindowFacts facts;
-    if (Reply pid = property(x, window, netWmPid, XCB_ATOM_CARDINAL); pid && xcb_get_property_value_length(pid.get()) == 4)
+    if (Reply pid = property(x, window, netWmPid, XCB_ATOM_CARDINAL);
+        pid && xcb_get_property_value_length(pid.get()) == 4)
         facts.pid = pid_t(*static_cast<std::uint32_t *>(xcb_get_property_value(pid.get())));
     if (Reply name = property(x, window, netWmName, utf8); name)
         facts.title.assign(static_cast<const char *>(xcb_get_property_value(name.get())),

@@ -72,8 +72,8 @@ QByteArray numberedCards(const char *name, int count, int length)
 
 void decks()
 {
-    deck("1,000 game and 1,000 suggestion cards", numberedCards("Card ", 1000, 500) + "[suggestion cards]\n" +
-                                                      numberedCards("Idea ", 1000, 500).left(mebibyte - 520000));
+    deck("1,000 game and 1,000 suggestion cards", numberedCards("Card ", 1000, 500) + "[suggestion cards]\n"
+                                                      + numberedCards("Idea ", 1000, 500).left(mebibyte - 520000));
     deck("blank lines", filled({}, "\n"));
     deck("lines of blanks, CR LF", filled({}, " \r\n"));
     deck("short comments", filled({}, "#\n"));
@@ -137,7 +137,8 @@ void wavs()
     wav("empty chunks before the data", filled(header, chunk("JUNK", {}), chunk("data", "\x80\x80")));
     wav("format chunks before the data", filled(header, chunk("fmt ", header.mid(20)), chunk("data", "\x80\x80")));
     wav("empty chunks, no data", filled(header, chunk("JUNK", {})));
-    wavFile("8-bit mono, read whole from a file", header + chunk("data", QByteArray(mebibyte - header.size() - 8, '\x80')));
+    wavFile("8-bit mono, read whole from a file",
+            header + chunk("data", QByteArray(mebibyte - header.size() - 8, '\x80')));
     wavFile("empty chunks before the data, from a file", filled(header, chunk("JUNK", {}), chunk("data", "\x80\x80")));
 }
 

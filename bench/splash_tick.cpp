@@ -28,10 +28,7 @@ protected:
     }
 };
 
-void installProbe()
-{
-    qApp->installEventFilter(new SplashTickProbe(qApp));
-}
+void installProbe() { qApp->installEventFilter(new SplashTickProbe(qApp)); }
 
 } // namespace
 

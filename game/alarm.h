@@ -10,7 +10,7 @@ struct GameState;
 // the card cancels it.
 class Alarm {
 public:
-    Alarm(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}
+    Alarm(Elements &elements, GameState &state) : m_elements(elements), m_state(state) { }
 
     void onDelayEnd();
     void onRedSecondEnd();

@@ -40,7 +40,7 @@ public:
         SuggestionDeck &suggestionDeck;
     };
 
-    explicit CardGame(const Parts &parts) : m(parts) {}
+    explicit CardGame(const Parts &parts) : m(parts) { }
 
     void onShuffleClick();
     void onGameHeartClick();

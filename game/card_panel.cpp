@@ -19,9 +19,6 @@ void putSuggestionInPanel(Elements &elements, GameState &state, const QString &s
     elements.setText(Element::cardPanel, suggestion);
 }
 
-void emptyCardPanel(Elements &elements, GameState &state)
-{
-    putGameCardInPanel(elements, state, std::nullopt);
-}
+void emptyCardPanel(Elements &elements, GameState &state) { putGameCardInPanel(elements, state, std::nullopt); }
 
 } // namespace velarine

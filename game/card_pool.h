@@ -12,8 +12,7 @@ public:
     CardPool() = default;
     explicit CardPool(QList<GameCard> cards, QStringList levels = {})
         : m_cards(std::move(cards)), m_levels(std::move(levels))
-    {
-    }
+    { }
 
     int size() const { return static_cast<int>(m_cards.size()); }
     const QList<GameCard> &cards() const { return m_cards; }

@@ -29,7 +29,7 @@ public:
         SuggestionDeck &suggestionDeck;
     };
 
-    explicit CardSets(const Parts &parts) : m(parts) {}
+    explicit CardSets(const Parts &parts) : m(parts) { }
 
     void onCardSetMenuOpen();       // the Card Set menu drops down, by mouse or keyboard
     void onSuggestionCardsChosen(); // "&Suggestion Cards"

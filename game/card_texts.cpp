@@ -14,8 +14,9 @@ namespace {
 constexpr std::array<const char *, cardCount> cards{
     QT_TRANSLATE_NOOP("GameCards", "Sit face to face and hold hands. Tell your partner the five things you admire most "
                                    "about them."),
-    QT_TRANSLATE_NOOP("GameCards", "Sit face to face and hold hands. Tell your partner which of their features you find "
-                                   "most attractive, and why."),
+    QT_TRANSLATE_NOOP("GameCards",
+                      "Sit face to face and hold hands. Tell your partner which of their features you find "
+                      "most attractive, and why."),
     QT_TRANSLATE_NOOP("GameCards", "Both of you: sit face to face, a hand over each other's heart, eyes closed, and "
                                    "breathe slowly until your breathing is one. Then lower your hands, open your eyes "
                                    "and keep breathing together a while."),

@@ -16,9 +16,6 @@ void ChoosePlayerSwitch::setCardSetSwitch(bool on)
     apply();
 }
 
-void ChoosePlayerSwitch::apply()
-{
-    m_elements.setChoosePlayerAvailable(m_gameSwitch && m_cardSetSwitch);
-}
+void ChoosePlayerSwitch::apply() { m_elements.setChoosePlayerAvailable(m_gameSwitch && m_cardSetSwitch); }
 
 } // namespace velarine

@@ -9,7 +9,7 @@ class Elements;
 // switch while the suggestion cards are showing.
 class ChoosePlayerSwitch {
 public:
-    explicit ChoosePlayerSwitch(Elements &elements) : m_elements(elements) {}
+    explicit ChoosePlayerSwitch(Elements &elements) : m_elements(elements) { }
 
     void setGameSwitch(bool on);
     void setCardSetSwitch(bool on);

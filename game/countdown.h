@@ -11,7 +11,7 @@ struct GameState;
 // ends one tick after 0:00 has been shown, and hands over to the alarm.
 class Countdown {
 public:
-    Countdown(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}
+    Countdown(Elements &elements, GameState &state) : m_elements(elements), m_state(state) { }
 
     // Puts a timed card's full time on the digits, ready for "Start Timer";
     // any other card changes nothing.

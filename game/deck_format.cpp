@@ -15,10 +15,16 @@ namespace {
 
 using namespace deckLimits;
 
-enum class Section { gameCards, suggestionCards };
+enum class Section {
+    gameCards,
+    suggestionCards
+};
 
 // What the file was written in; a line that is not such text is refused in its name.
-enum class Encoding { utf8, utf16 };
+enum class Encoding {
+    utf8,
+    utf16
+};
 
 // Characters as a player counts them: a character outside the basic plane is one.
 qsizetype characterCount(const QString &text)
@@ -55,7 +61,9 @@ QString tooLong(qsizetype characters)
 //: %1 is a count of cards such as "3 game cards"; %2 the fewest a deck may hold of them.
 QString tooFew(const QString &cards, int fewest)
 {
-    return translated(QT_TRANSLATE_NOOP("Decks", "the deck has only %1; it needs at least %2, or none")).arg(cards).arg(fewest);
+    return translated(QT_TRANSLATE_NOOP("Decks", "the deck has only %1; it needs at least %2, or none"))
+        .arg(cards)
+        .arg(fewest);
 }
 
 // A control character other than the tab cannot be shown in the card panel.
@@ -65,9 +73,12 @@ std::optional<QString> controlCharacterProblem(const QString &text)
         if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control)
             continue;
         if (c == QLatin1Char('\r'))
-            return translated(QT_TRANSLATE_NOOP("Decks", "the line holds a carriage return of its own: lines end in LF or CR LF"));
+            return translated(
+                QT_TRANSLATE_NOOP("Decks", "the line holds a carriage return of its own: lines end in LF or CR LF"));
         const QString code = QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
-        return translated(QT_TRANSLATE_NOOP("Decks", "the line holds a control character (U+%1), which cannot be shown")).arg(code);
+        return translated(
+                   QT_TRANSLATE_NOOP("Decks", "the line holds a control character (U+%1), which cannot be shown"))
+            .arg(code);
     }
     return std::nullopt;
 }
@@ -90,10 +101,7 @@ bool blankOrComment(QByteArrayView bytes)
 }
 
 // A section's or a level's header: a line in square brackets.
-bool isHeader(const QString &line)
-{
-    return line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
-}
+bool isHeader(const QString &line) { return line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')); }
 
 // Whether the name in a section's brackets is `section`, in any case and
 // with any blanks around and between its words.
@@ -107,10 +115,7 @@ bool isSection(QStringView name, QLatin1String section)
 }
 
 // A level's name as the players wrote it, with its blanks made single.
-QString levelName(QStringView name)
-{
-    return name.toString().simplified();
-}
+QString levelName(QStringView name) { return name.toString().simplified(); }
 
 // The line's text without the blanks and byte-order marks around its start
 // (a mark where a file pasted after another begins; QString::fromUtf8 drops
@@ -142,8 +147,10 @@ TimeOrProblem parseTime(const QString &time)
     const QStringView minutes = QStringView(time).left(colon);
     const QStringView seconds = QStringView(time).mid(colon + 1);
     if (colon < 0 || !digits(minutes) || minutes.size() > 2 || !digits(seconds) || seconds.size() != 2)
-        return {0, translated(QT_TRANSLATE_NOOP("Decks", "the card ends in {%1}, which is not a time written as {m:ss}, "
-                                                      "such as {0:30} or {3:00}")).arg(quoted(time))};
+        return {0,
+                translated(QT_TRANSLATE_NOOP("Decks", "the card ends in {%1}, which is not a time written as {m:ss}, "
+                                                      "such as {0:30} or {3:00}"))
+                    .arg(quoted(time))};
     const int m = minutes.toInt();
     const int s = seconds.toInt();
     if (s > 59)
@@ -160,7 +167,7 @@ TimeOrProblem parseTime(const QString &time)
 // Reads a deck line by line and stops at the first problem.
 class DeckReader {
 public:
-    explicit DeckReader(Encoding encoding) : m_encoding(encoding) {}
+    explicit DeckReader(Encoding encoding) : m_encoding(encoding) { }
 
     std::optional<DeckProblem> readLine(int number, QByteArrayView bytes);
     std::optional<DeckProblem> finish() const;
@@ -175,7 +182,7 @@ private:
 
     Encoding m_encoding;
     Section m_section = Section::gameCards;
-    int m_level = 0; // of the game cards that follow
+    int m_level = 0;      // of the game cards that follow
     int m_levelCards = 0; // game cards read since the last level began
     int m_levelLine = 0;
     int m_line = 0;
@@ -191,7 +198,8 @@ std::optional<DeckProblem> DeckReader::readLine(int number, QByteArrayView bytes
     if (bytes.isEmpty())
         return std::nullopt;
     if (bytes.contains('\0'))
-        return DeckProblem{number, translated(QT_TRANSLATE_NOOP("Decks", "the line holds a NUL byte: this is not a text file"))};
+        return DeckProblem{
+            number, translated(QT_TRANSLATE_NOOP("Decks", "the line holds a NUL byte: this is not a text file"))};
     if (!bytes.isValidUtf8())
         return DeckProblem{number, m_encoding == Encoding::utf8
                                        ? translated(QT_TRANSLATE_NOOP("Decks", "the line is not UTF-8 text"))
@@ -227,7 +235,8 @@ std::optional<QString> DeckReader::readCard(const QString &line)
         else
             //: [game cards] and [suggestion cards] are the deck file's keywords: never translated.
             return translated(QT_TRANSLATE_NOOP("Decks", "there is no section %1: the sections are [game cards] and "
-                                                      "[suggestion cards]")).arg(QLatin1Char('[') + quoted(name) + QLatin1Char(']'));
+                                                         "[suggestion cards]"))
+                .arg(QLatin1Char('[') + quoted(name) + QLatin1Char(']'));
         return std::nullopt;
     }
     if (std::optional<QString> problem = controlCharacterProblem(line))
@@ -237,7 +246,8 @@ std::optional<QString> DeckReader::readCard(const QString &line)
     if (characterCount(line) > cardCharacters)
         return tooLong(characterCount(line));
     if (deck.suggestionCards.size() == mostCardsOfAKind)
-        return QCoreApplication::translate("Decks", "a deck holds at most %n suggestion cards", nullptr, mostCardsOfAKind);
+        return QCoreApplication::translate("Decks", "a deck holds at most %n suggestion cards", nullptr,
+                                           mostCardsOfAKind);
     deck.suggestionCards << line;
     m_lastSuggestionLine = m_line;
     return std::nullopt;
@@ -251,11 +261,12 @@ std::optional<QString> DeckReader::startLevel(QStringView written)
     const QString name = levelName(written);
     if (name.isEmpty())
         //: [game cards: gentle] is the deck file's way to name a level; "game cards" is a keyword, never translated.
-        return translated(QT_TRANSLATE_NOOP("Decks", "the level has no name: a level is written as [game cards: gentle]"));
+        return translated(
+            QT_TRANSLATE_NOOP("Decks", "the level has no name: a level is written as [game cards: gentle]"));
     if (characterCount(name) > levelNameCharacters)
         //: %n is the name's length; %1 the most a level's name may hold, said without a noun.
-        return QCoreApplication::translate("Decks", "the level's name has %n characters; a name has at most %1", nullptr,
-                                           static_cast<int>(characterCount(name)))
+        return QCoreApplication::translate("Decks", "the level's name has %n characters; a name has at most %1",
+                                           nullptr, static_cast<int>(characterCount(name)))
             .arg(levelNameCharacters);
     for (const QString &earlier : std::as_const(deck.levels)) {
         if (earlier.compare(name, Qt::CaseInsensitive) == 0)
@@ -277,8 +288,9 @@ std::optional<DeckProblem> DeckReader::emptyLevel() const
 {
     if (m_level == 0 || m_levelCards > 0)
         return std::nullopt;
-    return DeckProblem{m_levelLine,
-                       translated(QT_TRANSLATE_NOOP("Decks", "the level %1 has no cards")).arg(quoted(deck.levels.last()))};
+    return DeckProblem{
+        m_levelLine,
+        translated(QT_TRANSLATE_NOOP("Decks", "the level %1 has no cards")).arg(quoted(deck.levels.last()))};
 }
 
 std::optional<QString> DeckReader::readGameCard(const QString &line)
@@ -314,13 +326,14 @@ std::optional<DeckProblem> DeckReader::finish() const
     if (games > 0 && games < fewestGameCards)
         return DeckProblem{m_lastGameCardLine,
                            tooFew(texts::counted("Decks", games, QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
-                                          QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
+                                                 QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
                                   fewestGameCards)};
     if (suggestions > 0 && suggestions < fewestSuggestionCards)
-        return DeckProblem{m_lastSuggestionLine,
-                           tooFew(texts::counted("Decks", suggestions, QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
-                                          QT_TRANSLATE_N_NOOP("Decks", "%n suggestion cards")),
-                                  fewestSuggestionCards)};
+        return DeckProblem{
+            m_lastSuggestionLine,
+            tooFew(texts::counted("Decks", suggestions, QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
+                                  QT_TRANSLATE_N_NOOP("Decks", "%n suggestion cards")),
+                   fewestSuggestionCards)};
     return std::nullopt;
 }
 
@@ -420,8 +433,9 @@ DeckParse parseDeck(QByteArrayView bytes)
     // its first line, from where it cannot be read, with the way to save it.
     if (lineFeedsAreUtf16(bytes, QSysInfo::LittleEndian) || lineFeedsAreUtf16(bytes, QSysInfo::BigEndian))
         //: A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.
-        return DeckProblem{1, translated(QT_TRANSLATE_NOOP("Decks", "the file is UTF-16 without a byte-order mark: save it "
-                                                                  "as UTF-8"))};
+        return DeckProblem{
+            1, translated(QT_TRANSLATE_NOOP("Decks", "the file is UTF-16 without a byte-order mark: save it "
+                                                     "as UTF-8"))};
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     return readDeck(bytes, Encoding::utf8);
@@ -437,7 +451,8 @@ QByteArray utf8DeckText(QByteArrayView bytes)
 QString fileTooLarge()
 {
     //: %1 is the largest deck file's size in mebibytes (1024 x 1024 bytes).
-    return QCoreApplication::translate("Decks", "the file is larger than %1 MiB").arg(deckLimits::fileBytes / (1024 * 1024));
+    return QCoreApplication::translate("Decks", "the file is larger than %1 MiB")
+        .arg(deckLimits::fileBytes / (1024 * 1024));
 }
 
 QByteArray writeDeck(const DeckFile &deck)

@@ -23,12 +23,13 @@ QByteArray builtInDeckText()
 {
     //: The comment at the head of velarine --deck-template: every line starts with "# ".
     //: A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.
-    return withDeckFacts(QCoreApplication::translate("CommandLine",
-               "# The cards of Velarine, as a deck file: change them, add your own, save\n"
-               "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
-               "# its window. One card a line; lines that start with # are comments. A game\n"
-               "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
-               "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
+    return withDeckFacts(QCoreApplication::translate(
+                             "CommandLine",
+                             "# The cards of Velarine, as a deck file: change them, add your own, save\n"
+                             "# the file as, say, ours.velarine and open it with Velarine, or drop it on\n"
+                             "# its window. One card a line; lines that start with # are comments. A game\n"
+                             "# card that ends in a time, such as {3:00} or {0:30}, is timed. A deck holds\n"
+                             "# %1 to %2 game cards, or none, and %3 to %4 suggestion cards, or none.\n"))
                .toUtf8()
            + '\n' + writeDeck({builtInGameCards(), builtInSuggestions()});
 }

@@ -49,10 +49,8 @@ constexpr bool shownAtStart(Element element)
     case Element::startTimerButton:
     case Element::gameHeart:
     case Element::gameHeartWindow:
-    case Element::gameBackground:
-        return true;
-    default:
-        return false;
+    case Element::gameBackground: return true;
+    default: return false;
     }
 }
 

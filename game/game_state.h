@@ -11,11 +11,18 @@
 namespace velarine {
 
 // Which of the two card sets the window plays with.
-enum class CardSet { game, suggestion };
+enum class CardSet {
+    game,
+    suggestion
+};
 
 // The alarm after a countdown's end: waiting out its 100 ms delay, then red
 // for a second.
-enum class AlarmPhase { quiet, delay, red };
+enum class AlarmPhase {
+    quiet,
+    delay,
+    red
+};
 
 // The countdown of a timed card. It shows secondsLeft at its next tick; the
 // run is over once that has gone below zero, one tick after 0:00 showed.
@@ -37,7 +44,7 @@ struct TurnLabelState {
 struct GameState {
     CardSet cardSet = CardSet::game;
 
-    Deal deal; // the cards of the game and how far it has come
+    Deal deal;     // the cards of the game and how far it has come
     CardPool pool; // the game cards dealt from, numbered from 1
     // An own deck's game cards, waiting for the next deal: the cards on the
     // table and a game under way stay as they are until then.
@@ -61,7 +68,7 @@ struct GameState {
 
     bool helpPanelOpen = false; // the instructions or the about panel covers the card panel
 
-    TurnLabelState turnLabel; // the names themselves are PlayerNames, which the names dialog fills
+    TurnLabelState turnLabel;   // the names themselves are PlayerNames, which the names dialog fills
     bool newGameChosen = false; // once chosen, for the rest of the run
 
     CountdownState countdown;

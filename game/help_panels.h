@@ -12,7 +12,7 @@ struct GameState;
 // one at a time, named by the heading above them.
 class HelpPanels {
 public:
-    HelpPanels(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}
+    HelpPanels(Elements &elements, GameState &state) : m_elements(elements), m_state(state) { }
 
     // Closes both panels and hides the heading, its caption back at rest.
     void closeHelpPanels();
@@ -20,7 +20,7 @@ public:
     void hidePanels();
 
     void onInstructionsChosen(); // "&Instructions"
-    void onAboutChosen();    // "&About"
+    void onAboutChosen();        // "&About"
 
 private:
     void open(Element panel, const QString &heading);

@@ -36,10 +36,7 @@ void CardGame::onLevelChosen(int level, bool chosen)
         m.state.levelsChosen[level - 1] = chosen;
 }
 
-void CardGame::onWarmUpChosen(bool on)
-{
-    m.state.warmUp = on;
-}
+void CardGame::onWarmUpChosen(bool on) { m.state.warmUp = on; }
 
 // Deals ten different cards of the chosen levels and of no level, or says how
 // few there are and deals nothing. With every card to be dealt from (no

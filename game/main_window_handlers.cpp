@@ -22,8 +22,7 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
                   m_helpPanels, m_suggestionDeck}),
       m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
                   m_suggestionDeck})
-{
-}
+{ }
 
 void MainWindowHandlers::onLoad()
 {

@@ -45,7 +45,7 @@ public:
     void onGameHeartClick();
     void onStartTimerClick();
     void onNewGameChosen();
-    void onPassCardChosen(); // "Pass This Card", by menu, key or screen reader
+    void onPassCardChosen();                    // "Pass This Card", by menu, key or screen reader
     void onLevelChosen(int level, bool chosen); // an item of the Levels submenu, level 1 the first
     void onWarmUpChosen(bool on);               // "Warm Up Slowly"
     void onTick(Timer timer);

@@ -40,8 +40,7 @@ bool breaksTheLine(QChar c)
     case QChar::Separator_Line:      // U+2028
     case QChar::Separator_Paragraph: // U+2029
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -8,7 +8,10 @@ class TurnDisplay;
 struct PlayerNames;
 
 // The two text boxes of the player-names dialog.
-enum class NameBox { firstPlayer, secondPlayer }; // their objectNames are in object_names.h
+enum class NameBox {
+    firstPlayer,
+    secondPlayer
+}; // their objectNames are in object_names.h
 
 // The player-names dialog as its "Ok" button sees it.
 class NameDialog {
@@ -28,8 +31,7 @@ class NameEntry {
 public:
     NameEntry(NameDialog &dialog, PlayerNames &names, TurnDisplay &turnDisplay)
         : m_dialog(dialog), m_names(names), m_turnDisplay(turnDisplay)
-    {
-    }
+    { }
 
     void onOkClick();
 

@@ -21,10 +21,7 @@ HeartPictures picturesOf(CardSet set)
 
 } // namespace
 
-void PressAnimation::start()
-{
-    m_elements.setTimerOn(Timer::pressStep, true);
-}
+void PressAnimation::start() { m_elements.setTimerOn(Timer::pressStep, true); }
 
 // A change of card set or New Game can come between the two steps. Were the
 // pressed picture left on show, two hearts would show until the second step,
@@ -33,8 +30,8 @@ void PressAnimation::start()
 void PressAnimation::showHeartAtRest()
 {
     const Element heart = picturesOf(m_state.cardSet).heart;
-    for (Element picture : {Element::gameHeart, Element::gameHeartPressed, Element::suggestionHeart,
-                            Element::suggestionHeartPressed}) {
+    for (Element picture :
+         {Element::gameHeart, Element::gameHeartPressed, Element::suggestionHeart, Element::suggestionHeartPressed}) {
         if (picture != heart)
             m_elements.hide(picture);
     }

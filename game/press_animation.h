@@ -10,7 +10,7 @@ struct GameState;
 // 80 ms apart. It serves the game heart and the suggestion heart alike.
 class PressAnimation {
 public:
-    PressAnimation(Elements &elements, GameState &state) : m_elements(elements), m_state(state) {}
+    PressAnimation(Elements &elements, GameState &state) : m_elements(elements), m_state(state) { }
 
     void start();
     // Puts the heart of the card set in use on show at rest, with the other

@@ -18,8 +18,7 @@ qsizetype randomBelow(RandomSource &random, qsizetype bound)
 
 } // namespace
 
-SuggestionDeck::SuggestionDeck(RandomSource &random, int size)
-    : m_random(random), m_order(size), m_position(size)
+SuggestionDeck::SuggestionDeck(RandomSource &random, int size) : m_random(random), m_order(size), m_position(size)
 {
     Q_ASSERT(size > 0);
     std::iota(m_order.begin(), m_order.end(), 0);

@@ -40,10 +40,7 @@ inline QString aboutHeading()
 // A text of the deck files' messages, marked where it is written with
 // QT_TRANSLATE_NOOP("Decks", ...), in the translation's language: the reasons
 // a deck is refused and why a file could not be read or written.
-inline QString translated(const char *text)
-{
-    return QCoreApplication::translate("Decks", text);
-}
+inline QString translated(const char *text) { return QCoreApplication::translate("Decks", text); }
 // A count in words in the translation's language, such as "3 game cards".
 // English has no translation file to give its plural forms, so its singular
 // is a text of its own; a translation gives its language's forms in both.
@@ -93,7 +90,8 @@ inline QString deckFinished(int cards = cardCount)
                                                        "\r"
                                                        "Shuffle the cards for a new game.");
     }
-    //: The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.
+    //: The closing message after the last card of a game that passes made shorter than ten cards; its first line is a
+    //: heading.
     return counted("Messages", cards,
                    QT_TRANSLATE_N_NOOP("Messages", "Congratulations, you have shared the one card of this game!\r"
                                                    "\r"
@@ -107,14 +105,16 @@ inline QString deckFinished(int cards = cardCount)
 
 inline QString tooFewCardsInLevels(qsizetype count)
 {
-    //: Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.
+    //: Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count
+    //: needed.
     return counted("Messages", count,
                    QT_TRANSLATE_N_NOOP("Messages", "The checked levels hold only %n card, with the cards of no level.\r"
                                                    "\r"
                                                    "A game needs %1: check more levels in the Card Set menu."),
-                   QT_TRANSLATE_N_NOOP("Messages", "The checked levels hold only %n cards, with the cards of no level.\r"
-                                                   "\r"
-                                                   "A game needs %1: check more levels in the Card Set menu."))
+                   QT_TRANSLATE_N_NOOP("Messages",
+                                       "The checked levels hold only %n cards, with the cards of no level.\r"
+                                       "\r"
+                                       "A game needs %1: check more levels in the Card Set menu."))
         .arg(cardCount);
 }
 

@@ -6,10 +6,7 @@
 
 namespace velarine {
 
-bool TurnDisplay::namesInUse() const
-{
-    return m_state.turnLabel.shown;
-}
+bool TurnDisplay::namesInUse() const { return m_state.turnLabel.shown; }
 
 // The player whose card comes next while a game is under way: the first
 // player's at odd positions. The first card's name is there from the deal.
@@ -44,10 +41,7 @@ void TurnDisplay::onNewGame()
     setShown(false);
 }
 
-void TurnDisplay::onSuggestionCards()
-{
-    setShown(false);
-}
+void TurnDisplay::onSuggestionCards() { setShown(false); }
 
 // After New Game the label comes back only with names entered again.
 void TurnDisplay::onGameCards()

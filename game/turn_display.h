@@ -15,15 +15,14 @@ class TurnDisplay {
 public:
     TurnDisplay(Elements &elements, GameState &state, const PlayerNames &names)
         : m_elements(elements), m_state(state), m_names(names)
-    {
-    }
+    { }
 
     // Odd deck positions are the first player's, even ones the second's. The
     // draw calls it with the position about to be revealed.
     void nameWhoseTurn();
 
-    void onNamesEntered();  // "Ok" with both names given
-    void onDeal();          // a shuffle that deals a new deck
+    void onNamesEntered(); // "Ok" with both names given
+    void onDeal();         // a shuffle that deals a new deck
     void onNewGame();
     void onSuggestionCards();
     void onGameCards();

@@ -61,8 +61,8 @@ private:
         const int textWidth = button.fontMetrics.boundingRect(room, textFlags, button.text).width();
         const int left = room.x() + (room.width() - (textWidth + iconSpacing + iconSize.width())) / 2;
         const QRect textRect(left, room.y(), textWidth, room.height());
-        const QRect iconRect(QPoint(textRect.right() + 1 + iconSpacing, room.y() + (room.height() - iconSize.height()) / 2),
-                             iconSize);
+        const QRect iconRect(
+            QPoint(textRect.right() + 1 + iconSpacing, room.y() + (room.height() - iconSize.height()) / 2), iconSize);
         proxy()->drawItemPixmap(painter, iconRect, Qt::AlignCenter, pixmap);
         proxy()->drawItemText(painter, textRect, textFlags, button.palette, button.state & State_Enabled, button.text,
                               QPalette::ButtonText);

@@ -3,7 +3,11 @@
 namespace velarine {
 
 // The program's three windows, each open at most once and addressed by name.
-enum class WindowName { splash, main, playerNames }; // their objectNames are in game/object_names.h
+enum class WindowName {
+    splash,
+    main,
+    playerNames
+}; // their objectNames are in game/object_names.h
 
 // The windows as the windows themselves see each other. A window is closed
 // (it does not exist), shown, or open but hidden.

@@ -1,9 +1,9 @@
 #include "app/command_line.h"
-#include "program_facts.h"
-#include "ui/files/deck_reading.h"
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
+#include "program_facts.h"
+#include "ui/files/deck_reading.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,9 +62,12 @@ private slots:
         QTest::addColumn<QString>("deck");
         QTest::addColumn<QString>("error");
         QTest::newRow("nothing") << QStringList{} << Action::play << QString() << "";
-        QTest::newRow("a deck") << QStringList{"ours.velarine"} << Action::play << "ours.velarine" << "";
-        QTest::newRow("any name") << QStringList{"Our Cards.txt"} << Action::play << "Our Cards.txt" << "";
-        QTest::newRow("a deck after --") << QStringList{"--", "-odd.velarine"} << Action::play << "-odd.velarine" << "";
+        QTest::newRow("a deck") << QStringList{"ours.velarine"} << Action::play << "ours.velarine"
+                                << "";
+        QTest::newRow("any name") << QStringList{"Our Cards.txt"} << Action::play << "Our Cards.txt"
+                                  << "";
+        QTest::newRow("a deck after --") << QStringList{"--", "-odd.velarine"} << Action::play << "-odd.velarine"
+                                         << "";
         QTest::newRow("--help") << QStringList{"--help"} << Action::help << QString() << "";
         QTest::newRow("-h") << QStringList{"-h"} << Action::help << QString() << "";
         QTest::newRow("--version") << QStringList{"--version"} << Action::version << QString() << "";
@@ -72,28 +75,30 @@ private slots:
         QTest::newRow("--deck-template") << QStringList{"--deck-template"} << Action::deckTemplate << QString() << "";
         QTest::newRow("the first of two") << QStringList{"--version", "--help"} << Action::version << QString() << "";
         QTest::newRow("Qt's options and their values")
-            << QStringList{"-platform", "offscreen", "--style", "fusion", "-reverse", "-stylesheet=x.qss",
-                           "-qwindowtitle", "ours.velarine", "-display", ":1", "ours.velarine"}
-            << Action::play << "ours.velarine" << "";
+            << QStringList{"-platform",     "offscreen",     "--style",  "fusion", "-reverse",     "-stylesheet=x.qss",
+                           "-qwindowtitle", "ours.velarine", "-display", ":1",     "ours.velarine"}
+            << Action::play << "ours.velarine"
+            << "";
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << Action::usageError << QString()
                                            << "unknown option --bogus (velarine --help lists the options)";
-        QTest::newRow("our option with a value") << QStringList{"--deck-template=x"} << Action::usageError
-                                                 << QString() << "unknown option --deck-template=x";
-        QTest::newRow("a Qt option that takes no =") << QStringList{"-platform=xcb"} << Action::usageError << QString()
-                                                     << "unknown option -platform=x";
+        QTest::newRow("our option with a value") << QStringList{"--deck-template=x"} << Action::usageError << QString()
+                                                 << "unknown option --deck-template=x";
+        QTest::newRow("a Qt option that takes no =")
+            << QStringList{"-platform=xcb"} << Action::usageError << QString() << "unknown option -platform=x";
         QTest::newRow("two decks") << QStringList{"a.velarine", "b.velarine"} << Action::usageError << QString()
                                    << "one deck at a time, but a.velarine and b.velarine were named";
-        QTest::newRow("an error beats help") << QStringList{"--help", "--bogus"} << Action::usageError << QString()
-                                             << "unknown option --bogus";
-        QTest::newRow("standard input as the deck") << QStringList{"-"} << Action::play << "-" << "";
+        QTest::newRow("an error beats help")
+            << QStringList{"--help", "--bogus"} << Action::usageError << QString() << "unknown option --bogus";
+        QTest::newRow("standard input as the deck") << QStringList{"-"} << Action::play << "-"
+                                                    << "";
         QTest::newRow("an argument to --deck-template")
             << QStringList{"--deck-template", "extra"} << Action::usageError << QString()
             << "--deck-template takes no argument, but extra was named";
         QTest::newRow("an argument before --help") << QStringList{"ours.velarine", "-h"} << Action::usageError
                                                    << QString() << "-h takes no argument, but ours.velarine was named";
-        QTest::newRow("an argument to --version after --") << QStringList{"--version", "--", "-"}
-                                                           << Action::usageError << QString()
-                                                           << "--version takes no argument, but - was named";
+        QTest::newRow("an argument to --version after --")
+            << QStringList{"--version", "--", "-"} << Action::usageError << QString()
+            << "--version takes no argument, but - was named";
     }
 
     void argumentsAreRead()
@@ -119,22 +124,25 @@ private slots:
         QTest::addColumn<bool>("backs");
         QTest::addColumn<QString>("deck");
         QTest::addColumn<QString>("error");
-        QTest::newRow("the built-in cards") << QStringList{"--print-cards", "cards.pdf"} << "cards.pdf" << false
-                                            << QString() << "";
+        QTest::newRow("the built-in cards")
+            << QStringList{"--print-cards", "cards.pdf"} << "cards.pdf" << false << QString() << "";
         QTest::newRow("a deck, with backs") << QStringList{"ours.velarine", "--card-backs", "--print-cards=cards.pdf"}
-                                            << "cards.pdf" << true << "ours.velarine" << "";
-        QTest::newRow("standard input's deck") << QStringList{"--print-cards", "cards.pdf", "-"} << "cards.pdf" << false
-                                               << "-" << "";
+                                            << "cards.pdf" << true << "ours.velarine"
+                                            << "";
+        QTest::newRow("standard input's deck")
+            << QStringList{"--print-cards", "cards.pdf", "-"} << "cards.pdf" << false << "-"
+            << "";
         QTest::newRow("no file") << QStringList{"--print-cards"} << QString() << false << QString()
                                  << "--print-cards needs the PDF file to write, such as --print-cards ours.pdf";
-        QTest::newRow("an option where the file goes") << QStringList{"--print-cards", "--card-backs"} << QString() << false
-                                                       << QString() << "--print-cards needs the PDF file";
-        QTest::newRow("an empty file name") << QStringList{"--print-cards="} << QString() << false << QString()
-                                            << "--print-cards needs the PDF file";
+        QTest::newRow("an option where the file goes") << QStringList{"--print-cards", "--card-backs"} << QString()
+                                                       << false << QString() << "--print-cards needs the PDF file";
+        QTest::newRow("an empty file name")
+            << QStringList{"--print-cards="} << QString() << false << QString() << "--print-cards needs the PDF file";
         QTest::newRow("backs without a print") << QStringList{"--card-backs", "ours.velarine"} << QString() << false
                                                << QString() << "--card-backs goes with --print-cards";
         QTest::newRow("two decks") << QStringList{"--print-cards", "cards.pdf", "a.velarine", "b.velarine"} << QString()
-                                   << false << QString() << "one deck at a time, but a.velarine and b.velarine were named";
+                                   << false << QString()
+                                   << "one deck at a time, but a.velarine and b.velarine were named";
     }
 
     void printCardsIsRead()
@@ -197,8 +205,9 @@ private slots:
         QTest::addColumn<bool>("used");
         QTest::addColumn<QString>("problem");
         QTest::newRow("the template") << writeDeck({builtInGameCards(), builtInSuggestions()}) << true << QString();
-        QTest::newRow("the largest file") << QByteArray("# ").append(QByteArray(deckLimits::fileBytes - 3, 'x')).append('\n')
-                                          << false << "the file holds no cards";
+        QTest::newRow("the largest file")
+            << QByteArray("# ").append(QByteArray(deckLimits::fileBytes - 3, 'x')).append('\n') << false
+            << "the file holds no cards";
         QTest::newRow("one byte too many") << QByteArray(deckLimits::fileBytes + 1, '#') << false << fileTooLarge();
         QTest::newRow("nothing") << QByteArray() << false << "the file holds no cards";
     }
@@ -251,8 +260,9 @@ private slots:
         ::close(keyboard);
         ::close(terminal);
         QVERIFY(ended);
-        QCOMPARE(process.readAllStandardError(),
-                 QByteArray("velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line\n"));
+        QCOMPARE(
+            process.readAllStandardError(),
+            QByteArray("velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line\n"));
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
@@ -265,13 +275,17 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("usage");
-        QTest::newRow("English") << "C.UTF-8" << "Usage: velarine";
+        QTest::newRow("English") << "C.UTF-8"
+                                 << "Usage: velarine";
         QTest::newRow("ar") << "ar_EG.UTF-8" << QStringLiteral("الاستخدام: velarine");
-        QTest::newRow("de") << "de_DE.UTF-8" << "Aufruf: velarine";
-        QTest::newRow("es") << "es_ES.UTF-8" << "Uso: velarine";
+        QTest::newRow("de") << "de_DE.UTF-8"
+                            << "Aufruf: velarine";
+        QTest::newRow("es") << "es_ES.UTF-8"
+                            << "Uso: velarine";
         QTest::newRow("fr") << "fr_FR.UTF-8" << QStringLiteral("Utilisation\u00A0: velarine");
         QTest::newRow("pl") << "pl_PL.UTF-8" << QStringLiteral("Użycie: velarine");
-        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "Uso: velarine";
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                               << "Uso: velarine";
     }
     void helpFitsEightyColumnsInEveryLanguage()
     {

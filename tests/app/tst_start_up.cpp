@@ -24,15 +24,9 @@ using velarine::testing::FakeWindows;
 
 namespace {
 
-QTimer *timer2(QWidget *splash)
-{
-    return splash->findChild<QTimer *>(QStringLiteral("Timer2"));
-}
+QTimer *timer2(QWidget *splash) { return splash->findChild<QTimer *>(QStringLiteral("Timer2")); }
 
-void tick(QWidget *splash)
-{
-    QVERIFY(QMetaObject::invokeMethod(timer2(splash), "timeout"));
-}
+void tick(QWidget *splash) { QVERIFY(QMetaObject::invokeMethod(timer2(splash), "timeout")); }
 
 void clickPicture(QWidget *splash)
 {
@@ -52,7 +46,10 @@ QWidgetList windowsLeft()
 QImage onScreen(QWidget *window)
 {
     const QRect at = window->geometry();
-    return window->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QPoint centredOnScreen(QWidget *window)
@@ -82,13 +79,11 @@ struct Program {
     int mainWindowsEverBuilt() const
     {
         const QWidgetList windows = windowsLeft();
-        return int(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == "Mainfrm"; }));
+        return int(
+            std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == "Mainfrm"; }));
     }
     void startUp() { tick(splash()); }
-    void menu(const char *item) const
-    {
-        mainWindow()->findChild<QAction *>(QString::fromLatin1(item))->trigger();
-    }
+    void menu(const char *item) const { mainWindow()->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
 
     PlayerNames names;
     WindowRegistry windows;

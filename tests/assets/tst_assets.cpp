@@ -21,7 +21,7 @@ constexpr QPoint kHeartWindowPos{221, 21};
 constexpr QPoint kButtonPos{43, 248};
 constexpr QRect kTextPanel{73, 118, 250, 73};
 
-QByteArray readAll(const QString& path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -29,10 +29,7 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-QImage loadPicture(const QString& name)
-{
-    return QImage(QStringLiteral(":/pictures/%1.jpg").arg(name));
-}
+QImage loadPicture(const QString &name) { return QImage(QStringLiteral(":/pictures/%1.jpg").arg(name)); }
 
 struct JpegFrame {
     int marker = 0; // 0xc0 baseline, 0xc2 progressive, ...
@@ -40,9 +37,9 @@ struct JpegFrame {
 };
 
 // Walks the marker segments up to the first frame header.
-JpegFrame readJpegFrame(const QByteArray& bytes)
+JpegFrame readJpegFrame(const QByteArray &bytes)
 {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qsizetype size = bytes.size();
     if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
         return {};
@@ -59,10 +56,7 @@ JpegFrame readJpegFrame(const QByteArray& bytes)
 }
 
 // Any shade of the red heart, from its dark rim to its pinkish highlights.
-bool isHeartRed(QRgb c)
-{
-    return qRed(c) - std::max(qGreen(c), qBlue(c)) > 40;
-}
+bool isHeartRed(QRgb c) { return qRed(c) - std::max(qGreen(c), qBlue(c)) > 40; }
 
 int channelDistance(QRgb a, QRgb b)
 {
@@ -80,7 +74,7 @@ QList<QPoint> borderBand(QSize size, int width)
     return points;
 }
 
-double meanDistance(const QImage& overlay, const QImage& ground, const QList<QPoint>& band, QPoint origin)
+double meanDistance(const QImage &overlay, const QImage &ground, const QList<QPoint> &band, QPoint origin)
 {
     double sum = 0;
     for (const QPoint p : band)
@@ -88,15 +82,9 @@ double meanDistance(const QImage& overlay, const QImage& ground, const QList<QPo
     return sum / band.size();
 }
 
-quint16 u16(const QByteArray& b, int at)
-{
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
+quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
-quint32 u32(const QByteArray& b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
 } // namespace
 
@@ -124,19 +112,22 @@ void TestAssets::pictureFormat_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    const QList<std::pair<const char*, QSize>> pictures{
-        {"background_blue", {1024, 768}},   {"background_grey", {1024, 768}},
-        {"heart_window_blue", {386, 390}},  {"heart_window_grey", {386, 390}},
-        {"heart_button_blue", {100, 100}},  {"heart_button_blue_pressed", {100, 100}},
-        {"heart_button_grey", {100, 100}},  {"heart_button_grey_pressed", {100, 100}},
-        {"splash", {400, 320}}};
+    const QList<std::pair<const char *, QSize>> pictures{{"background_blue", {1024, 768}},
+                                                         {"background_grey", {1024, 768}},
+                                                         {"heart_window_blue", {386, 390}},
+                                                         {"heart_window_grey", {386, 390}},
+                                                         {"heart_button_blue", {100, 100}},
+                                                         {"heart_button_blue_pressed", {100, 100}},
+                                                         {"heart_button_grey", {100, 100}},
+                                                         {"heart_button_grey_pressed", {100, 100}},
+                                                         {"splash", {400, 320}}};
     // Each also at twice the pixels, for screens of twice the density.
-    for (const auto& [name, size] : pictures) {
+    for (const auto &[name, size] : pictures) {
         QTest::newRow(name) << QString::fromLatin1(name) << size;
         QTest::addRow("%s@2x", name) << QStringLiteral("%1@2x").arg(QLatin1String(name)) << size * 2;
     }
     // The ground tiles run on past 642 x 448 to whole JPEG blocks of 16 pixels.
-    for (const char* name : {"ground_blue", "ground_grey"}) {
+    for (const char *name : {"ground_blue", "ground_grey"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(656, 464);
         QTest::addRow("%s@2x", name) << QStringLiteral("%1@2x").arg(QLatin1String(name)) << QSize(1296, 912);
     }
@@ -216,15 +207,24 @@ void TestAssets::overlayBlendsIntoBackground_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("background");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("blue heart window") << "heart_window_blue" << "background_blue" << kHeartWindowPos;
-    QTest::newRow("grey heart window") << "heart_window_grey" << "background_grey" << kHeartWindowPos;
-    QTest::newRow("blue button") << "heart_button_blue" << "background_blue" << kButtonPos;
-    QTest::newRow("blue button pressed") << "heart_button_blue_pressed" << "background_blue" << kButtonPos;
-    QTest::newRow("grey button") << "heart_button_grey" << "background_grey" << kButtonPos;
-    QTest::newRow("grey button pressed") << "heart_button_grey_pressed" << "background_grey" << kButtonPos;
-    QTest::newRow("blue heart window @2x") << "heart_window_blue@2x" << "background_blue@2x" << kHeartWindowPos * 2;
-    QTest::newRow("grey button @2x") << "heart_button_grey@2x" << "background_grey@2x" << kButtonPos * 2;
-    QTest::newRow("blue button pressed @2x") << "heart_button_blue_pressed@2x" << "background_blue@2x" << kButtonPos * 2;
+    QTest::newRow("blue heart window") << "heart_window_blue"
+                                       << "background_blue" << kHeartWindowPos;
+    QTest::newRow("grey heart window") << "heart_window_grey"
+                                       << "background_grey" << kHeartWindowPos;
+    QTest::newRow("blue button") << "heart_button_blue"
+                                 << "background_blue" << kButtonPos;
+    QTest::newRow("blue button pressed") << "heart_button_blue_pressed"
+                                         << "background_blue" << kButtonPos;
+    QTest::newRow("grey button") << "heart_button_grey"
+                                 << "background_grey" << kButtonPos;
+    QTest::newRow("grey button pressed") << "heart_button_grey_pressed"
+                                         << "background_grey" << kButtonPos;
+    QTest::newRow("blue heart window @2x") << "heart_window_blue@2x"
+                                           << "background_blue@2x" << kHeartWindowPos * 2;
+    QTest::newRow("grey button @2x") << "heart_button_grey@2x"
+                                     << "background_grey@2x" << kButtonPos * 2;
+    QTest::newRow("blue button pressed @2x") << "heart_button_blue_pressed@2x"
+                                             << "background_blue@2x" << kButtonPos * 2;
 }
 
 // Along its border, a picture must show the background it covers at its design
@@ -256,7 +256,8 @@ void TestAssets::overlayBlendsIntoBackground()
     const double aligned = meanDistance(overlay, ground, band, position);
     for (const QPoint shift : {QPoint(6, 0), QPoint(0, 6), QPoint(-5, -4)}) {
         const double shifted = meanDistance(overlay, ground, band, position + shift);
-        QVERIFY2(aligned < 0.85 * shifted, qPrintable(QStringLiteral("%1 aligned, %2 shifted").arg(aligned).arg(shifted)));
+        QVERIFY2(aligned < 0.85 * shifted,
+                 qPrintable(QStringLiteral("%1 aligned, %2 shifted").arg(aligned).arg(shifted)));
     }
 }
 
@@ -264,7 +265,7 @@ void TestAssets::groundTileRepeatsSeamlessly_data()
 {
     QTest::addColumn<QString>("colour");
     QTest::addColumn<int>("scale");
-    for (const char* colour : {"blue", "grey"}) {
+    for (const char *colour : {"blue", "grey"}) {
         QTest::addRow("%s", colour) << colour << 1;
         QTest::addRow("%s@2x", colour) << colour << 2;
     }
@@ -279,7 +280,8 @@ void TestAssets::groundTileRepeatsSeamlessly()
     QFETCH(QString, colour);
     QFETCH(int, scale);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-    const QImage tile = loadPicture(QStringLiteral("ground_%1%2").arg(colour, suffix)).copy(0, 0, 642 * scale, 448 * scale);
+    const QImage tile =
+        loadPicture(QStringLiteral("ground_%1%2").arg(colour, suffix)).copy(0, 0, 642 * scale, 448 * scale);
     const QImage background = loadPicture(QStringLiteral("background_%1%2").arg(colour, suffix));
     QVERIFY(!tile.isNull() && !background.isNull());
 
@@ -301,8 +303,9 @@ void TestAssets::groundTileRepeatsSeamlessly()
     double insideRows = 0;
     for (int y = 1; y < tile.height(); ++y)
         insideRows = std::max(insideRows, rowStep(y - 1, y));
-    QVERIFY2(columnStep(tile.width() - 1, 0) <= insideColumns,
-             qPrintable(QStringLiteral("%1 across, %2 inside").arg(columnStep(tile.width() - 1, 0)).arg(insideColumns)));
+    QVERIFY2(
+        columnStep(tile.width() - 1, 0) <= insideColumns,
+        qPrintable(QStringLiteral("%1 across, %2 inside").arg(columnStep(tile.width() - 1, 0)).arg(insideColumns)));
     QVERIFY2(rowStep(tile.height() - 1, 0) <= insideRows,
              qPrintable(QStringLiteral("%1 across, %2 inside").arg(rowStep(tile.height() - 1, 0)).arg(insideRows)));
 
@@ -364,7 +367,7 @@ void TestAssets::soundContent()
     const qsizetype count = (wav.size() - 44) / 2;
     QList<qint16> samples(count);
     std::memcpy(samples.data(), wav.constData() + 44, static_cast<size_t>(count) * 2);
-    for (qint16& s : samples)
+    for (qint16 &s : samples)
         s = qFromLittleEndian(s);
 
     constexpr double kRate = 44100;

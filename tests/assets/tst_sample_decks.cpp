@@ -64,7 +64,8 @@ private slots:
     // is a good deck, and its refusal is the program's own wording.
     void theFormatsDocumentationHoldsTrue()
     {
-        const QStringList blocks = codeBlocks(QString::fromUtf8(contents(QStringLiteral(VELARINE_DOCS_DIR "/deck-format.md"))));
+        const QStringList blocks =
+            codeBlocks(QString::fromUtf8(contents(QStringLiteral(VELARINE_DOCS_DIR "/deck-format.md"))));
         QCOMPARE(blocks.size(), 2);
         const DeckParse example = parseDeck(blocks[0].toUtf8());
         QVERIFY(std::holds_alternative<DeckFile>(example));
@@ -74,8 +75,8 @@ private slots:
 
         QByteArray tooShort = blocks[0].toUtf8();
         tooShort.replace("{0:45}", "{0:04}");
-        const DeckReading refused{QStringLiteral("/home/us/ours.velarine"), std::nullopt,
-                                  std::get<DeckProblem>(parseDeck(tooShort)), {}};
+        const DeckReading refused{
+            QStringLiteral("/home/us/ours.velarine"), std::nullopt, std::get<DeckProblem>(parseDeck(tooShort)), {}};
         QCOMPARE(deckRefusalMessage(refused).replace(QLatin1Char('\r'), QLatin1Char('\n')) + QLatin1Char('\n'),
                  blocks[1]);
     }

@@ -48,9 +48,7 @@ public:
     {
         m_beat.setTimerType(Qt::PreciseTimer);
         m_beat.setInterval(10);
-        connect(&m_beat, &QTimer::timeout, this, [this] {
-            longestMs = std::max(longestMs, m_clock.restart());
-        });
+        connect(&m_beat, &QTimer::timeout, this, [this] { longestMs = std::max(longestMs, m_clock.restart()); });
         m_clock.start();
         m_beat.start();
     }
@@ -87,8 +85,8 @@ public:
                QStringLiteral("the event loop stood still for %1 ms").arg(longestStallMs));
         std::printf("names entered %d, refused %d, shown literally %d; cards drawn %d; countdowns run out %d, "
                     "flashes seen %d, sounds started %d; messages answered %d; longest stall %lld ms\n",
-                    m_namesEntered, m_namesRefused, m_namesShownLiterally, m_cardsDrawn, m_countdownsRunOut,
-                    m_flashes, m_soundsStarted, m_messages.answered, longestStallMs);
+                    m_namesEntered, m_namesRefused, m_namesShownLiterally, m_cardsDrawn, m_countdownsRunOut, m_flashes,
+                    m_soundsStarted, m_messages.answered, longestStallMs);
         for (const QString &fault : m_faults)
             std::fprintf(stderr, "FAULT: %s\n", qPrintable(fault));
         return m_faults.isEmpty() ? 0 : 1;
@@ -187,8 +185,8 @@ private:
         if (typed.first.isEmpty() || typed.second.isEmpty())
             return;
         auto *label = static_cast<QLabel *>(element("lblPlayerName"));
-        m_namesShownLiterally += expect(label->isVisible() && label->text() == kept &&
-                                            label->textFormat() == Qt::PlainText && m_names.first == kept,
+        m_namesShownLiterally += expect(label->isVisible() && label->text() == kept
+                                            && label->textFormat() == Qt::PlainText && m_names.first == kept,
                                         QStringLiteral("the turn label shows the first name as typed"));
     }
 
@@ -241,8 +239,8 @@ private:
         m_flashes += expect(QTest::qWaitFor([&] { return panel->background() == QColor(255, 0, 0); }, waitMs),
                             QStringLiteral("the timer panel flashes red"));
         m_soundsStarted += int(mainWindow()->findChildren<QAudioSink *>().size()); // with the flash
-        expect(QTest::qWaitFor([&] { return !timer("Timer3")->isActive(); }, waitMs) &&
-                   panel->background() == QColor(0, 0, 128),
+        expect(QTest::qWaitFor([&] { return !timer("Timer3")->isActive(); }, waitMs)
+                   && panel->background() == QColor(0, 0, 128),
                QStringLiteral("and turns navy again"));
     }
 

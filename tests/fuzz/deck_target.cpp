@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-
 using namespace velarine;
 using velarine::fuzzing::promise;
 
@@ -85,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     promise(size <= std::size_t(fileBytes), "a deck file is at most 1 MiB");
     checkLimits(std::get<DeckFile>(parsed));
     promise(parseDeck(writeDeck(std::get<DeckFile>(parsed))) == parsed, "a deck written out reads back the same");
-    promise(parseDeck(utf8DeckText(bytes)) == parsed, "a deck's text in UTF-8, as the deck editor gets it, reads the same");
+    promise(parseDeck(utf8DeckText(bytes)) == parsed,
+            "a deck's text in UTF-8, as the deck editor gets it, reads the same");
     return 0;
 }

@@ -29,8 +29,8 @@ int graphemeClusters(const QString &text)
 bool breaksTheLine(QChar c)
 {
     const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph;
 }
 
 // Whether `kept` is `typed` with characters left out, line breaks as blanks.

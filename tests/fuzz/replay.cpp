@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
             const QByteArray bytes = in.readAll();
             std::printf("%s\n", qUtf8Printable(file));
             std::fflush(stdout);
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                   std::size_t(bytes.size()));
             ++replayed;
         }
     }

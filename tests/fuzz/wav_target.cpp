@@ -70,8 +70,8 @@ void checkFrames(WavStream &stream, qint64 inputBytes)
 void checkSinkRequest(const QAudioFormat &format)
 {
     const SinkRequest request = sinkRequestFor(format);
-    const bool backendTakes = format.sampleRate() >= 50 && format.sampleRate() <= 384000 && format.channelCount() >= 1 &&
-                              format.channelCount() <= 24 && format.sampleFormat() != QAudioFormat::Unknown;
+    const bool backendTakes = format.sampleRate() >= 50 && format.sampleRate() <= 384000 && format.channelCount() >= 1
+                              && format.channelCount() <= 24 && format.sampleFormat() != QAudioFormat::Unknown;
     promise(request.taken() == backendTakes, "the sink takes every format the backend takes, and no other");
     if (!request.taken()) {
         promise(request.bufferBytes == 0, "no buffer for a refused format");

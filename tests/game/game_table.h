@@ -69,10 +69,7 @@ inline DeckFile deckFile(const QByteArray &file)
 }
 
 // Lines "Own card 1" to "Own card n", for a deck file.
-inline QByteArray ownCards(int count)
-{
-    return numberedLines("Own card", count);
-}
+inline QByteArray ownCards(int count) { return numberedLines("Own card", count); }
 
 // The number of the pool's first card with this text, or 0: which card the
 // players see, for a pool whose texts differ.

@@ -56,9 +56,9 @@ QString cardSetItemCode(CardSetItem item)
 
 QString moveCode(Move move)
 {
-    constexpr const char *names[] = {"heart", "suggestionHeart", "shuffle", "startTimer", "newGame", "info",
-                                     "instructions", "about", "cardSetMenu", "names", "resize", "wait", "pass",
-                                     "level"};
+    constexpr const char *names[] = {
+        "heart", "suggestionHeart", "shuffle", "startTimer", "newGame", "info", "instructions",
+        "about", "cardSetMenu",     "names",   "resize",     "wait",    "pass", "level"};
     return QStringLiteral("Move::") + QLatin1String(names[static_cast<int>(move)]);
 }
 
@@ -95,31 +95,20 @@ const QStringList &namePool()
 {
     static const QStringList pool{
         // ordinary names; a blank is a name too
-        QStringLiteral("Anna"),
-        QStringLiteral("Ben"),
-        QString::fromUtf16(u"Zo\u00eb"),
-        QString::fromUtf16(u"\u674e\u96f7"),
-        QStringLiteral(" "),
-        QStringLiteral("O'Brien & Co"),
+        QStringLiteral("Anna"), QStringLiteral("Ben"), QString::fromUtf16(u"Zo\u00eb"),
+        QString::fromUtf16(u"\u674e\u96f7"), QStringLiteral(" "), QStringLiteral("O'Brien & Co"),
         // nothing typed
         QString(),
         // hostile
-        QStringLiteral("<b>bold</b>"),
-        QStringLiteral("<img src=\"/etc/hostname\">"),
-        QStringLiteral("&amp; &lt;br&gt; %1 %n"),
-        QString(10000, QLatin1Char('x')),
-        QStringLiteral("two\nlines"),
-        QStringLiteral("cr\r\nlf"),
-        QStringLiteral("tab\there"),
-        QString::fromUtf16(u"\u0001\u001b[31mred\u007f"),
-        QString(QChar(0)) + QStringLiteral("nul"),
-        QString::fromUtf16(u"\u202eevil\u202c"),
-        QString::fromUtf16(u"\u200f\u05d3\u05e0\u05d4"),
-        QString::fromUtf16(u"line\u2028sep"),
-        QString::fromUtf16(u"\U0001F600").repeated(20),                  // emoji at the limit
+        QStringLiteral("<b>bold</b>"), QStringLiteral("<img src=\"/etc/hostname\">"),
+        QStringLiteral("&amp; &lt;br&gt; %1 %n"), QString(10000, QLatin1Char('x')), QStringLiteral("two\nlines"),
+        QStringLiteral("cr\r\nlf"), QStringLiteral("tab\there"), QString::fromUtf16(u"\u0001\u001b[31mred\u007f"),
+        QString(QChar(0)) + QStringLiteral("nul"), QString::fromUtf16(u"\u202eevil\u202c"),
+        QString::fromUtf16(u"\u200f\u05d3\u05e0\u05d4"), QString::fromUtf16(u"line\u2028sep"),
+        QString::fromUtf16(u"\U0001F600").repeated(20),                 // emoji at the limit
         QString::fromUtf16(u"\U0001F469\u200D\U0001F467").repeated(21), // joined emoji, one beyond
-        QString::fromUtf16(u"e\u0301").repeated(25),                     // accents, beyond the limit
-        QStringLiteral("a") + QChar(0xD800),                              // half of a surrogate pair
+        QString::fromUtf16(u"e\u0301").repeated(25),                    // accents, beyond the limit
+        QStringLiteral("a") + QChar(0xD800),                            // half of a surrogate pair
     };
     return pool;
 }
@@ -134,7 +123,7 @@ namespace {
 // The draws that random sequences and random games share.
 class Dice {
 public:
-    explicit Dice(quint64 seed) : m_random(seed) {}
+    explicit Dice(quint64 seed) : m_random(seed) { }
 
     int below(int bound) { return int(m_random() % quint64(bound)); }
     int between(int low, int high) { return low + below(high - low + 1); }
@@ -188,10 +177,9 @@ QList<Event> randomEvents(quint64 seed, int count)
         int weight;
     };
     static constexpr Weighted moves[] = {
-        {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},
-        {Move::newGame, 2}, {Move::info, 1},           {Move::instructions, 2}, {Move::about, 2},
-        {Move::cardSetMenu, 6}, {Move::names, 3},      {Move::resize, 3},   {Move::wait, 30},
-        {Move::pass, 2}, {Move::level, 2},
+        {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},  {Move::newGame, 2},
+        {Move::info, 1},   {Move::instructions, 2},    {Move::about, 2},   {Move::cardSetMenu, 6}, {Move::names, 3},
+        {Move::resize, 3}, {Move::wait, 30},           {Move::pass, 2},    {Move::level, 2},
     };
     int totalWeight = 0;
     for (const Weighted &w : moves)
@@ -278,8 +266,7 @@ QList<std::pair<const char *, QList<Event>>> keptRegressionSequences()
         // the animation's second step bring the other set's heart back.
         {"New Game while the game heart is pressed", {shuffle, heart, pressed, newGame}},
         {"Game Cards while the game heart is pressed", {shuffle, heart, pressed, toGameCards}},
-        {"New Game while the suggestion heart is pressed",
-         {toSuggestions, suggestionHeart, pressed, newGame, pressed}},
+        {"New Game while the suggestion heart is pressed", {toSuggestions, suggestionHeart, pressed, newGame, pressed}},
         {"Suggestion Cards while the suggestion heart is pressed",
          {toSuggestions, suggestionHeart, pressed, toSuggestions}},
         // The turn label kept the forgotten name, and a refused "Ok" that
@@ -349,8 +336,9 @@ bool levelsNeverGoDown(const GameState &state)
 bool showsATime(const QString &minutes, const QString &seconds)
 {
     const bool minutesOk = minutes.isEmpty() || (minutes.size() == 1 && minutes[0] >= u'0' && minutes[0] <= u'3');
-    const bool secondsOk = seconds.isEmpty() || (seconds.size() == 2 && seconds[0] >= u'0' && seconds[0] <= u'5' &&
-                                                 seconds[1] >= u'0' && seconds[1] <= u'9');
+    const bool secondsOk = seconds.isEmpty()
+                           || (seconds.size() == 2 && seconds[0] >= u'0' && seconds[0] <= u'5' && seconds[1] >= u'0'
+                               && seconds[1] <= u'9');
     return minutesOk && secondsOk;
 }
 
@@ -367,15 +355,12 @@ bool oneLine(const QString &text)
 {
     return std::none_of(text.begin(), text.end(), [](QChar c) {
         const auto category = c.category();
-        return category == QChar::Other_Control || category == QChar::Separator_Line ||
-               category == QChar::Separator_Paragraph;
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+               || category == QChar::Separator_Paragraph;
     });
 }
 
-bool isAName(const QString &name)
-{
-    return oneLine(name) && charactersAsAPersonCountsThem(name) <= nameLimit;
-}
+bool isAName(const QString &name) { return oneLine(name) && charactersAsAPersonCountsThem(name) <= nameLimit; }
 
 // Every moved element lies half the window's change since the load step away
 // from its designed place; the backgrounds never move, "Shuffle Cards" only
@@ -385,7 +370,8 @@ bool centred(const Table &table)
     const QSizeF change = table.windowSize() - table.loadedSize();
     for (const Placement &design : designLayout) {
         QPointF expected(design.left, design.top);
-        const bool fixed = design.element == E::gameBackground || design.element == E::suggestionBackground || insideTimerPanel(design.element);
+        const bool fixed = design.element == E::gameBackground || design.element == E::suggestionBackground
+                           || insideTimerPanel(design.element);
         if (!fixed)
             expected.ry() += change.height() / 2;
         if (!fixed && design.element != E::shuffleButton)
@@ -404,10 +390,9 @@ bool modelAgreesWithWindow(const Table &table, bool gameCards)
     const GameState &s = table.state();
     const QString inPanel = s.gameCardInPanel ? s.gameCardInPanel->text : s.suggestionInPanel.value_or(QString());
     const bool pressed = anyOf(table, {E::gameHeartPressed, E::suggestionHeartPressed});
-    return (s.cardSet == CardSet::game) == gameCards && s.heartPressed == pressed &&
-           inPanel == table.text(E::cardPanel) && s.turnLabel.shown == table.shown(E::turnLabel) &&
-           s.turnLabel.name == table.text(E::turnLabel) &&
-           (s.alarm == AlarmPhase::red) == (table.timerPanelColour() == red);
+    return (s.cardSet == CardSet::game) == gameCards && s.heartPressed == pressed && inPanel == table.text(E::cardPanel)
+           && s.turnLabel.shown == table.shown(E::turnLabel) && s.turnLabel.name == table.text(E::turnLabel)
+           && (s.alarm == AlarmPhase::red) == (table.timerPanelColour() == red);
 }
 
 } // namespace
@@ -421,8 +406,8 @@ QString Rules::brokenAfter(const Event &event, const Table &table)
     };
     if (event.move == Move::newGame)
         m_namesSinceNewGame.clear();
-    if (event.move == Move::newGame || !same(names.first, m_lastNames.first) ||
-        !same(names.second, m_lastNames.second)) {
+    if (event.move == Move::newGame || !same(names.first, m_lastNames.first)
+        || !same(names.second, m_lastNames.second)) {
         m_lastNames = names;
         m_namesSinceNewGame << names.first << names.second;
         m_storedNamesFit = isAName(names.first) && isAName(names.second);
@@ -436,7 +421,8 @@ void Rules::count(const Event &event, const Table &table)
     const qint16 num = table.state().deal.drawCounter();
     const bool ranOut = table.state().countdown.secondsLeft < 0;
     const bool gameCards = table.shown(E::gameHeart) || table.shown(E::gameHeartPressed);
-    reached.decksFinished += num == cardCount + 1 && m_lastNum >= 2 && m_lastNum <= cardCount; // a pass may shorten a deal
+    reached.decksFinished +=
+        num == cardCount + 1 && m_lastNum >= 2 && m_lastNum <= cardCount; // a pass may shorten a deal
     reached.countdownsRunOut += ranOut && !m_ranOut;
     reached.namesShown += event.move == Move::names && table.shown(E::turnLabel);
     reached.suggestionVisits += !gameCards && m_wasGameCards;
@@ -472,59 +458,65 @@ QString Rules::brokenRule(const Event &event, const Table &table)
             broken = QString::fromUtf8(rule);
         return ok;
     };
-    holds(s.deal.drawCounter() == 0 || (s.deal.drawCounter() >= 2 && s.deal.drawCounter() <= cardCount + 1), "num is 0 or 2 to 11") &&
-        holds(!s.deal.isDealt() ? s.deal.drawCounter() == 0 : deckHoldsEachCardOnce(s),
-              "a dealt deck holds ten different cards of the pool, and no card is drawn from an undealt one") &&
-        holds(!s.deal.isDealt() || dealtFromChosenLevels(s),
-              "a dealt card is of a level chosen for its deal, or of no level") &&
-        holds(!panelShown || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
-              "the timer panel's four parts are shown or hidden together") &&
-        holds(s.deal.size() >= 0 && s.deal.size() <= cardCount, "a game has at most ten cards") &&
-        holds(deckHoldsEachCardOnce(s) || !s.deal.isDealt(), "a passed card does not come back in its game") &&
-        holds(!s.deal.isDealt() || !s.deal.byLevel() || levelsNeverGoDown(s),
-              "under Warm Up Slowly the levels of the cards on show never go down") &&
+    holds(s.deal.drawCounter() == 0 || (s.deal.drawCounter() >= 2 && s.deal.drawCounter() <= cardCount + 1),
+          "num is 0 or 2 to 11")
+        && holds(!s.deal.isDealt() ? s.deal.drawCounter() == 0 : deckHoldsEachCardOnce(s),
+                 "a dealt deck holds ten different cards of the pool, and no card is drawn from an undealt one")
+        && holds(!s.deal.isDealt() || dealtFromChosenLevels(s),
+                 "a dealt card is of a level chosen for its deal, or of no level")
+        && holds(
+            !panelShown
+                || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),
+            "the timer panel's four parts are shown or hidden together")
+        && holds(s.deal.size() >= 0 && s.deal.size() <= cardCount, "a game has at most ten cards")
+        && holds(deckHoldsEachCardOnce(s) || !s.deal.isDealt(), "a passed card does not come back in its game")
+        && holds(!s.deal.isDealt() || !s.deal.byLevel() || levelsNeverGoDown(s),
+                 "under Warm Up Slowly the levels of the cards on show never go down")
+        &&
         // From the second card on: the first card keeps the name the dialog or the shuffle left.
         holds(!gameCards || !s.cardPassable() || s.deal.positionOnShow() < 2 || !table.shown(E::turnLabel)
                   || table.text(E::turnLabel)
                          == (*s.deal.positionOnShow() % 2 == 1 ? table.names().first : table.names().second),
-              "the turn label names the player whose card is on show") &&
-        holds(!gameCards || s.deal.drawCounter() < 2 || (s.deal.closingShown() && !s.gameCardInPanel)
-                  || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
-              "with the game cards showing, the last card revealed stays on show until the next deal") &&
-        holds(modelAgreesWithWindow(table, gameCards),
-              "the model and the window agree on the card set, the pressed heart, the card in the panel and the "
-              "turn label") &&
-        holds(!panelShown || (table.shown(E::cardPanel) && s.gameCardInPanel && s.gameCardInPanel->timed()),
-              "the timer panel shows only with a timed card on show in the card panel") &&
-        holds(showsATime(table.text(E::minutesLabel), table.text(E::secondsLabel)),
-              "the timer displays show a time: no negative number, no 60") &&
-        holds(countShown(table, {E::gameBackground, E::suggestionBackground}) == 1 &&
-                  countShown(table, {E::gameHeartWindow, E::suggestionHeartWindow}) == 1 &&
-                  countShown(table, {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed}) == 1 &&
-                  countShown(table, {E::instructionsPanel, E::aboutPanel}) <= 1,
-              "of each group of alternatives (backgrounds, heart windows, heart buttons with their pressed "
-              "pictures, help panels) at most one shows") &&
-        holds(table.caption() == (gameCards ? texts::appTitle() : texts::suggestionCardsCaption()) &&
-                  table.shown(E::gameBackground) == gameCards && table.shown(E::gameHeartWindow) == gameCards,
-              "caption, background, heart window and heart button agree on one card set") &&
-        holds(!table.choosePlayerAvailable() || (gameCards && (s.deal.drawCounter() == 0 || s.deal.drawCounter() == cardCount + 1)),
-              "\"&Choose Player Names\" is available only while both its switches are on") &&
-        holds(table.shown(E::heading) == (!gameCards || helpOpen) &&
-                  (helpOpen || table.text(E::heading) == texts::suggestionCardHeading()),
-              "the heading shows with the suggestion cards or a help panel, and rests unless a help panel is open") &&
-        holds((table.timerPanelColour() == red) == table.timerOn(Timer::alarmEnd),
-              "the timer panel is red exactly while the flash lasts") &&
-        holds(m_storedNamesFit,
-              "a stored name is one line of at most 20 characters") &&
-        holds(!table.shown(E::turnLabel) || m_namesSinceNewGame.contains(table.text(E::turnLabel)),
-              "the turn label shows only names stored since the last New Game") &&
-        holds(event.move != Move::newGame ||
-                  (gameCards && s.deal.drawCounter() == 0 && !s.deal.isDealt() && table.names().first.isEmpty() &&
-                   table.names().second.isEmpty() && !table.shown(E::turnLabel) &&
-                   !table.shown(E::cardPanel) && table.text(E::cardPanel).isEmpty() && !helpOpen && !panelShown &&
-                   table.choosePlayerAvailable()),
-              "New Game leaves an unshuffled deck on the game cards, no names, no panels, the names item available") &&
-        holds(centred(table), "the design area stays centred in the window");
+              "the turn label names the player whose card is on show")
+        && holds(!gameCards || s.deal.drawCounter() < 2 || (s.deal.closingShown() && !s.gameCardInPanel)
+                     || (table.shown(E::cardPanel) && !table.text(E::cardPanel).isEmpty()),
+                 "with the game cards showing, the last card revealed stays on show until the next deal")
+        && holds(modelAgreesWithWindow(table, gameCards),
+                 "the model and the window agree on the card set, the pressed heart, the card in the panel and the "
+                 "turn label")
+        && holds(!panelShown || (table.shown(E::cardPanel) && s.gameCardInPanel && s.gameCardInPanel->timed()),
+                 "the timer panel shows only with a timed card on show in the card panel")
+        && holds(showsATime(table.text(E::minutesLabel), table.text(E::secondsLabel)),
+                 "the timer displays show a time: no negative number, no 60")
+        && holds(
+            countShown(table, {E::gameBackground, E::suggestionBackground}) == 1
+                && countShown(table, {E::gameHeartWindow, E::suggestionHeartWindow}) == 1
+                && countShown(table, {E::gameHeart, E::gameHeartPressed, E::suggestionHeart, E::suggestionHeartPressed})
+                       == 1
+                && countShown(table, {E::instructionsPanel, E::aboutPanel}) <= 1,
+            "of each group of alternatives (backgrounds, heart windows, heart buttons with their pressed "
+            "pictures, help panels) at most one shows")
+        && holds(table.caption() == (gameCards ? texts::appTitle() : texts::suggestionCardsCaption())
+                     && table.shown(E::gameBackground) == gameCards && table.shown(E::gameHeartWindow) == gameCards,
+                 "caption, background, heart window and heart button agree on one card set")
+        && holds(!table.choosePlayerAvailable()
+                     || (gameCards && (s.deal.drawCounter() == 0 || s.deal.drawCounter() == cardCount + 1)),
+                 "\"&Choose Player Names\" is available only while both its switches are on")
+        && holds(table.shown(E::heading) == (!gameCards || helpOpen)
+                     && (helpOpen || table.text(E::heading) == texts::suggestionCardHeading()),
+                 "the heading shows with the suggestion cards or a help panel, and rests unless a help panel is open")
+        && holds((table.timerPanelColour() == red) == table.timerOn(Timer::alarmEnd),
+                 "the timer panel is red exactly while the flash lasts")
+        && holds(m_storedNamesFit, "a stored name is one line of at most 20 characters")
+        && holds(!table.shown(E::turnLabel) || m_namesSinceNewGame.contains(table.text(E::turnLabel)),
+                 "the turn label shows only names stored since the last New Game")
+        && holds(event.move != Move::newGame
+                     || (gameCards && s.deal.drawCounter() == 0 && !s.deal.isDealt() && table.names().first.isEmpty()
+                         && table.names().second.isEmpty() && !table.shown(E::turnLabel) && !table.shown(E::cardPanel)
+                         && table.text(E::cardPanel).isEmpty() && !helpOpen && !panelShown
+                         && table.choosePlayerAvailable()),
+                 "New Game leaves an unshuffled deck on the game cards, no names, no panels, the names item available")
+        && holds(centred(table), "the design area stays centred in the window");
     if (broken.isEmpty()) {
         ++checks;
         broken = table.ownRuleBroken();

@@ -41,7 +41,11 @@ enum class Move {
     level,       // an item of the Levels submenu, while the deck has levels: a level's, or "Warm Up Slowly"
 };
 
-enum class CardSetItem { none, suggestionCards, gameCards };
+enum class CardSetItem {
+    none,
+    suggestionCards,
+    gameCards
+};
 
 // What the two boxes are given at a click on "Ok": pasted over their whole
 // text, before the boxes' own rule fits it.
@@ -138,9 +142,9 @@ public:
     // How far the run got, so that a generator which stops reaching the deep
     // states is noticed.
     struct Reached {
-        qint64 decksFinished = 0; // the tenth card on show
+        qint64 decksFinished = 0;    // the tenth card on show
         qint64 countdownsRunOut = 0; // and so alarms
-        qint64 namesShown = 0;    // the dialog's "Ok" took two names
+        qint64 namesShown = 0;       // the dialog's "Ok" took two names
         qint64 suggestionVisits = 0;
         qint64 newGames = 0;
         Reached &operator+=(const Reached &other);

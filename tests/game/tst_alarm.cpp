@@ -22,7 +22,7 @@ void runToTheEnd(GameTable &table)
 bool timersOff(const FakeElements &elements)
 {
     return !elements.isTimerOn(Timer::countdownTick) && !elements.isTimerOn(Timer::alarmDelay)
-        && !elements.isTimerOn(Timer::alarmEnd);
+           && !elements.isTimerOn(Timer::alarmEnd);
 }
 
 } // namespace
@@ -66,12 +66,18 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("running");
-        QTest::newRow("a draw before the flash") << 50 << "draw" << "shown" << false;
-        QTest::newRow("a draw in the red second") << 600 << "draw" << "shown" << false;
-        QTest::newRow("New Game before the flash") << 50 << "new game" << "hidden" << false;
-        QTest::newRow("New Game in the red second") << 600 << "new game" << "hidden" << false;
-        QTest::newRow("Start Timer before the flash") << 50 << "start" << "shown" << true;
-        QTest::newRow("Start Timer in the red second") << 600 << "start" << "shown" << true;
+        QTest::newRow("a draw before the flash") << 50 << "draw"
+                                                 << "shown" << false;
+        QTest::newRow("a draw in the red second") << 600 << "draw"
+                                                  << "shown" << false;
+        QTest::newRow("New Game before the flash") << 50 << "new game"
+                                                   << "hidden" << false;
+        QTest::newRow("New Game in the red second") << 600 << "new game"
+                                                    << "hidden" << false;
+        QTest::newRow("Start Timer before the flash") << 50 << "start"
+                                                      << "shown" << true;
+        QTest::newRow("Start Timer in the red second") << 600 << "start"
+                                                       << "shown" << true;
     }
 
     void nothingCancelsAnAlarmOnceStarted()

@@ -11,12 +11,12 @@ using E = Element;
 
 namespace {
 
-const QString gameInProgress = QStringLiteral(
-    "The Current Game is already in progress\r\rIf you want to start a new game select\r\"New Game\" from the File menu");
+const QString gameInProgress = QStringLiteral("The Current Game is already in progress\r\rIf you want to start a new "
+                                              "game select\r\"New Game\" from the File menu");
 const QString shuffleFirst = QStringLiteral(
     "Click on the \"Shuffle Cards\" button to shuffle the cards.\rThen click on the heart button to reveal the cards.");
-const QString closingLines = QStringLiteral(
-    "\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
+const QString closingLines =
+    QStringLiteral("\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
 
 QString panel(bool shown) { return shown ? QStringLiteral("shown") : QStringLiteral("hidden"); }
 
@@ -225,10 +225,14 @@ private slots:
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("sec");
-        QTest::newRow("card 6") << 6 << true << "3" << "00" << 2 << 59;
-        QTest::newRow("card 7") << 7 << true << "0" << "30" << 0 << 30;
-        QTest::newRow("card 10") << 10 << true << "3" << "00" << 2 << 59;
-        QTest::newRow("card 3 names minutes, untimed") << 3 << false << "" << "" << 0 << 0;
+        QTest::newRow("card 6") << 6 << true << "3"
+                                << "00" << 2 << 59;
+        QTest::newRow("card 7") << 7 << true << "0"
+                                << "30" << 0 << 30;
+        QTest::newRow("card 10") << 10 << true << "3"
+                                 << "00" << 2 << 59;
+        QTest::newRow("card 3 names minutes, untimed") << 3 << false << ""
+                                                       << "" << 0 << 0;
     }
 
     void timedCardsSetTheirFullTime()

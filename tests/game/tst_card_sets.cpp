@@ -65,7 +65,9 @@ struct Board {
           num(table.state.deal.drawCounter()),
           deck(table.state.deal.order())
     {
-        visible.removeIf([](Element e) { return e == E::timerPanel || e == E::minutesLabel || e == E::secondsLabel || e == E::startTimerButton; });
+        visible.removeIf([](Element e) {
+            return e == E::timerPanel || e == E::minutesLabel || e == E::secondsLabel || e == E::startTimerButton;
+        });
     }
     bool operator==(const Board &) const = default;
 
@@ -81,12 +83,13 @@ char *toString(const Board &board)
     QStringList shown;
     for (Element element : board.visible)
         shown << QString::fromLatin1(elementName(element));
-    return qstrdup(qPrintable(QStringLiteral("shown %1; card \"%2\" %3:%4; turn \"%5\"; caption \"%6\"; "
-                                             "choose player %7; num %8")
-                                  .arg(shown.join(QLatin1Char(' ')) + QLatin1String(", timer panel ") + board.timerPanel,
-                                       board.card.left(20), board.minutes, board.seconds, board.turn, board.caption)
-                                  .arg(board.choosePlayer)
-                                  .arg(board.num)));
+    return qstrdup(
+        qPrintable(QStringLiteral("shown %1; card \"%2\" %3:%4; turn \"%5\"; caption \"%6\"; "
+                                  "choose player %7; num %8")
+                       .arg(shown.join(QLatin1Char(' ')) + QLatin1String(", timer panel ") + board.timerPanel,
+                            board.card.left(20), board.minutes, board.seconds, board.turn, board.caption)
+                       .arg(board.choosePlayer)
+                       .arg(board.num)));
 }
 
 } // namespace
@@ -105,8 +108,8 @@ private slots:
 
         chooseSuggestionCards(table);
         QCOMPARE(table.elements.caption, suggestionCaption);
-        QCOMPARE(table.elements.visibleElements(),
-                 (QList<Element>{E::shuffleButton, E::heading, E::suggestionHeart, E::suggestionHeartWindow, E::suggestionBackground}));
+        QCOMPARE(table.elements.visibleElements(), (QList<Element>{E::shuffleButton, E::heading, E::suggestionHeart,
+                                                                   E::suggestionHeartWindow, E::suggestionBackground}));
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY(!table.elements.choosePlayerAvailable);
@@ -132,25 +135,33 @@ private slots:
         QTest::addColumn<QString>("minutes"); // empty: no timer panel
         QTest::addColumn<QString>("seconds");
 
-        QTest::newRow("before any shuffle") << QList<int>{} << 0 << -1 << false << 0 << false << "" << "";
-        QTest::newRow("shuffled, no card yet") << untimedFirst << 0 << -1 << false << 0 << false << "" << "";
-        QTest::newRow("an untimed card") << untimedFirst << 1 << -1 << false << 3 << true << "" << "";
-        QTest::newRow("a three-minute card waiting") << threeMinutesFirst << 1 << -1 << false << 6 << true << "3" << "00";
-        QTest::newRow("a three-minute countdown running")
-            << threeMinutesFirst << 1 << 75 << false << 6 << true << "3" << "00";
+        QTest::newRow("before any shuffle") << QList<int>{} << 0 << -1 << false << 0 << false << ""
+                                            << "";
+        QTest::newRow("shuffled, no card yet") << untimedFirst << 0 << -1 << false << 0 << false << ""
+                                               << "";
+        QTest::newRow("an untimed card") << untimedFirst << 1 << -1 << false << 3 << true << ""
+                                         << "";
+        QTest::newRow("a three-minute card waiting") << threeMinutesFirst << 1 << -1 << false << 6 << true << "3"
+                                                     << "00";
+        QTest::newRow("a three-minute countdown running") << threeMinutesFirst << 1 << 75 << false << 6 << true << "3"
+                                                          << "00";
         QTest::newRow("the thirty-second countdown running")
-            << thirtySecondsFirst << 1 << 12 << false << 7 << true << "0" << "30";
-        QTest::newRow("the thirty-second countdown over")
-            << thirtySecondsFirst << 1 << 40 << false << 7 << true << "0" << "30";
-        QTest::newRow("after the tenth card, timed") << timedLast << 10 << -1 << false << 10 << true << "3" << "00";
-        QTest::newRow("after the tenth card, untimed") << untimedLast << 10 << -1 << false << 1 << true << "" << "";
-        QTest::newRow("after the closing message") << untimedLast << 11 << -1 << false << 1 << true << "" << "";
+            << thirtySecondsFirst << 1 << 12 << false << 7 << true << "0"
+            << "30";
+        QTest::newRow("the thirty-second countdown over") << thirtySecondsFirst << 1 << 40 << false << 7 << true << "0"
+                                                          << "30";
+        QTest::newRow("after the tenth card, timed") << timedLast << 10 << -1 << false << 10 << true << "3"
+                                                     << "00";
+        QTest::newRow("after the tenth card, untimed") << untimedLast << 10 << -1 << false << 1 << true << ""
+                                                       << "";
+        QTest::newRow("after the closing message") << untimedLast << 11 << -1 << false << 1 << true << ""
+                                                   << "";
         // The card panel still holds the last card of the old deck; a timed
         // one is told by its text alone, so it comes back with its timer.
-        QTest::newRow("new shuffle after a timed last card")
-            << timedLast << 10 << -1 << true << 10 << true << "3" << "00";
-        QTest::newRow("new shuffle after an untimed last card")
-            << untimedLast << 10 << -1 << true << 1 << false << "" << "";
+        QTest::newRow("new shuffle after a timed last card") << timedLast << 10 << -1 << true << 10 << true << "3"
+                                                             << "00";
+        QTest::newRow("new shuffle after an untimed last card") << untimedLast << 10 << -1 << true << 1 << false << ""
+                                                                << "";
     }
 
     void theGameComesBackAsItWasLeft()
@@ -331,7 +342,7 @@ private slots:
     {
         GameTable table;
         table.names = {QStringLiteral("Ann"), QStringLiteral("Ben")};
-        table.handlers.turnDisplay().onNamesEntered(); // "Ok" with both names
+        table.handlers.turnDisplay().onNamesEntered();    // "Ok" with both names
         table.names = {QString(), QStringLiteral("Bob")}; // a later "Ok" refused, the names stored all the same
         QVERIFY(table.elements.isVisible(E::turnLabel));
         chooseSuggestionCards(table);
@@ -366,7 +377,8 @@ private slots:
 
         table.handlers.onNewGameChosen();
         QCOMPARE(table.elements.caption, gameCaption);
-        QCOMPARE(table.elements.visibleElements(), (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
+        QCOMPARE(table.elements.visibleElements(),
+                 (QList<Element>{E::shuffleButton, E::gameHeart, E::gameHeartWindow, E::gameBackground}));
         QCOMPARE(table.elements.text(E::heading), suggestionHeading);
         QVERIFY(table.elements.text(E::cardPanel).isEmpty());
         QVERIFY2(table.elements.choosePlayerAvailable, "both switches are on again");
@@ -439,7 +451,8 @@ private slots:
         if (pressedIn) {
             table.handlers.onSuggestionHeartClick();
             table.elements.advance(100);
-            QVERIFY(table.elements.isVisible(E::suggestionHeartPressed) && !table.elements.isVisible(E::suggestionHeart));
+            QVERIFY(table.elements.isVisible(E::suggestionHeartPressed)
+                    && !table.elements.isVisible(E::suggestionHeart));
             table.handlers.onInstructionsChosen();
         }
         const QString lastShown = table.elements.text(E::cardPanel);

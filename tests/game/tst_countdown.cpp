@@ -86,15 +86,24 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
-        QTest::newRow("3:00 card, pressed") << threeMinutes << 0 << "2" << "59";
-        QTest::newRow("2:00 to 1:59") << threeMinutes << 60 << "1" << "59";
-        QTest::newRow("1:00") << threeMinutes << 119 << "1" << "00";
-        QTest::newRow("1:00 to 0:59") << threeMinutes << 120 << "0" << "59";
-        QTest::newRow("0:10") << threeMinutes << 169 << "0" << "10";
-        QTest::newRow("0:09") << threeMinutes << 170 << "0" << "09";
-        QTest::newRow("0:30 card, pressed") << thirtySeconds << 0 << "0" << "30";
-        QTest::newRow("0:30 card, first tick") << thirtySeconds << 1 << "0" << "29";
-        QTest::newRow("0:30 card, 0:01") << thirtySeconds << 29 << "0" << "01";
+        QTest::newRow("3:00 card, pressed") << threeMinutes << 0 << "2"
+                                            << "59";
+        QTest::newRow("2:00 to 1:59") << threeMinutes << 60 << "1"
+                                      << "59";
+        QTest::newRow("1:00") << threeMinutes << 119 << "1"
+                              << "00";
+        QTest::newRow("1:00 to 0:59") << threeMinutes << 120 << "0"
+                                      << "59";
+        QTest::newRow("0:10") << threeMinutes << 169 << "0"
+                              << "10";
+        QTest::newRow("0:09") << threeMinutes << 170 << "0"
+                              << "09";
+        QTest::newRow("0:30 card, pressed") << thirtySeconds << 0 << "0"
+                                            << "30";
+        QTest::newRow("0:30 card, first tick") << thirtySeconds << 1 << "0"
+                                               << "29";
+        QTest::newRow("0:30 card, 0:01") << thirtySeconds << 29 << "0"
+                                         << "01";
     }
 
     void theDisplaysRollOverMinutesAndPadOnlyTheSeconds()
@@ -130,10 +139,14 @@ private slots:
         QTest::addColumn<int>("msBeforeSecondPress");
         QTest::addColumn<QString>("atPress");
         QTest::addColumn<QString>("aSecondLater");
-        QTest::newRow("three minutes, during the run") << threeMinutes << 42'300 << "2:59" << "2:58";
-        QTest::newRow("thirty seconds, during the run") << thirtySeconds << 12'700 << "0:30" << "0:29";
-        QTest::newRow("thirty seconds, after the end") << thirtySeconds << 40'000 << "0:30" << "0:29";
-        QTest::newRow("thirty seconds, in the red second") << thirtySeconds << 31'500 << "0:30" << "0:29";
+        QTest::newRow("three minutes, during the run") << threeMinutes << 42'300 << "2:59"
+                                                       << "2:58";
+        QTest::newRow("thirty seconds, during the run") << thirtySeconds << 12'700 << "0:30"
+                                                        << "0:29";
+        QTest::newRow("thirty seconds, after the end") << thirtySeconds << 40'000 << "0:30"
+                                                       << "0:29";
+        QTest::newRow("thirty seconds, in the red second") << thirtySeconds << 31'500 << "0:30"
+                                                           << "0:29";
     }
 
     void aSecondPressStartsAgainFromTheFullTime()
@@ -162,8 +175,10 @@ private slots:
         QTest::addColumn<int>("nextCard");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("nextShows");
-        QTest::newRow("an untimed card follows") << 1 << "hidden" << "";
-        QTest::newRow("a timed card follows") << threeMinutes << "shown" << "3:00";
+        QTest::newRow("an untimed card follows") << 1 << "hidden"
+                                                 << "";
+        QTest::newRow("a timed card follows") << threeMinutes << "shown"
+                                              << "3:00";
     }
 
     void aDrawDuringARunStopsItWithoutAnAlarm()

@@ -42,14 +42,14 @@ private slots:
     {
         const auto u = [](int card) { return (card - 1) / 10.0 + 0.05; };
         ScriptedRandom random;
-        random.script = {u(4),                // d1
-                         u(4), u(4), u(9),    // d2: two repeats of d1
-                         u(9), u(1),          // d3
-                         u(2),                // d4
-                         u(4), u(3),          // d5
-                         u(5), u(6), u(7),    // d6 to d8
-                         u(7), u(10),         // d9
-                         u(1), u(8)};         // d10: the only card left, after one more repeat
+        random.script = {u(4),              // d1
+                         u(4), u(4),  u(9), // d2: two repeats of d1
+                         u(9), u(1),        // d3
+                         u(2),              // d4
+                         u(4), u(3),        // d5
+                         u(5), u(6),  u(7), // d6 to d8
+                         u(7), u(10),       // d9
+                         u(1), u(8)};       // d10: the only card left, after one more repeat
         Deck deck{};
         fillDeck(deck, random, cardCount);
         QCOMPARE(deck, (Deck{0, 4, 9, 1, 2, 3, 5, 6, 7, 10, 8}));

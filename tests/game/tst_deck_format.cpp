@@ -13,10 +13,7 @@ using namespace velarine::testing;
 namespace {
 
 // "Card 1" to "Card n" (or another name), each on a line of its own.
-QByteArray numberedCards(int count, const char *name = "Card")
-{
-    return numberedLines(name, count);
-}
+QByteArray numberedCards(int count, const char *name = "Card") { return numberedLines(name, count); }
 
 QList<GameCard> numberedGameCards(int count)
 {
@@ -35,10 +32,7 @@ QStringList numberedSuggestions(int count)
 }
 
 // Nine numbered game cards, then the line given: the line is line 10.
-QByteArray tenthLine(const QByteArray &line)
-{
-    return numberedCards(9) + line + '\n';
-}
+QByteArray tenthLine(const QByteArray &line) { return numberedCards(9) + line + '\n'; }
 
 DeckFile nineAnd(GameCard tenth)
 {
@@ -108,11 +102,12 @@ private slots:
             << "[Suggestion Cards]\nIdea 1\nIdea 2\n  [ GAME   cards ]  \n" + numberedCards(10)
             << DeckFile{numberedGameCards(10), numberedSuggestions(2)};
         QTest::newRow("a section given twice")
-            << "[game cards]\n" + numberedCards(5) + "[suggestion cards]\nIdea 1\n[game cards]\nCard 6\nCard 7\nCard "
-                   "8\nCard 9\nCard 10\n[suggestion cards]\nIdea 2\n"
+            << "[game cards]\n" + numberedCards(5)
+                   + "[suggestion cards]\nIdea 1\n[game cards]\nCard 6\nCard 7\nCard "
+                     "8\nCard 9\nCard 10\n[suggestion cards]\nIdea 2\n"
             << DeckFile{numberedGameCards(10), numberedSuggestions(2)};
-        QTest::newRow("only suggestions") << QByteArray("[suggestion cards]\nIdea 1\nIdea 2\n")
-                                          << DeckFile{{}, numberedSuggestions(2)};
+        QTest::newRow("only suggestions")
+            << QByteArray("[suggestion cards]\nIdea 1\nIdea 2\n") << DeckFile{{}, numberedSuggestions(2)};
         QTest::newRow("a time on the last card, no line end")
             << numberedCards(9) + "Card 10 {0:30}" << nineAnd({QStringLiteral("Card 10"), 30});
         QTest::newRow("blanks before and around the time")
@@ -121,7 +116,8 @@ private slots:
             << tenthLine("Say {hi} softly") << nineAnd({QStringLiteral("Say {hi} softly"), 0});
         QTest::newRow("braces inside a timed card")
             << tenthLine("Say {hi} {2:30}") << nineAnd({QStringLiteral("Say {hi}"), 150});
-        QTest::newRow("a closing brace alone is text") << tenthLine("Smile :}") << nineAnd({QStringLiteral("Smile :}"), 0});
+        QTest::newRow("a closing brace alone is text")
+            << tenthLine("Smile :}") << nineAnd({QStringLiteral("Smile :}"), 0});
         QTest::newRow("the shortest time") << tenthLine("Quick {0:05}") << nineAnd({QStringLiteral("Quick"), 5});
         QTest::newRow("the longest time") << tenthLine("Long {59:59}") << nineAnd({QStringLiteral("Long"), 3599});
         QTest::newRow("two-digit minutes") << tenthLine("Ten {10:00}") << nineAnd({QStringLiteral("Ten"), 600});
@@ -139,13 +135,15 @@ private slots:
             << tenthLine("Kiss \xEF\xBF\xBD") << nineAnd({QStringLiteral("Kiss \uFFFD"), 0});
         QTest::newRow("byte-order marks where lines start, after blanks too")
             << numberedCards(8) + " \xEF\xBB\xBFHug\n\xEF\xBB\xBF\xEF\xBB\xBFKiss \xEF\xBF\xBD\n"
-            << DeckFile{numberedGameCards(8) << GameCard{QStringLiteral("Hug"), 0} << GameCard{QStringLiteral("Kiss \uFFFD"), 0},
+            << DeckFile{numberedGameCards(8)
+                            << GameCard{QStringLiteral("Hug"), 0} << GameCard{QStringLiteral("Kiss \uFFFD"), 0},
                         {}};
         QTest::newRow("a file pasted after another, its byte-order mark with it")
             << numberedCards(10) + "\xEF\xBB\xBF[suggestion cards]\nIdea 1\nIdea 2\n"
             << DeckFile{numberedGameCards(10), numberedSuggestions(2)};
         QTest::newRow("two game cards of the same text")
-            << "Card 1\n" + numberedCards(10) << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 0}} + numberedGameCards(10), {}};
+            << "Card 1\n" + numberedCards(10)
+            << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 0}} + numberedGameCards(10), {}};
         QTest::newRow("the same text, one of them timed")
             << tenthLine("Card 3 {1:00}") << nineAnd({QStringLiteral("Card 3"), 60});
         // A tab keeps the length of "game cards": no shortcut by length may refuse it.
@@ -153,11 +151,12 @@ private slots:
         QTest::newRow("a suggestion of exactly 500 characters")
             << "[suggestion cards]\nIdea\n" + QByteArray(500, 'a')
             << DeckFile{{}, {QStringLiteral("Idea"), QString(500, QLatin1Char('a'))}};
-        QTest::newRow("two byte-order marks after a blank")
-            << numberedCards(9) + " \xEF\xBB\xBF\xEF\xBB\xBFHug\n" << nineAnd({QStringLiteral("Hug"), 0});
+        QTest::newRow("two byte-order marks after a blank") << numberedCards(9) + " \xEF\xBB\xBF\xEF\xBB\xBFHug\n"
+                                                            << nineAnd({QStringLiteral("Hug"), 0});
         QTest::newRow("levels in the file's order")
             << "[game cards: gentle]\n" + levelLines(1, 5) + "[game cards: warm]\n" + levelLines(6, 10)
-            << DeckFile{levelCards(1, 5, 1) + levelCards(6, 10, 2), {}, {QStringLiteral("gentle"), QStringLiteral("warm")}};
+            << DeckFile{
+                   levelCards(1, 5, 1) + levelCards(6, 10, 2), {}, {QStringLiteral("gentle"), QStringLiteral("warm")}};
         QTest::newRow("cards of no level before and after levels")
             << "Card 1\n[game cards: hot]\n" + levelLines(2, 4) + "[game cards]\n" + levelLines(5, 10)
             << DeckFile{levelCards(1, 1, 0) + levelCards(2, 4, 1) + levelCards(5, 10, 0), {}, {QStringLiteral("hot")}};
@@ -170,11 +169,11 @@ private slots:
         QTest::newRow("a level between suggestions, timed cards in it")
             << "[suggestion cards]\nIdea 1\n[game cards: slow]\nCard 1 {1:00}\n" + levelLines(2, 10)
                    + "[suggestion cards]\nIdea 2\n"
-            << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 60, 1}} + levelCards(2, 10, 1), numberedSuggestions(2),
+            << DeckFile{QList{GameCard{QStringLiteral("Card 1"), 60, 1}} + levelCards(2, 10, 1),
+                        numberedSuggestions(2),
                         {QStringLiteral("slow")}};
         QTest::newRow("eight levels, a name of 30 characters")
-            << levelsNamed({"1", "2", "3", "4", "5", "6", "7", QByteArray(30, 'x')})
-            << [] {
+            << levelsNamed({"1", "2", "3", "4", "5", "6", "7", QByteArray(30, 'x')}) << [] {
                    DeckFile deck{levelCards(1, 10, 0), {}, {}};
                    for (const char *name : {"1", "2", "3", "4", "5", "6", "7", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}) {
                        deck.levels << QString::fromLatin1(name);
@@ -210,10 +209,10 @@ private slots:
         QTest::newRow("nine game cards") << "# ours\n" + numberedCards(9) << 10 << "only 9 game cards";
         QTest::newRow("one game card") << numberedCards(1) << 1 << "only 1 game card;";
         QTest::newRow("1001 game cards") << numberedCards(1001) << 1001 << "at most 1000 game cards";
-        QTest::newRow("one suggestion card") << "[suggestion cards]\nIdea 1\n\n" + numberedCards(0) << 2
-                                             << "only 1 suggestion card;";
-        QTest::newRow("1001 suggestion cards") << "[suggestion cards]\n" + numberedCards(1001, "Idea") << 1002
-                                               << "at most 1000 suggestion cards";
+        QTest::newRow("one suggestion card")
+            << "[suggestion cards]\nIdea 1\n\n" + numberedCards(0) << 2 << "only 1 suggestion card;";
+        QTest::newRow("1001 suggestion cards")
+            << "[suggestion cards]\n" + numberedCards(1001, "Idea") << 1002 << "at most 1000 suggestion cards";
         QTest::newRow("501 characters") << tenthLine(QByteArray(501, 'a')) << 10 << "the card has 501 characters";
         QTest::newRow("501 characters before a time")
             << tenthLine(QByteArray(501, 'a') + " {1:00}") << 10 << "501 characters";
@@ -239,36 +238,38 @@ private slots:
         QTest::newRow("a NUL byte") << numberedCards(2) + QByteArray("Ca\0rd", 5) << 3 << "NUL byte";
         QTest::newRow("a control character") << tenthLine("Ring \x07") << 10 << "control character (U+0007)";
         QTest::newRow("CR line ends alone") << numberedCards(10).replace('\n', '\r') << 1 << "carriage return";
-        QTest::newRow("an unknown section") << numberedCards(10) + "[bonus cards]\n" << 11
-                                            << "no section [bonus cards]";
+        QTest::newRow("an unknown section") << numberedCards(10) + "[bonus cards]\n"
+                                            << 11 << "no section [bonus cards]";
         // A refusal is shown in a message box and on the terminal: what it quotes of a line is short and printable.
-        QTest::newRow("an unknown section, quoted in part") << "[" + QByteArray(1000, 'b') + "]\n" << 1
-                                                            << "no section [" + QString(40, QLatin1Char('b')) + "\u2026]:";
+        QTest::newRow("an unknown section, quoted in part")
+            << "[" + QByteArray(1000, 'b') + "]\n"
+            << 1 << "no section [" + QString(40, QLatin1Char('b')) + "\u2026]:";
         QTest::newRow("braces quoted in part") << tenthLine("Kiss {" + QByteArray(1000, '9') + "}") << 10
                                                << "{" + QString(40, QLatin1Char('9')) + "\u2026}, which is not a time";
-        QTest::newRow("an unknown section with a control character") << numberedCards(10) + "[bonus\x1B[2J cards]\n" << 11
-                                                                     << "control character (U+001B)";
+        QTest::newRow("an unknown section with a control character") << numberedCards(10) + "[bonus\x1B[2J cards]\n"
+                                                                     << 11 << "control character (U+001B)";
         QTest::newRow("an unknown section with a carriage return") << QByteArray("[t\rJ]\n") << 1 << "carriage return";
-        QTest::newRow("a level without a name") << "[game cards:]\n" + numberedCards(10) << 1 << "the level has no name";
-        QTest::newRow("a level named only by blanks") << numberedCards(10) + "[game cards: \t ]\nCard" << 11
-                                                      << "the level has no name";
+        QTest::newRow("a level without a name")
+            << "[game cards:]\n" + numberedCards(10) << 1 << "the level has no name";
+        QTest::newRow("a level named only by blanks")
+            << numberedCards(10) + "[game cards: \t ]\nCard" << 11 << "the level has no name";
         QTest::newRow("a level given twice, in another case")
-            << "[game cards: Warm]\n" + numberedCards(10) + "[game cards]\nCard\n[game cards:  warm ]\nCard\n" << 14
-            << "the level warm is given twice";
+            << "[game cards: Warm]\n" + numberedCards(10) + "[game cards]\nCard\n[game cards:  warm ]\nCard\n"
+            << 14 << "the level warm is given twice";
         QTest::newRow("nine levels") << levelsNamed({"1", "2", "3", "4", "5", "6", "7", "8", "9"}) << 27
                                      << "a deck has at most 8 levels";
-        QTest::newRow("a name of 31 characters") << levelsNamed({QByteArray(31, 'x')}) << 11
-                                                 << "the level's name has 31 characters; a name has at most 30";
+        QTest::newRow("a name of 31 characters")
+            << levelsNamed({QByteArray(31, 'x')}) << 11 << "the level's name has 31 characters; a name has at most 30";
         // An empty level is named at its own header, where the cards it lacks belong.
         QTest::newRow("a level without cards, then a section")
-            << numberedCards(10) + "[game cards: gentle]\n# soon\n[suggestion cards]\nIdea 1\nIdea 2\n" << 11
-            << "the level gentle has no cards";
+            << numberedCards(10) + "[game cards: gentle]\n# soon\n[suggestion cards]\nIdea 1\nIdea 2\n"
+            << 11 << "the level gentle has no cards";
         QTest::newRow("a level without cards, then another level")
             << "[game cards: gentle]\n[game cards: warm]\n" + numberedCards(10) << 1 << "the level gentle has no cards";
-        QTest::newRow("a level without cards at the end") << numberedCards(10) + "[game cards: hot]\n\n" << 11
-                                                          << "the level hot has no cards";
-        QTest::newRow("a level's name with a control character") << QByteArray("[game cards: a\x01 b]\n") << 1
-                                                                 << "control character (U+0001)";
+        QTest::newRow("a level without cards at the end") << numberedCards(10) + "[game cards: hot]\n\n"
+                                                          << 11 << "the level hot has no cards";
+        QTest::newRow("a level's name with a control character")
+            << QByteArray("[game cards: a\x01 b]\n") << 1 << "control character (U+0001)";
         QTest::newRow("the first problem counts") << tenthLine("Kiss {abc}") + "\xC3\x28\n" << 10 << "{abc}";
         QTest::newRow("over 1 MiB") << QByteArray(deckLimits::fileBytes + 1, '#') << 0 << "larger than 1 MiB";
     }
@@ -308,9 +309,9 @@ private slots:
         QTest::newRow("big endian without a mark") << utf16(text, big) << DeckParse(unmarked);
         QTest::newRow("an odd byte count: the last unit cut off")
             << utf16(mark + text, big).chopped(1) << DeckParse(DeckProblem{13, notUtf16});
-        QTest::newRow("a surrogate without its partner")
-            << utf16(mark + QString(text).replace(QStringLiteral("Idea 1"), QStringLiteral("Idea ") + QChar(0xD83D)), little)
-            << DeckParse(DeckProblem{12, notUtf16});
+        QTest::newRow("a surrogate without its partner") << utf16(
+            mark + QString(text).replace(QStringLiteral("Idea 1"), QStringLiteral("Idea ") + QChar(0xD83D)), little)
+                                                         << DeckParse(DeckProblem{12, notUtf16});
     }
 
     void utf16IsReadByItsMark()
@@ -319,8 +320,9 @@ private slots:
         QFETCH(DeckParse, parsed);
         const DeckParse read = parseDeck(file);
         const auto *problem = std::get_if<DeckProblem>(&read);
-        QVERIFY2(read == parsed, problem ? qPrintable(QStringLiteral("line %1: %2").arg(problem->line).arg(problem->what))
-                                         : "a deck of other cards");
+        QVERIFY2(read == parsed, problem
+                                     ? qPrintable(QStringLiteral("line %1: %2").arg(problem->line).arg(problem->what))
+                                     : "a deck of other cards");
     }
 
     void exactlyOneMebibyteIsRead()

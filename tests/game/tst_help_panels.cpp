@@ -59,8 +59,7 @@ void open(GameTable &table, Element panel)
 void prepare(GameTable &table, Action action)
 {
     switch (action) {
-    case Action::gameHeartBeforeShuffling:
-        break;
+    case Action::gameHeartBeforeShuffling: break;
     case Action::gameHeartAfterTheLastCard:
     case Action::shuffleGameCards:
         shuffle(table);
@@ -203,9 +202,9 @@ private slots:
         QTest::addColumn<bool>("headingRests");
         for (const Panel &p : panels) {
             for (const Rule &rule : rules) {
-                QTest::addRow("%s: %s", p.name, rule.name) << p.panel << p.other << p.heading << rule.action
-                                                           << rule.panelStaysOpen << rule.headingShown
-                                                           << rule.headingRests;
+                QTest::addRow("%s: %s", p.name, rule.name)
+                    << p.panel << p.other << p.heading << rule.action << rule.panelStaysOpen << rule.headingShown
+                    << rule.headingRests;
             }
         }
     }

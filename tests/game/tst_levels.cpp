@@ -17,10 +17,7 @@ QByteArray level(const char *name, int count)
 }
 
 // The level of the card on the card panel, by its name's start.
-QString levelOf(const QString &card)
-{
-    return card.section(QLatin1Char(' '), 0, 0);
-}
+QString levelOf(const QString &card) { return card.section(QLatin1Char(' '), 0, 0); }
 
 QStringList dealtCards(const GameTable &table)
 {
@@ -86,7 +83,7 @@ private slots:
         QVERIFY(!perLevel.contains(QStringLiteral("warm")));
         // 19 degrees of freedom: 43.8 is exceeded by chance once in a thousand runs.
         QVERIFY2(chiSquare(perCard) < 43.8, qPrintable(QString::number(chiSquare(perCard))));
-        perLevel.remove(QStringLiteral("none")); // four cards, not eight
+        perLevel.remove(QStringLiteral("none"));                                                // four cards, not eight
         QVERIFY2(chiSquare(perLevel) < 10.8, qPrintable(QString::number(chiSquare(perLevel)))); // 1 degree
     }
 
@@ -107,7 +104,8 @@ private slots:
             table.handlers.useDeck(deckFile(level("one", 1) + level("many", 10)));
             leftOut = {2};
         } else {
-            table.handlers.useDeck(deckFile("Card 1\nCard 2\n" + level("gentle", 5) + level("warm", 5) + level("hot", 5)));
+            table.handlers.useDeck(
+                deckFile("Card 1\nCard 2\n" + level("gentle", 5) + level("warm", 5) + level("hot", 5)));
         }
         shuffle(table, someOrder);
         drawCards(table, cardCount + 1); // a whole game of the built-in cards
@@ -165,8 +163,8 @@ private slots:
     void warmingUpDealsLevelByLevel()
     {
         GameTable table;
-        table.handlers.useDeck(deckFile("[game cards]\nnone 1\n" + level("gentle", 4) + level("warm", 4)
-                                        + level("hot", 4)));
+        table.handlers.useDeck(
+            deckFile("[game cards]\nnone 1\n" + level("gentle", 4) + level("warm", 4) + level("hot", 4)));
         table.handlers.onWarmUpChosen(true);
         QSet<QString> firstCards;
         for (int deal = 0; deal < 200; ++deal) {
@@ -188,8 +186,9 @@ private slots:
         for (int deal = 0; deal < 50 && !mixed; ++deal) {
             table.handlers.onShuffleClick();
             for (int position = 2; position <= cardCount; ++position) {
-                mixed = mixed || table.state.pool.card(table.state.deal.cardAt(position)).level
-                                     < table.state.pool.card(table.state.deal.cardAt(position - 1)).level;
+                mixed = mixed
+                        || table.state.pool.card(table.state.deal.cardAt(position)).level
+                               < table.state.pool.card(table.state.deal.cardAt(position - 1)).level;
             }
         }
         QVERIFY2(mixed, "without Warm Up Slowly the levels come in any order");
@@ -225,7 +224,7 @@ private slots:
         table.handlers.onPassCardChosen(); // gentle, and no gentle card left to take its place
         QCOMPARE(levelOf(table.elements.text(E::cardPanel)), QStringLiteral("gentle"));
         QCOMPARE(table.state.deal.size(), cardCount - 1);
-        drawCards(table, 3); // the last gentle card, then the first hot ones
+        drawCards(table, 3);               // the last gentle card, then the first hot ones
         table.handlers.onPassCardChosen(); // hot: three hot spares
         QCOMPARE(levelOf(table.elements.text(E::cardPanel)), QStringLiteral("hot"));
         QCOMPARE(table.state.deal.size(), cardCount - 1);

@@ -136,10 +136,14 @@ private slots:
         QTest::addColumn<QByteArray>("firstCard");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("{2:30}") << QByteArray("Massage {2:30}") << "shown" << "2:30";
-        QTest::newRow("{20:00}") << QByteArray("Long walk {20:00}") << "shown" << "20:00";
-        QTest::newRow("untimed") << QByteArray("Smile") << "hidden" << "";
-        QTest::newRow("a built-in timed text, untimed here") << cardText(thirtySeconds).toUtf8() << "hidden" << "";
+        QTest::newRow("{2:30}") << QByteArray("Massage {2:30}") << "shown"
+                                << "2:30";
+        QTest::newRow("{20:00}") << QByteArray("Long walk {20:00}") << "shown"
+                                 << "20:00";
+        QTest::newRow("untimed") << QByteArray("Smile") << "hidden"
+                                 << "";
+        QTest::newRow("a built-in timed text, untimed here") << cardText(thirtySeconds).toUtf8() << "hidden"
+                                                             << "";
     }
 
     void aCardIsTimedAsItsDeckSays()
@@ -167,7 +171,8 @@ private slots:
         chooseSuggestionCards(table);
         chooseGameCards(table);
         QCOMPARE(table.elements.timerPanel(), QStringLiteral("shown"));
-        QCOMPARE(table.elements.text(E::minutesLabel) + ':' + table.elements.text(E::secondsLabel), QStringLiteral("2:30"));
+        QCOMPARE(table.elements.text(E::minutesLabel) + ':' + table.elements.text(E::secondsLabel),
+                 QStringLiteral("2:30"));
         QCOMPARE(table.state.countdown.secondsLeft, 150);
     }
 

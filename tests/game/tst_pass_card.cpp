@@ -9,8 +9,8 @@ using E = Element;
 
 namespace {
 
-const QString closingLines = QStringLiteral(
-    "\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
+const QString closingLines =
+    QStringLiteral("\r\rI hope it has ignited that spark in you!\rUse me often to keep the Love fires burning!");
 
 void enterNames(GameTable &table)
 {
@@ -119,7 +119,8 @@ private slots:
         for (int position = passAt + 1; position < cardCount; ++position) {
             drawCards(table, 1);
             rest << cardOnShow(table);
-            QCOMPARE(table.elements.text(E::turnLabel), position % 2 == 1 ? QStringLiteral("Ann") : QStringLiteral("Ben"));
+            QCOMPARE(table.elements.text(E::turnLabel),
+                     position % 2 == 1 ? QStringLiteral("Ann") : QStringLiteral("Ben"));
         }
         QStringList expected;
         for (int position = passAt + 2; position <= cardCount; ++position)
@@ -260,8 +261,10 @@ private slots:
         QTest::addColumn<int>("passes");
         QTest::addColumn<QString>("opening");
         QTest::newRow("none passed") << 0 << QStringLiteral("Congratulations, you have shared all ten cards!");
-        QTest::newRow("one passed") << 1 << QStringLiteral("Congratulations, you have shared all 9 cards of this game!");
-        QTest::newRow("nine passed") << 9 << QStringLiteral("Congratulations, you have shared the one card of this game!");
+        QTest::newRow("one passed") << 1
+                                    << QStringLiteral("Congratulations, you have shared all 9 cards of this game!");
+        QTest::newRow("nine passed") << 9
+                                     << QStringLiteral("Congratulations, you have shared the one card of this game!");
     }
     void theClosingMessageCountsTheCardsOfAShortenedGame()
     {
@@ -303,7 +306,8 @@ private slots:
         QVERIFY(table.elements.messages.isEmpty());
         table.handlers.onPassCardChosen();
         QCOMPARE(table.elements.messages.size(), 1);
-        QVERIFY(table.elements.messages.last().startsWith(QStringLiteral("Congratulations, you have shared all 8 cards")));
+        QVERIFY(
+            table.elements.messages.last().startsWith(QStringLiteral("Congratulations, you have shared all 8 cards")));
         QCOMPARE(table.state.deal.size(), cardCount - 2);
     }
 

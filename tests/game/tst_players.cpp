@@ -24,14 +24,10 @@ class FakeNameDialog final : public NameDialog {
 public:
     FakeNameDialog(const PlayerNames &stored, QString first, QString second)
         : m_stored(stored), m_first(std::move(first)), m_second(std::move(second))
-    {
-    }
+    { }
 
     QString text(NameBox box) const override { return box == NameBox::firstPlayer ? m_first : m_second; }
-    void putFocusIn(NameBox box) override
-    {
-        record(box == NameBox::firstPlayer ? focus1 : focus2);
-    }
+    void putFocusIn(NameBox box) override { record(box == NameBox::firstPlayer ? focus1 : focus2); }
     void showMessage(const QString &text) override { record(QStringLiteral("message: ") + text); }
     void closeDialog() override { record(closed); }
 
@@ -90,12 +86,17 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("label");
-        QTest::newRow("both given") << "Cleo" << "Dan" << QStringList{closed} << "Cleo";
-        QTest::newRow("blanks are names") << "  " << " " << QStringList{closed} << "  ";
-        QTest::newRow("first missing") << "" << "Dan" << QStringList{askForPlayer1, focus1} << "Ann";
-        QTest::newRow("second missing") << "Cleo" << "" << QStringList{askForPlayer2, focus2} << "Ann";
+        QTest::newRow("both given") << "Cleo"
+                                    << "Dan" << QStringList{closed} << "Cleo";
+        QTest::newRow("blanks are names") << "  "
+                                          << " " << QStringList{closed} << "  ";
+        QTest::newRow("first missing") << ""
+                                       << "Dan" << QStringList{askForPlayer1, focus1} << "Ann";
+        QTest::newRow("second missing") << "Cleo"
+                                        << "" << QStringList{askForPlayer2, focus2} << "Ann";
         QTest::newRow("both missing, in order")
-            << "" << "" << QStringList{askForPlayer1, focus1, askForPlayer2, focus2} << "Ann";
+            << ""
+            << "" << QStringList{askForPlayer1, focus1, askForPlayer2, focus2} << "Ann";
     }
 
     // Names were entered before (Ann and Ben); a refused click still replaces them.
@@ -150,8 +151,10 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("labels");
         // The label is on show with the old names; the refused click's names take over at the shuffle.
-        QTest::newRow("second missing") << "Cleo" << "" << QStringList{"Cleo", "Cleo", "", "Cleo", ""};
-        QTest::newRow("first missing") << "" << "Dan" << QStringList{"", "", "Dan", "", "Dan"};
+        QTest::newRow("second missing") << "Cleo"
+                                        << "" << QStringList{"Cleo", "Cleo", "", "Cleo", ""};
+        QTest::newRow("first missing") << ""
+                                       << "Dan" << QStringList{"", "", "Dan", "", "Dan"};
     }
 
     void anEmptyStoredNameIsShownAsAnEmptyLabel()
@@ -230,17 +233,30 @@ private slots:
 
     void theLabelAcrossACardSetVisit_data()
     {
-        QTest::addColumn<QString>("before");   // how the game came to this point
+        QTest::addColumn<QString>("before");    // how the game came to this point
         QTest::addColumn<QString>("labelGone"); // during the visit to the suggestion cards
         QTest::addColumn<QString>("labelBack"); // after returning to the game cards
-        QTest::newRow("names, in a game") << "names, shuffle, draw" << "-" << "Ann";
-        QTest::newRow("names, before a shuffle") << "names" << "-" << "Ann";
-        QTest::newRow("New Game, names forgotten") << "names, shuffle, draw, new game" << "-" << "-";
-        QTest::newRow("New Game, then shuffled") << "names, new game, shuffle" << "-" << "-";
-        QTest::newRow("no names") << "shuffle, draw" << "-" << "-";
-        QTest::newRow("refused first name, shuffled") << "names, first missing, shuffle" << "-" << "-";
-        QTest::newRow("New Game, then a refused second name")
-            << "names, shuffle, draw, new game, second missing" << "-" << "-";
+        QTest::newRow("names, in a game") << "names, shuffle, draw"
+                                          << "-"
+                                          << "Ann";
+        QTest::newRow("names, before a shuffle") << "names"
+                                                 << "-"
+                                                 << "Ann";
+        QTest::newRow("New Game, names forgotten") << "names, shuffle, draw, new game"
+                                                   << "-"
+                                                   << "-";
+        QTest::newRow("New Game, then shuffled") << "names, new game, shuffle"
+                                                 << "-"
+                                                 << "-";
+        QTest::newRow("no names") << "shuffle, draw"
+                                  << "-"
+                                  << "-";
+        QTest::newRow("refused first name, shuffled") << "names, first missing, shuffle"
+                                                      << "-"
+                                                      << "-";
+        QTest::newRow("New Game, then a refused second name") << "names, shuffle, draw, new game, second missing"
+                                                              << "-"
+                                                              << "-";
     }
 
     void theLabelAcrossACardSetVisit()
@@ -278,9 +294,10 @@ private slots:
         const QString heart = QStringLiteral("\u2764\uFE0F");
         const QString family = QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467"); // one emoji of five
         const QString flag = QStringLiteral("\U0001F1EB\U0001F1F7");                         // two regional letters
-        const QString smile = QStringLiteral("\U0001F600");                                   // a surrogate pair
+        const QString smile = QStringLiteral("\U0001F600");                                  // a surrogate pair
         const QString full = QStringLiteral("abcdefghijklmnopqrst");
-        QTest::newRow("short name") << "Ann|" << "Ann|";
+        QTest::newRow("short name") << "Ann|"
+                                    << "Ann|";
         QTest::newRow("typed past the limit") << full + "u|" << full + "|";
         QTest::newRow("typed into a full box") << "abc" + QStringLiteral("X|") + "defghijklmnopqrst"
                                                << "abc|defghijklmnopqrst";
@@ -295,13 +312,18 @@ private slots:
             << "Ann" + QStringLiteral("0123456789abcdefghijklmnop|") << "Ann0123456789abcdefg|";
         QTest::newRow("a paste into the middle") << "An" + QStringLiteral("0123456789abcdefghij|") + "n"
                                                  << "An0123456789abcdefg|n";
-        QTest::newRow("line breaks and tabs become blanks")
-            << "Ann\r\nLou\rJo\tX\u2028Y\u2029Z\u0085|" << "Ann Lou Jo X Y Z |";
-        QTest::newRow("cursor after a line break") << "A\r\n|B" << "A |B";
-        QTest::newRow("cursor inside a CR LF") << "A\r|\nB" << "A |B";
-        QTest::newRow("markup is just text") << "<b>x</b> & <img src=x>|" << "<b>x</b> & <img src=|";
-        QTest::newRow("right to left") << QStringLiteral("\u05E9\u05E8\u05D4|") << QStringLiteral("\u05E9\u05E8\u05D4|");
-        QTest::newRow("empty") << "|" << "|";
+        QTest::newRow("line breaks and tabs become blanks") << "Ann\r\nLou\rJo\tX\u2028Y\u2029Z\u0085|"
+                                                            << "Ann Lou Jo X Y Z |";
+        QTest::newRow("cursor after a line break") << "A\r\n|B"
+                                                   << "A |B";
+        QTest::newRow("cursor inside a CR LF") << "A\r|\nB"
+                                               << "A |B";
+        QTest::newRow("markup is just text") << "<b>x</b> & <img src=x>|"
+                                             << "<b>x</b> & <img src=|";
+        QTest::newRow("right to left") << QStringLiteral("\u05E9\u05E8\u05D4|")
+                                       << QStringLiteral("\u05E9\u05E8\u05D4|");
+        QTest::newRow("empty") << "|"
+                               << "|";
     }
 
     void nameBoxesKeepOneLineOfTwentyCharacters()

@@ -18,7 +18,7 @@ namespace {
 class NameBoxes final : public NameDialog {
 public:
     QString text(NameBox box) const override { return box == NameBox::firstPlayer ? first : second; }
-    void putFocusIn(NameBox) override {}
+    void putFocusIn(NameBox) override { }
     void showMessage(const QString &) override { whileMessageShows(); }
     void closeDialog() override { open = false; }
 

@@ -13,7 +13,11 @@ namespace velarine::testing {
 // `visible` count as visible, and nothing changes by the calls.
 class FakeWindows final : public Windows {
 public:
-    enum class Call { show, hide, close };
+    enum class Call {
+        show,
+        hide,
+        close
+    };
 
     void show(WindowName window) override { calls << std::pair{Call::show, window}; }
     void hide(WindowName window) override { calls << std::pair{Call::hide, window}; }

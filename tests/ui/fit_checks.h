@@ -114,7 +114,8 @@ inline SharedAreas sharedAreas(const QList<QWidget *> &boxes)
     SharedAreas areas;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         for (qsizetype j = i + 1; j < boxes.size(); ++j)
-            areas[boxes[i]->objectName() + QLatin1String(" and ") + boxes[j]->objectName()] = sharedArea(boxes[i], boxes[j]);
+            areas[boxes[i]->objectName() + QLatin1String(" and ") + boxes[j]->objectName()] =
+                sharedArea(boxes[i], boxes[j]);
     }
     return areas;
 }
@@ -124,14 +125,18 @@ inline void verifyNoNewOverlap(const QList<QWidget *> &boxes, const SharedAreas 
 {
     const SharedAreas now = sharedAreas(boxes);
     for (auto pair = now.cbegin(); pair != now.cend(); ++pair)
-        QVERIFY2(pair.value() <= designed.value(pair.key()),
-                 qPrintable(QStringLiteral("%1: %2 px, as designed %3").arg(pair.key()).arg(pair.value()).arg(designed.value(pair.key()))));
+        QVERIFY2(pair.value() <= designed.value(pair.key()), qPrintable(QStringLiteral("%1: %2 px, as designed %3")
+                                                                            .arg(pair.key())
+                                                                            .arg(pair.value())
+                                                                            .arg(designed.value(pair.key()))));
 }
 
 inline void verifyLabelFits(const QLabel &label, const QString &text)
 {
-    QVERIFY2(onOneLine(label, text), qPrintable(QStringLiteral("%1 on one line: \"%2\"").arg(label.objectName(), text)));
-    QVERIFY2(showsWhole(label, text), qPrintable(QStringLiteral("%1 shows all of \"%2\"").arg(label.objectName(), text)));
+    QVERIFY2(onOneLine(label, text),
+             qPrintable(QStringLiteral("%1 on one line: \"%2\"").arg(label.objectName(), text)));
+    QVERIFY2(showsWhole(label, text),
+             qPrintable(QStringLiteral("%1 shows all of \"%2\"").arg(label.objectName(), text)));
 }
 
 inline void verifyButtonFits(const QPushButton &button)

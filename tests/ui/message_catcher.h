@@ -35,7 +35,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        Seen message{box->windowTitle(), box->text(), int(box->buttons().size()), 0, 0, box->button(QMessageBox::Ok)->text()};
+        Seen message{
+            box->windowTitle(), box->text(), int(box->buttons().size()), 0, 0, box->button(QMessageBox::Ok)->text()};
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             message.textHeight = label->height();
             message.lineSpacing = label->fontMetrics().lineSpacing();

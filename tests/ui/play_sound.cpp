@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     velarine::SoundPlayer player;
     player.play(velarine::Sound::timeUp);
     for (int again = 2; again < argc; ++again)
-        QTimer::singleShot(QByteArray(argv[again]).toInt(), &player, [&player] { player.play(velarine::Sound::timeUp); });
+        QTimer::singleShot(QByteArray(argv[again]).toInt(), &player,
+                           [&player] { player.play(velarine::Sound::timeUp); });
     QTimer::singleShot(QByteArray(argv[1]).toInt(), &app, &QCoreApplication::quit);
     return app.exec();
 }

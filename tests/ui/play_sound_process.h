@@ -43,15 +43,15 @@ public:
         if (!script.open(QIODevice::WriteOnly))
             return;
         script.write("load-module module-null-sink sink_name=nullsink rate=44100 channels=2\n"
-                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                     QFile::encodeName(socket()) + "\nset-default-sink nullsink\n");
+                     "load-module module-native-protocol-unix auth-anonymous=1 socket="
+                     + QFile::encodeName(socket()) + "\nset-default-sink nullsink\n");
         script.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/run"));
         m_server.setProcessEnvironment(environment);
-        m_server.start(QStringLiteral("pulseaudio"), {"-n", "-F", script.fileName(), "--exit-idle-time=-1",
-                                                      "--daemonize=no", "--use-pid-file=no"});
+        m_server.start(QStringLiteral("pulseaudio"),
+                       {"-n", "-F", script.fileName(), "--exit-idle-time=-1", "--daemonize=no", "--use-pid-file=no"});
     }
     ~PrivateSoundServer() { goAway(); }
 

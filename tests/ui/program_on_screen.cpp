@@ -171,17 +171,15 @@ QString ProgramOnScreen::ownRuleBroken() const
     for (const Placement &design : designLayout) {
         if (design.element == E::turnLabel)
             continue;
-        const QPointF twips = insideTimerPanel(design.element) ? QPointF(design.left, design.top) : place(design.element);
+        const QPointF twips =
+            insideTimerPanel(design.element) ? QPointF(design.left, design.top) : place(design.element);
         if (widget(design.element)->pos() != QPoint(toPixels(twips.x()), toPixels(twips.y())))
             return QStringLiteral("every widget stands where the layout places it");
     }
     return {};
 }
 
-QAction *ProgramOnScreen::action(const char *name) const
-{
-    return m_window->findChild<QAction *>(QLatin1String(name));
-}
+QAction *ProgramOnScreen::action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
 
 bool ProgramOnScreen::clickIfShown(Element element)
 {

@@ -17,8 +17,9 @@ public:
     {
         if (::geteuid() != 0 || !m_mountPoint.isValid())
             return;
-        m_mounted = run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                         QStringLiteral("size=%1k,mode=0755").arg(kibibytes), QStringLiteral("tmpfs"), m_mountPoint.path()});
+        m_mounted =
+            run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=%1k,mode=0755").arg(kibibytes), QStringLiteral("tmpfs"), m_mountPoint.path()});
     }
     ~SmallDisk()
     {
@@ -28,10 +29,7 @@ public:
 
     bool isMounted() const { return m_mounted; }
     QString path(const QString &name) const { return QDir(m_mountPoint.path()).filePath(name); }
-    bool makeReadOnly()
-    {
-        return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_mountPoint.path()});
-    }
+    bool makeReadOnly() { return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_mountPoint.path()}); }
     // Fills the disk with a file of its own until exactly this many bytes (a
     // whole number of pages of 4 KiB) are left, so that a write of more gets
     // that far and no further.
@@ -41,16 +39,12 @@ public:
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         const QByteArray page(4096, 'x');
-        while (filler.write(page) == page.size()) {
-        }
+        while (filler.write(page) == page.size()) { }
         return bytes == 0 || filler.resize(filler.size() - bytes);
     }
 
 private:
-    static bool run(const QStringList &arguments)
-    {
-        return QProcess::execute(QStringLiteral("mount"), arguments) == 0;
-    }
+    static bool run(const QStringList &arguments) { return QProcess::execute(QStringLiteral("mount"), arguments) == 0; }
 
     QTemporaryDir m_mountPoint;
     bool m_mounted = false;

@@ -1,11 +1,11 @@
-#include "program_facts.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "game/texts.h"
-#include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/main_window/accessible_elements.h"
 
 #include <QAccessible>
@@ -56,15 +56,9 @@ void press(QAccessibleInterface *control)
         control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-QString cardOnTheTable(const Window &w)
-{
-    return accessible(w, "txtLove")->text(QAccessible::Value);
-}
+QString cardOnTheTable(const Window &w) { return accessible(w, "txtLove")->text(QAccessible::Value); }
 
-bool shuffled(const Window &w)
-{
-    return w.state().deal.isDealt();
-}
+bool shuffled(const Window &w) { return w.state().deal.isDealt(); }
 
 } // namespace
 
@@ -113,7 +107,8 @@ private slots:
         QCOMPARE(w.element(element)->objectName(), element);
         if (control->role() == QAccessible::EditableText) {
             QVERIFY(control->state().readOnly);
-            QCOMPARE(control->text(QAccessible::Value), qobject_cast<QPlainTextEdit *>(w.element(element))->toPlainText());
+            QCOMPARE(control->text(QAccessible::Value),
+                     qobject_cast<QPlainTextEdit *>(w.element(element))->toPlainText());
         }
     }
 
@@ -168,8 +163,10 @@ private slots:
         QTest::addColumn<bool>("suggestions");
         QTest::addColumn<QString>("heart");
         QTest::addColumn<QString>("name");
-        QTest::newRow("game cards") << false << "imgButton1" << "Reveal the next card";
-        QTest::newRow("suggestion cards") << true << "imgSuggest1" << "Reveal the next suggestion card";
+        QTest::newRow("game cards") << false << "imgButton1"
+                                    << "Reveal the next card";
+        QTest::newRow("suggestion cards") << true << "imgSuggest1"
+                                          << "Reveal the next suggestion card";
     }
 
     // Tab takes the screen reader to the heart, which it reads as "Reveal the
@@ -253,12 +250,24 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("three minutes") << "3" << "00" << "3 minutes 0 seconds";
-        QTest::newRow("started") << "2" << "59" << "2 minutes 59 seconds";
-        QTest::newRow("one of each") << "1" << "01" << "1 minute 1 second";
-        QTest::newRow("a leading zero") << "0" << "09" << "0 minutes 9 seconds";
-        QTest::newRow("thirty seconds") << "0" << "30" << "0 minutes 30 seconds";
-        QTest::newRow("empty") << "" << "" << " ";
+        QTest::newRow("three minutes") << "3"
+                                       << "00"
+                                       << "3 minutes 0 seconds";
+        QTest::newRow("started") << "2"
+                                 << "59"
+                                 << "2 minutes 59 seconds";
+        QTest::newRow("one of each") << "1"
+                                     << "01"
+                                     << "1 minute 1 second";
+        QTest::newRow("a leading zero") << "0"
+                                        << "09"
+                                        << "0 minutes 9 seconds";
+        QTest::newRow("thirty seconds") << "0"
+                                        << "30"
+                                        << "0 minutes 30 seconds";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << " ";
     }
 
     void digitsReadAsWords()
@@ -323,8 +332,7 @@ private slots:
         QTest::newRow("txtPlayer1") << "txtPlayer1" << QAccessible::EditableText << "Player 1";
         QTest::newRow("txtPlayer2") << "txtPlayer2" << QAccessible::EditableText << "Player 2";
         QTest::newRow("cmdPlayerName") << "cmdPlayerName" << QAccessible::Button << "Ok";
-        QTest::newRow("Label2") << "Label2" << QAccessible::StaticText
-                                << "Player 1 will be first when the game begins";
+        QTest::newRow("Label2") << "Label2" << QAccessible::StaticText << "Player 1 will be first when the game begins";
     }
 
     void theNamesDialogIsNamed()

@@ -1,22 +1,22 @@
-#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "game/deck_format.h"
 #include "game/suggestion_texts.h"
 #include "tests/game/deck_lines.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QAccessible>
-#include <QKeySequence>
 #include <QMetaEnum>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace velarine;
 using namespace velarine::testing;

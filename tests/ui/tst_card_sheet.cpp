@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(sheet.rows, rows);
         QCOMPARE(sheet.pages.size(), pages);
         const QRectF paperRect(QPointF(0, 0), page);
-        const QRectF markRoom = paperRect.adjusted(cardSheet::margin, cardSheet::margin, -cardSheet::margin, -cardSheet::margin);
+        const QRectF markRoom =
+            paperRect.adjusted(cardSheet::margin, cardSheet::margin, -cardSheet::margin, -cardSheet::margin);
         if (page.width() > 200)
             QVERIFY(markRoom.contains(sheet.grid));
         else
@@ -116,7 +117,8 @@ private slots:
     void theGridRunsTheLanguagesWay()
     {
         const CardSheet leftToRight = layOutCardSheet(manyCards(4), paper(QPageSize::A4), {});
-        const CardSheet rightToLeft = layOutCardSheet(manyCards(4), paper(QPageSize::A4), {.direction = Qt::RightToLeft});
+        const CardSheet rightToLeft =
+            layOutCardSheet(manyCards(4), paper(QPageSize::A4), {.direction = Qt::RightToLeft});
         QCOMPARE(leftToRight.pages[0].faces[0].column, 0);
         QCOMPARE(leftToRight.pages[0].faces[1].column, 1);
         QCOMPARE(rightToLeft.pages[0].faces[0].column, 2);
@@ -138,16 +140,17 @@ private slots:
         QTest::newRow("a built-in card") << cardText(6) << true << Qt::LeftToRight;
         QTest::newRow("500 letters without a space") << repeated(QStringLiteral("x"), 500) << false << Qt::LeftToRight;
         QTest::newRow("500 wide capitals") << repeated(QStringLiteral("W"), 500) << false << Qt::LeftToRight;
-        QTest::newRow("500 characters of words") << repeated(QStringLiteral("love me "), 62).left(500) << false
-                                                 << Qt::LeftToRight;
+        QTest::newRow("500 characters of words")
+            << repeated(QStringLiteral("love me "), 62).left(500) << false << Qt::LeftToRight;
         QTest::newRow("Arabic") << arabic << true << Qt::RightToLeft;
-        QTest::newRow("Arabic at length") << repeated(arabic + QLatin1Char(' '), 17).left(500) << false
-                                          << Qt::RightToLeft;
+        QTest::newRow("Arabic at length")
+            << repeated(arabic + QLatin1Char(' '), 17).left(500) << false << Qt::RightToLeft;
         QTest::newRow("right to left and left to right mixed")
             << repeated(QStringLiteral("שלום Hello مرحبا 123 "), 24).left(500) << false << Qt::RightToLeft;
         QTest::newRow("left to right with Arabic inside")
             << repeated(QStringLiteral("Hello مرحبا "), 41).left(500) << false << Qt::LeftToRight;
-        QTest::newRow("emoji") << repeated(QStringLiteral("💋❤️‍🔥👩‍❤️‍👨"), 40) << false << Qt::LeftToRight;
+        QTest::newRow("emoji") << repeated(QStringLiteral("💋❤️‍🔥👩‍❤️‍👨"), 40) << false
+                               << Qt::LeftToRight;
         QTest::newRow("combining marks") << repeated(QStringLiteral("e\u0301\u0302\u0303\u0323"), 100) << true
                                          << Qt::LeftToRight;
         QTest::newRow("a line break and a tab") << QStringLiteral("one\ttwo\u2028three") << true << Qt::LeftToRight;

@@ -60,9 +60,7 @@ private slots:
             case Shift::topOnly:
                 QVERIFY2(after == (ElementPlace{before.left, before.top + heightChange / 2}), name);
                 break;
-            case Shift::none:
-                QVERIFY2(after == before, name);
-                break;
+            case Shift::none: QVERIFY2(after == before, name); break;
             }
         }
         QCOMPARE(layout.oldwidth, designWidth + widthChange);

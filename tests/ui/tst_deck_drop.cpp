@@ -1,6 +1,6 @@
-#include "program_facts.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
+#include "program_facts.h"
 #include "scratch_folder.h"
 
 #include "app/application.h"
@@ -97,9 +97,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a bad time") << QStringList{"bad.txt"}
-                                    << "The file \"bad.txt\" cannot be used as a deck.\n\nLine 13: the time {0:04} is "
-                                       "too short: a card's time is at least {0:05}.\n\nThe game keeps the cards it had.";
+        QTest::newRow("a bad time")
+            << QStringList{"bad.txt"}
+            << "The file \"bad.txt\" cannot be used as a deck.\n\nLine 13: the time {0:04} is "
+               "too short: a card's time is at least {0:05}.\n\nThe game keeps the cards it had.";
         QTest::newRow("a folder") << QStringList{"decks"}
                                   << "The file \"decks\" cannot be used as a deck.\n\nIt is a folder, not a file.\n\n"
                                      "The game keeps the cards it had.";

@@ -44,7 +44,10 @@ DeckEditor *openEditor(Window &w)
     return editor;
 }
 
-QPlainTextEdit *textOf(DeckEditor *editor) { return editor->findChild<QPlainTextEdit *>(QStringLiteral("deckTextBox")); }
+QPlainTextEdit *textOf(DeckEditor *editor)
+{
+    return editor->findChild<QPlainTextEdit *>(QStringLiteral("deckTextBox"));
+}
 QPushButton *buttonOf(DeckEditor *editor, const char *name)
 {
     return editor->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -104,7 +107,8 @@ private slots:
         QCOMPARE(markedLine(editor), 0);
         // Over the main window, as its dialogs open.
         const QPoint offCentre = editor->geometry().center() - w.window.geometry().center();
-        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(openEditor(w), editor);
         QCOMPARE(w.window.findChildren<DeckEditor *>().size(), 1);
     }
@@ -119,27 +123,33 @@ private slots:
         const QByteArray nine = numberedLines("Card", 9);
         QTest::newRow("a deck") << numberedLines("Card", 10) << 0
                                 << "These cards are a deck: 10 game cards and 0 suggestion cards.";
-        QTest::newRow("too few game cards") << nine << 9
-                                            << "Line 9: the deck has only 9 game cards; it needs at least 10, or none.";
-        QTest::newRow("a time too short") << nine + "Kiss {0:04}\n" << 10
-                                          << "Line 10: the time {0:04} is too short: a card's time is at least {0:05}.";
-        QTest::newRow("more than 59 seconds") << "# ours\n" + nine + "Kiss {1:75}\n" << 11
-                                              << "Line 11: the time {1:75} has more than 59 seconds.";
-        QTest::newRow("not a time") << "Kiss {soon}\n" + nine << 1
-                                    << "Line 1: the card ends in {soon}, which is not a time written as {m:ss}, such as "
-                                       "{0:30} or {3:00}.";
-        QTest::newRow("a time without a card") << nine + "  {0:30}\n" << 10 << "Line 10: the card has a time but no text.";
-        QTest::newRow("a card too long") << nine + tooLongCard() + "\n" << 10
-                                         << "Line 10: the card has 501 characters; a card has at most 500.";
-        QTest::newRow("no such section") << "[our cards]\n" + nine << 1
-                                         << "Line 1: there is no section [our cards]: the sections are [game cards] and "
-                                            "[suggestion cards].";
-        QTest::newRow("a control character") << nine + "Kiss\x01 me\n" << 10
-                                             << "Line 10: the line holds a control character (U+0001), which cannot be shown.";
-        QTest::newRow("one suggestion card") << QByteArray("[suggestion cards]\nA walk\n") << 2
-                                             << "Line 2: the deck has only 1 suggestion card; it needs at least 2, or none.";
-        QTest::newRow("a level without cards") << "[game cards: gentle]\n[game cards: warm]\n" + nine + "Card 10\n" << 1
-                                               << "Line 1: the level gentle has no cards.";
+        QTest::newRow("too few game cards")
+            << nine << 9 << "Line 9: the deck has only 9 game cards; it needs at least 10, or none.";
+        QTest::newRow("a time too short")
+            << nine + "Kiss {0:04}\n"
+            << 10 << "Line 10: the time {0:04} is too short: a card's time is at least {0:05}.";
+        QTest::newRow("more than 59 seconds") << "# ours\n" + nine + "Kiss {1:75}\n"
+                                              << 11 << "Line 11: the time {1:75} has more than 59 seconds.";
+        QTest::newRow("not a time")
+            << "Kiss {soon}\n" + nine << 1
+            << "Line 1: the card ends in {soon}, which is not a time written as {m:ss}, such as "
+               "{0:30} or {3:00}.";
+        QTest::newRow("a time without a card") << nine + "  {0:30}\n"
+                                               << 10 << "Line 10: the card has a time but no text.";
+        QTest::newRow("a card too long") << nine + tooLongCard() + "\n"
+                                         << 10 << "Line 10: the card has 501 characters; a card has at most 500.";
+        QTest::newRow("no such section")
+            << "[our cards]\n" + nine << 1
+            << "Line 1: there is no section [our cards]: the sections are [game cards] and "
+               "[suggestion cards].";
+        QTest::newRow("a control character")
+            << nine + "Kiss\x01 me\n"
+            << 10 << "Line 10: the line holds a control character (U+0001), which cannot be shown.";
+        QTest::newRow("one suggestion card")
+            << QByteArray("[suggestion cards]\nA walk\n") << 2
+            << "Line 2: the deck has only 1 suggestion card; it needs at least 2, or none.";
+        QTest::newRow("a level without cards") << "[game cards: gentle]\n[game cards: warm]\n" + nine + "Card 10\n"
+                                               << 1 << "Line 1: the level gentle has no cards.";
         QTest::newRow("no cards") << QByteArray("# to be written\n") << 0 << "The file holds no cards.";
     }
 
@@ -202,7 +212,8 @@ private slots:
         DeckEditor *editor = openEditor(w);
         const QAccessible::Role role = QAccessible::queryAccessibleInterface(editor)->role();
         QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog, qPrintable(QString::number(role, 16)));
-        QAccessibleInterface *check = QAccessible::queryAccessibleInterface(editor->findChild<QLabel *>(QStringLiteral("deckCheckLine")));
+        QAccessibleInterface *check =
+            QAccessible::queryAccessibleInterface(editor->findChild<QLabel *>(QStringLiteral("deckCheckLine")));
         QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Check of the cards"));
         QAccessibleTextInterface *read = check->textInterface();
         QVERIFY(read);
@@ -245,7 +256,8 @@ private slots:
         QTest::keyClicks(text, QStringLiteral("[game cards]"));
         for (int card = 1; card <= 10; ++card) {
             QTest::keyClick(text, Qt::Key_Return);
-            QTest::keyClicks(text, QStringLiteral("Typed %1%2").arg(card).arg(card == 3 ? QStringLiteral(" {0:30}") : QString()));
+            QTest::keyClicks(
+                text, QStringLiteral("Typed %1%2").arg(card).arg(card == 3 ? QStringLiteral(" {0:30}") : QString()));
         }
         QVERIFY(buttonOf(editor, "useCardsButton")->isEnabled());
         // Tab leaves the text for the status line, then the first button: Space presses it.
@@ -272,7 +284,8 @@ private slots:
         Window w;
         DeckEditor *editor = openEditor(w);
         const QByteArray written = "[game cards: gentle]\n" + numberedLines("Gentle", 5) + "[game cards: hot]\n"
-                                   + numberedLines("Hot", 5) + "[game cards]\nAlways\n[suggestion cards]\nA walk\nA song\n";
+                                   + numberedLines("Hot", 5)
+                                   + "[game cards]\nAlways\n[suggestion cards]\nA walk\nA song\n";
         textOf(editor)->setPlainText(QString::fromUtf8(written));
         QVERIFY(buttonOf(editor, "useCardsButton")->isEnabled());
         buttonOf(editor, "useCardsButton")->click();
@@ -321,8 +334,9 @@ private slots:
         QuestionAnswerer question{QMessageBox::StandardButton(answer)};
         FileDialogAnswerer files({file.isEmpty() ? QString() : folder.path(file)});
         buttonOf(editor, "closeButton")->click();
-        QCOMPARE(question.questions,
-                 QStringList{"The cards have changes that are not saved in a file.\n\nSave them before the window closes?"});
+        QCOMPARE(
+            question.questions,
+            QStringList{"The cards have changes that are not saved in a file.\n\nSave them before the window closes?"});
         QCOMPARE(open && open->isVisible(), !closes);
         if (open)
             QCOMPARE(open->deckText(), typed);

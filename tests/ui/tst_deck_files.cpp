@@ -54,7 +54,8 @@ const QByteArray oldDeck = "# our first cards\n" + numberedLines("Old", 10);
 const QByteArray inLevels = "# ours in two levels\n[game cards: gentle]\n" + numberedLines("Gentle", 6)
                             + "[game cards: warm]\n" + numberedLines("Warm", 6) + "[game cards]\nAlways\n";
 const QByteArray inLevelsWithIdeas = inLevels + "[suggestion cards]\nA walk\nA song\n";
-const QByteArray ours = "# twelve of ours\n" + numberedLines("Ours", 12) + "\n[suggestion cards]\n# two ideas\nA walk\nA song\n";
+const QByteArray ours =
+    "# twelve of ours\n" + numberedLines("Ours", 12) + "\n[suggestion cards]\n# two ideas\nA walk\nA song\n";
 
 } // namespace
 
@@ -109,7 +110,8 @@ private slots:
         QCOMPARE(answers.dialogs[0].caption, QStringLiteral("Open Deck"));
         QCOMPARE(answers.dialogs[0].filters, (QStringList{"Velarine decks (*.velarine)", "All files (*)"}));
         const QString samples = findInDataFolders(QStringLiteral("decks"));
-        QCOMPARE(answers.dialogs[0].folder, QFileInfo(samples).isDir() ? QDir(samples).absolutePath() : QDir::homePath());
+        QCOMPARE(answers.dialogs[0].folder,
+                 QFileInfo(samples).isDir() ? QDir(samples).absolutePath() : QDir::homePath());
         QCOMPARE(cardOnTheTable(w), onShow);
         QCOMPARE(w.state().pool, builtIn);
 
@@ -129,12 +131,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a bad time") << "bad.txt"
-                                    << "The file \"bad.txt\" cannot be used as a deck.\n\nLine 13: the time {0:04} is "
-                                       "too short: a card's time is at least {0:05}.\n\nThe game keeps the cards it had.";
-        QTest::newRow("no cards") << "empty.velarine"
-                                  << "The file \"empty.velarine\" cannot be used as a deck.\n\nThe file holds no cards.\n\n"
-                                     "The game keeps the cards it had.";
+        QTest::newRow("a bad time")
+            << "bad.txt"
+            << "The file \"bad.txt\" cannot be used as a deck.\n\nLine 13: the time {0:04} is "
+               "too short: a card's time is at least {0:05}.\n\nThe game keeps the cards it had.";
+        QTest::newRow("no cards")
+            << "empty.velarine"
+            << "The file \"empty.velarine\" cannot be used as a deck.\n\nThe file holds no cards.\n\n"
+               "The game keeps the cards it had.";
     }
 
     void aDeckThatCannotBeUsedIsRefusedAsADropIs()
@@ -158,8 +162,7 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("the built-in cards") << QString() << builtInDeckText();
-        QTest::newRow("an own deck, as its file is")
-            << "ours.velarine" << ours;
+        QTest::newRow("an own deck, as its file is") << "ours.velarine" << ours;
         QTest::newRow("own suggestions beside the built-in game cards")
             << "ideas.velarine" << writeDeck({builtInGameCards(), {"A walk", "A song"}});
         QTest::newRow("an own deck in levels, as its file is") << "levels and ideas.velarine" << inLevelsWithIdeas;
@@ -202,7 +205,8 @@ private slots:
         menuItem(w, "saveDeckAsItem")->trigger();
         QTRY_COMPARE(contents(path), builtInDeckText());
         QCOMPARE(answers.questions.size(), 1);
-        QVERIFY2(answers.questions.first().contains(QLatin1String("over.velarine")), qPrintable(answers.questions.first()));
+        QVERIFY2(answers.questions.first().contains(QLatin1String("over.velarine")),
+                 qPrintable(answers.questions.first()));
     }
 
     // Whatever stands in the way, the file that was there stays byte for
@@ -211,15 +215,24 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
-        QTest::newRow("a named pipe") << "fifo" << "it is a named pipe, not a file";
-        QTest::newRow("a device") << "device" << "it is a device, not a file";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder, not a file";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "it is a named pipe, not a file";
+        QTest::newRow("a device") << "device"
+                                  << "it is a device, not a file";
         QTest::newRow("a folder that may not be written to")
-            << "read-only" << (::geteuid() == 0 ? "the disk may only be read" : "the folder may not be written to (permission denied)");
-        QTest::newRow("a full disk") << "full" << "the disk is full";
-        QTest::newRow("a link to a named pipe") << "link to a fifo" << "it is a named pipe, not a file";
-        QTest::newRow("a nearly full disk: the write gets partway") << "nearly full" << "the disk is full";
-        QTest::newRow("a new file on a full disk") << "new on a full disk" << "the disk is full";
+            << "read-only"
+            << (::geteuid() == 0 ? "the disk may only be read"
+                                 : "the folder may not be written to (permission denied)");
+        QTest::newRow("a full disk") << "full"
+                                     << "the disk is full";
+        QTest::newRow("a link to a named pipe") << "link to a fifo"
+                                                << "it is a named pipe, not a file";
+        QTest::newRow("a nearly full disk: the write gets partway") << "nearly full"
+                                                                    << "the disk is full";
+        QTest::newRow("a new file on a full disk") << "new on a full disk"
+                                                   << "the disk is full";
     }
 
     void aFailedWriteLeavesTheOldFileWhole()
@@ -325,8 +338,9 @@ private slots:
         const QString path = folder.path(QStringLiteral("missing/%1.velarine").arg(name));
         const std::optional<files::WriteFailure> failure = writeDeckFile(path, oldDeck);
         QVERIFY(failure);
-        QCOMPARE(deckSaveFailure(path, *failure),
-                 QStringLiteral("The cards could not be saved as \"%1.velarine\".\r\rThere is no such folder.").arg(shown));
+        QCOMPARE(
+            deckSaveFailure(path, *failure),
+            QStringLiteral("The cards could not be saved as \"%1.velarine\".\r\rThere is no such folder.").arg(shown));
     }
 
     // The same through the menu: the message box names the file and why, and

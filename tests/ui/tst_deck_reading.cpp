@@ -21,7 +21,7 @@ QString blockDevice()
 {
     const QStringList names = QDir(QStringLiteral("/dev")).entryList(QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
-        struct stat status {};
+        struct stat status { };
         const QByteArray path = QFile::encodeName(QStringLiteral("/dev/") + name);
         if (::stat(path.constData(), &status) == 0 && S_ISBLK(status.st_mode))
             return QStringLiteral("/dev/") + name;
@@ -113,8 +113,10 @@ private slots:
     // name with a line break in it breaks neither.
     void theRefusalNamesTheFileAndTheProblem()
     {
-        const DeckReading reading{QStringLiteral("/home/us/our\ncards.velarine"), std::nullopt,
-                                  {7, QStringLiteral("the card has 501 characters; a card has at most 500")}, {}};
+        const DeckReading reading{QStringLiteral("/home/us/our\ncards.velarine"),
+                                  std::nullopt,
+                                  {7, QStringLiteral("the card has 501 characters; a card has at most 500")},
+                                  {}};
         QCOMPARE(deckRefusalMessage(reading),
                  QStringLiteral("The file \"our\uFFFDcards.velarine\" cannot be used as a deck.\r\r"
                                 "Line 7: the card has 501 characters; a card has at most 500.\r\r"

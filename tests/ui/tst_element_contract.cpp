@@ -151,7 +151,8 @@ private slots:
         QVERIFY(!read.isVisible(E::secondsLabel));
         QVERIFY(read.isVisible(E::startTimerButton));
         e.show(E::timerPanel);
-        QVERIFY(read.isVisible(E::minutesLabel) && !read.isVisible(E::secondsLabel) && read.isVisible(E::startTimerButton));
+        QVERIFY(read.isVisible(E::minutesLabel) && !read.isVisible(E::secondsLabel)
+                && read.isVisible(E::startTimerButton));
     }
 
     void textsAndCaptionsReadBackAsWritten_data()

@@ -80,7 +80,8 @@ int blackGround(const QImage &image, const QWidget &clientArea)
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += !elements.contains(QPoint(x, y)) && qRed(image.pixel(x, y)) + qGreen(image.pixel(x, y)) + qBlue(image.pixel(x, y)) < 12;
+            count += !elements.contains(QPoint(x, y))
+                     && qRed(image.pixel(x, y)) + qGreen(image.pixel(x, y)) + qBlue(image.pixel(x, y)) < 12;
     return count;
 }
 
@@ -156,30 +157,37 @@ private slots:
         const QImage shown = w.clientArea();
         QCOMPARE(blackGround(shown, *w.window.centralWidget()), 0);
 
-        const QStringList hearts = suggestionCards ? QStringList{"imgHeartRead2", "imgSuggest1"}
-                                                   : QStringList{"imgHeartBack", "imgButton1"};
+        const QStringList hearts =
+            suggestionCards ? QStringList{"imgHeartRead2", "imgSuggest1"} : QStringList{"imgHeartBack", "imgButton1"};
         // A stretch of bare ground beside the heart window, on the side away
         // from the heart button, as high as the window.
         const QRect heartWindow = w.element(qPrintable(hearts[0]))->geometry();
         const int bareWidth = 150;
-        const int bareLeft = direction == Qt::RightToLeft ? heartWindow.left() - bareWidth - 10 : heartWindow.right() + 10;
+        const int bareLeft =
+            direction == Qt::RightToLeft ? heartWindow.left() - bareWidth - 10 : heartWindow.right() + 10;
         const QRect bare(bareLeft, heartWindow.top(), bareWidth, heartWindow.height() + 1);
         for (const QString &name : hearts) {
             auto *heart = qobject_cast<PictureBox *>(w.element(qPrintable(name)));
             const QRect place = heart->geometry();
             const double inside = largestStepInside(shown, bare, place.height());
             for (const double across : stepsAcrossEdges(shown, place))
-                QVERIFY2(across <= inside, qPrintable(QStringLiteral("%1: %2 across an edge, %3 at most inside")
-                                                          .arg(name).arg(across).arg(inside)));
+                QVERIFY2(
+                    across <= inside,
+                    qPrintable(
+                        QStringLiteral("%1: %2 across an edge, %3 at most inside").arg(name).arg(across).arg(inside)));
 
             // Beneath each heart the ground is the texture the heart was drawn
             // on: the background picture's at the heart's place as designed.
             const QImage ground = w.bareGround();
-            const QRect designed(name.startsWith(QLatin1String("imgHeart")) ? QPoint(221, 21) : QPoint(43, 248), place.size());
-            const QImage background(suggestionCards ? ":/pictures/background_grey.jpg" : ":/pictures/background_blue.jpg");
-            const QRect inner(8, 8, place.width() - 16, place.height() - 16); // the tile's seam band may touch the edges
-            const double distance = meanDistance(ground.copy(inner.translated(place.topLeft())),
-                                                 background.convertToFormat(QImage::Format_RGB32).copy(inner.translated(designed.topLeft())));
+            const QRect designed(name.startsWith(QLatin1String("imgHeart")) ? QPoint(221, 21) : QPoint(43, 248),
+                                 place.size());
+            const QImage background(suggestionCards ? ":/pictures/background_grey.jpg"
+                                                    : ":/pictures/background_blue.jpg");
+            const QRect inner(8, 8, place.width() - 16,
+                              place.height() - 16); // the tile's seam band may touch the edges
+            const double distance = meanDistance(
+                ground.copy(inner.translated(place.topLeft())),
+                background.convertToFormat(QImage::Format_RGB32).copy(inner.translated(designed.topLeft())));
             QVERIFY2(distance < 0.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(distance)));
         }
     }
@@ -201,7 +209,8 @@ private slots:
         auto *background = qobject_cast<PictureBox *>(w.element("Image1"));
         QVERIFY(!w.ground()->showsGround());
         QVERIFY(background->isPictureShown());
-        const QImage picture = QImage(QStringLiteral(":/pictures/background_blue.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage(QStringLiteral(":/pictures/background_blue.jpg")).convertToFormat(QImage::Format_RGB32);
         const QRect client(QPoint(0, 0), clientArea);
         QCOMPARE(w.bareGround(), picture.copy(client));
 

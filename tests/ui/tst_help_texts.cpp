@@ -1,6 +1,6 @@
-#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "game/texts.h"
@@ -108,8 +108,12 @@ void addTextRows()
     languages << translatedLanguages();
     for (const QString &language : languages) {
         const QByteArray name = language.isEmpty() ? QByteArray("en") : language.toLatin1();
-        QTest::newRow(name + " instructions") << language << "instructions.txt" << "txtInstruct" << "mnuInstruct";
-        QTest::newRow(name + " about") << language << "about.txt" << "txtAbout" << "mnuAbout";
+        QTest::newRow(name + " instructions") << language << "instructions.txt"
+                                              << "txtInstruct"
+                                              << "mnuInstruct";
+        QTest::newRow(name + " about") << language << "about.txt"
+                                       << "txtAbout"
+                                       << "mnuAbout";
     }
 }
 
@@ -229,11 +233,11 @@ private slots:
         }
         // "File", "Choose Player Names", "New Game", "Shuffle Cards", "Start Timer",
         // "Card Set", "Suggestion Cards", "Game Cards", "Help", "Instructions".
-        const QStringList needed{QStringLiteral("mnuFile"),     QStringLiteral("mnuChoosePlayer"),
-                                 QStringLiteral("mnuNewGame"),  QStringLiteral("Command1"),
-                                 QStringLiteral("Command3"),    QStringLiteral("mnuCardSet"),
-                                 QStringLiteral("mnuSuggest"),  QStringLiteral("mnuGameCards"),
-                                 QStringLiteral("mnuHelp"),     QStringLiteral("mnuInstruct")};
+        const QStringList needed{QStringLiteral("mnuFile"),    QStringLiteral("mnuChoosePlayer"),
+                                 QStringLiteral("mnuNewGame"), QStringLiteral("Command1"),
+                                 QStringLiteral("Command3"),   QStringLiteral("mnuCardSet"),
+                                 QStringLiteral("mnuSuggest"), QStringLiteral("mnuGameCards"),
+                                 QStringLiteral("mnuHelp"),    QStringLiteral("mnuInstruct")};
         for (const QString &name : needed) {
             QString caption;
             if (auto *button = w.window.findChild<QPushButton *>(name))
@@ -262,8 +266,9 @@ private slots:
         auto *shown = qobject_cast<QPlainTextEdit *>(w.element(panel));
         const QString text = builtIn(helpResource(language, qPrintable(file)));
         // The panel gives a no-break space back as a plain one.
-        QCOMPARE(shown->toPlainText(),
-                 QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar(0x00a0), QLatin1Char(' ')));
+        QCOMPARE(
+            shown->toPlainText(),
+            QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar(0x00a0), QLatin1Char(' ')));
 
         shown->show();
         QApplication::processEvents();
@@ -285,7 +290,8 @@ private slots:
         QFETCH(QString, menuItem);
         InLanguage translated(language);
         Window w;
-        const QString heading = panel == QLatin1String("txtAbout") ? texts::aboutHeading() : texts::instructionsHeading();
+        const QString heading =
+            panel == QLatin1String("txtAbout") ? texts::aboutHeading() : texts::instructionsHeading();
         if (language.isEmpty())
             QCOMPARE(heading, panel == QLatin1String("txtAbout") ? "About          Velarine" : "Instructions");
         for (const char *other : {"mnuAbout", "mnuInstruct"}) { // whichever was open before is replaced
@@ -293,7 +299,8 @@ private slots:
             w.window.findChild<QAction *>(menuItem)->trigger();
             QVERIFY(w.element(panel)->isVisible());
             QCOMPARE(int(w.element(QStringLiteral("txtInstruct"))->isVisible())
-                         + int(w.element(QStringLiteral("txtAbout"))->isVisible()), 1);
+                         + int(w.element(QStringLiteral("txtAbout"))->isVisible()),
+                     1);
             QVERIFY(w.element(QStringLiteral("lblSuggest"))->isVisible());
             QCOMPARE(qobject_cast<QLabel *>(w.element(QStringLiteral("lblSuggest")))->text(), heading);
         }

@@ -34,15 +34,17 @@ private slots:
         QCOMPARE(window.findChild<QWidget *>("imgHeartBack")->geometry(), QRect(221, 21, 386, 390));
         const QList<PictureBox *> pictures = window.findChildren<PictureBox *>();
         QCOMPARE(pictures.size(), 8);
-        const QHash<QString, QString> sharper{{"Image1", "background_blue"},      {"Image2", "background_grey"},
-                                              {"imgHeartBack", "heart_window_blue"}, {"imgHeartRead2", "heart_window_grey"},
-                                              {"imgButton1", "heart_button_blue"},   {"imgButton2", "heart_button_blue_pressed"},
-                                              {"imgSuggest1", "heart_button_grey"},  {"imgSuggest2", "heart_button_grey_pressed"}};
+        const QHash<QString, QString> sharper{
+            {"Image1", "background_blue"},         {"Image2", "background_grey"},
+            {"imgHeartBack", "heart_window_blue"}, {"imgHeartRead2", "heart_window_grey"},
+            {"imgButton1", "heart_button_blue"},   {"imgButton2", "heart_button_blue_pressed"},
+            {"imgSuggest1", "heart_button_grey"},  {"imgSuggest2", "heart_button_grey_pressed"}};
         for (PictureBox *picture : pictures) {
             picture->show();
             const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage expected =
-                QImage(QStringLiteral(":/pictures/%1@2x.jpg").arg(sharper.value(picture->objectName()))).convertToFormat(QImage::Format_RGB32);
+                QImage(QStringLiteral(":/pictures/%1@2x.jpg").arg(sharper.value(picture->objectName())))
+                    .convertToFormat(QImage::Format_RGB32);
             QVERIFY2(shown == expected, qPrintable(picture->objectName()));
         }
     }
@@ -76,7 +78,8 @@ private slots:
                 apart += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
             }
         }
-        QVERIFY2(apart / (inner.width() * inner.height()) < 0.5, qPrintable(QString::number(apart / (inner.width() * inner.height()))));
+        QVERIFY2(apart / (inner.width() * inner.height()) < 0.5,
+                 qPrintable(QString::number(apart / (inner.width() * inner.height()))));
     }
 
     void splashPictureFillsItsWindowSharply()

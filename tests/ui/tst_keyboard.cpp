@@ -24,9 +24,22 @@ using namespace velarine::testing;
 namespace {
 
 // The board a player sees when the keys are pressed, reached by play.
-enum class Board { unshuffled, shuffled, untimedCard, timedCard, helpOverCard, finished, suggestions, suggestionCard };
+enum class Board {
+    unshuffled,
+    shuffled,
+    untimedCard,
+    timedCard,
+    helpOverCard,
+    finished,
+    suggestions,
+    suggestionCard
+};
 // Whether Space is pressed on the heart before a menu is used, and when.
-enum class Press { none, beforeTheMenu, whileTheMenuOpens };
+enum class Press {
+    none,
+    beforeTheMenu,
+    whileTheMenuOpens
+};
 
 QString focused()
 {
@@ -50,16 +63,10 @@ void send(QEvent::Type type, int key, bool autoRepeat)
     QApplication::sendEvent(QApplication::focusWidget(), &event);
 }
 
-bool isShown(const Window &w, const char *element)
-{
-    return !w.element(QLatin1String(element))->isHidden();
-}
+bool isShown(const Window &w, const char *element) { return !w.element(QLatin1String(element))->isHidden(); }
 
 // Neither pressed picture stands over its heart.
-bool atRest(const Window &w)
-{
-    return !isShown(w, "imgButton2") && !isShown(w, "imgSuggest2");
-}
+bool atRest(const Window &w) { return !isShown(w, "imgButton2") && !isShown(w, "imgSuggest2"); }
 
 // Both hearts at rest and the press animation's timers off.
 bool quiet(const Window &w)
@@ -85,7 +92,9 @@ void reach(Window &w, Board board)
     switch (board) {
     case Board::unshuffled:
     case Board::shuffled: break;
-    case Board::untimedCard: drawUntil(w, [&] { return w.state().deal.drawCounter() > 1 && !isShown(w, "Frame1"); }); break;
+    case Board::untimedCard:
+        drawUntil(w, [&] { return w.state().deal.drawCounter() > 1 && !isShown(w, "Frame1"); });
+        break;
     case Board::timedCard: drawUntil(w, [&] { return isShown(w, "Frame1"); }); break;
     case Board::helpOverCard:
         drawUntil(w, [&] { return w.state().deal.drawCounter() > 1 && !isShown(w, "Frame1"); });
@@ -130,8 +139,8 @@ private slots:
         QTest::newRow("the instructions over a card")
             << Board::helpOverCard << QStringList{"Command1", "imgButton1", "txtInstruct"};
         QTest::newRow("suggestion cards") << Board::suggestions << QStringList{"Command1", "imgSuggest1"};
-        QTest::newRow("a suggestion card") << Board::suggestionCard
-                                           << QStringList{"Command1", "imgSuggest1", "txtLove"};
+        QTest::newRow("a suggestion card")
+            << Board::suggestionCard << QStringList{"Command1", "imgSuggest1", "txtLove"};
     }
 
     // Forward with Tab and back with Shift+Tab, from "Shuffle Cards", which
@@ -179,7 +188,8 @@ private slots:
 
         type(key, modifiers);
         QCOMPARE(w.state().deal.drawCounter(), 2);
-        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(), w.state().pool[w.state().deal.cardAt(1)]);
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(w.element("txtLove"))->toPlainText(),
+                 w.state().pool[w.state().deal.cardAt(1)]);
         QTRY_VERIFY(isShown(w, "imgButton2"));
         QCOMPARE(focused(), QStringLiteral("imgButton1"));
         QTRY_VERIFY(isShown(w, "imgButton1") && atRest(w));
@@ -283,11 +293,10 @@ private slots:
         focusOn(w, QStringLiteral("imgButton1"));
         bool altWhilePressedIn = false;
         // Connected after the window's own handler, so this runs once the pressed picture shows.
-        QObject::connect(w.window.findChild<QTimer *>(QStringLiteral("timButton1")), &QTimer::timeout, &w.window,
-                         [&] {
-                             altWhilePressedIn = isShown(w, "imgButton2");
-                             type(Qt::Key_Alt);
-                         });
+        QObject::connect(w.window.findChild<QTimer *>(QStringLiteral("timButton1")), &QTimer::timeout, &w.window, [&] {
+            altWhilePressedIn = isShown(w, "imgButton2");
+            type(Qt::Key_Alt);
+        });
         type(Qt::Key_Space);
         QTRY_VERIFY(altWhilePressedIn);
         QCOMPARE(focused(), QStringLiteral("menuBar"));
@@ -383,22 +392,32 @@ private slots:
         QTest::addColumn<QString>("expected");
         const Board cards = Board::untimedCard;
         const Board suggestions = Board::suggestionCard;
-        QTest::newRow("to the suggestion cards")
-            << cards << "imgButton1" << Press::none << "mnuSuggest" << "" << "imgSuggest1";
-        QTest::newRow("while the pressed heart shows")
-            << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest" << "" << "imgSuggest1";
+        QTest::newRow("to the suggestion cards") << cards << "imgButton1" << Press::none << "mnuSuggest"
+                                                 << ""
+                                                 << "imgSuggest1";
+        QTest::newRow("while the pressed heart shows") << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest"
+                                                       << ""
+                                                       << "imgSuggest1";
         QTest::newRow("with Alt+C, S while the pressed heart shows")
-            << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest" << "CS" << "imgSuggest1";
+            << cards << "imgButton1" << Press::beforeTheMenu << "mnuSuggest"
+            << "CS"
+            << "imgSuggest1";
         QTest::newRow("with Alt+C at once after Space, S while the pressed heart shows")
-            << cards << "imgButton1" << Press::whileTheMenuOpens << "mnuSuggest" << "CS" << "imgSuggest1";
-        QTest::newRow("back to the game cards")
-            << suggestions << "imgSuggest1" << Press::none << "mnuGameCards" << "" << "imgButton1";
-        QTest::newRow("with Alt+C, G") << suggestions << "imgSuggest1" << Press::none << "mnuGameCards" << "CG"
+            << cards << "imgButton1" << Press::whileTheMenuOpens << "mnuSuggest"
+            << "CS"
+            << "imgSuggest1";
+        QTest::newRow("back to the game cards") << suggestions << "imgSuggest1" << Press::none << "mnuGameCards"
+                                                << ""
+                                                << "imgButton1";
+        QTest::newRow("with Alt+C, G") << suggestions << "imgSuggest1" << Press::none << "mnuGameCards"
+                                       << "CG"
                                        << "imgButton1";
-        QTest::newRow("by New Game") << suggestions << "imgSuggest1" << Press::beforeTheMenu << "mnuNewGame" << ""
+        QTest::newRow("by New Game") << suggestions << "imgSuggest1" << Press::beforeTheMenu << "mnuNewGame"
+                                     << ""
                                      << "imgButton1";
-        QTest::newRow("not from Shuffle Cards")
-            << cards << "Command1" << Press::none << "mnuSuggest" << "" << "Command1";
+        QTest::newRow("not from Shuffle Cards") << cards << "Command1" << Press::none << "mnuSuggest"
+                                                << ""
+                                                << "Command1";
     }
 
     void theCardSetsHeartTakesOverTheFocus()
@@ -513,7 +532,8 @@ private slots:
         reach(w, board);
         auto *text = qobject_cast<QPlainTextEdit *>(w.element(panel));
         if (panel == QLatin1String("txtLove"))
-            MainWindowAccess::elements(w.window).setText(Element::cardPanel, QStringLiteral("a long card\n").repeated(40));
+            MainWindowAccess::elements(w.window).setText(Element::cardPanel,
+                                                         QStringLiteral("a long card\n").repeated(40));
         const QString shown = text->toPlainText();
         focusOn(w, QStringLiteral("Command1"));
         for (int tab = 0; tab < 4 && focused() != panel; ++tab)

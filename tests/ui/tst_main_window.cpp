@@ -1,9 +1,9 @@
 #include "fit_checks.h"
 #include "game/object_names.h"
-#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "game/texts.h"
@@ -22,10 +22,10 @@ using namespace velarine::testing;
 
 namespace {
 
-const QStringList elementNames{
-    "Command1", "Frame1", "Label2", "Label3", "Command3", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
-    "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack", "imgHeartRead2", "Image1",
-    "Image2"};
+const QStringList elementNames{"Command1",      "Frame1",     "Label2",      "Label3",      "Command3",
+                               "lblPlayerName", "lblSuggest", "txtLove",     "txtInstruct", "txtAbout",
+                               "imgButton1",    "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack",
+                               "imgHeartRead2", "Image1",     "Image2"};
 
 QColor background(QWidget *widget, QPalette::ColorRole role = QPalette::Window)
 {
@@ -54,16 +54,19 @@ private slots:
             for (QAction *item : top->menu()->actions())
                 menus[top->menu()->objectName()] << item->objectName();
         }
-        QCOMPARE(menus, (QMap<QString, QStringList>{{"mnuFile", {"mnuNewGame", "mnuChoosePlayer", "fileOwnItemsSeparator", "openDeckItem", "editCardsItem",
-                                                                 "saveDeckAsItem", "printCardsItem", "exitSeparator", "mnuExit"}},
-                                                    {"mnuCardSet", {"mnuSuggest", "mnuGameCards", "cardSetOwnItemsSeparator", "passCardItem",
-                                                                    "levelsMenu"}},
-                                                    {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
+        QCOMPARE(menus, (QMap<QString, QStringList>{
+                            {"mnuFile",
+                             {"mnuNewGame", "mnuChoosePlayer", "fileOwnItemsSeparator", "openDeckItem", "editCardsItem",
+                              "saveDeckAsItem", "printCardsItem", "exitSeparator", "mnuExit"}},
+                            {"mnuCardSet",
+                             {"mnuSuggest", "mnuGameCards", "cardSetOwnItemsSeparator", "passCardItem", "levelsMenu"}},
+                            {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
-        const QStringList ownItems{"openDeckItem", "editCardsItem", "saveDeckAsItem", "printCardsItem", "passCardItem", "levelsMenu"};
+        const QStringList ownItems{"openDeckItem",   "editCardsItem", "saveDeckAsItem",
+                                   "printCardsItem", "passCardItem",  "levelsMenu"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
@@ -77,10 +80,9 @@ private slots:
                 QVERIFY(!item->isCheckable());
             }
         }
-        QCOMPARE(captions, (QStringList{"&File", "&New Game",
-                                        "&Choose Player Names", "E&xit", "&Card Set",
-                                        "&Suggestion Cards", "&Game Cards", "&Help", "In&fo", "&Instructions",
-                                        "&About"}));
+        QCOMPARE(captions,
+                 (QStringList{"&File", "&New Game", "&Choose Player Names", "E&xit", "&Card Set", "&Suggestion Cards",
+                              "&Game Cards", "&Help", "In&fo", "&Instructions", "&About"}));
         // The own items that have a standard key carry it.
         QCOMPARE(w.window.findChild<QAction *>("openDeckItem")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(w.window.findChild<QAction *>("printCardsItem")->shortcut(), QKeySequence(QKeySequence::Print));
@@ -98,15 +100,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("pixels");
         const QList<std::pair<const char *, QRect>> rows{
-            {"Command1", {9, 391, 76, 25}},       {"Frame1", {151, 375, 171, 44}},
-            {"Label2", {17, 15, 22, 20}},         {"Label3", {42, 15, 29, 20}},
-            {"Command3", {88, 16, 64, 20}},       {"lblPlayerName", {30, 193, 123, 23}},
-            {"lblSuggest", {245, 93, 150, 40}},   {"txtLove", {294, 139, 250, 73}},
-            {"txtInstruct", {294, 139, 250, 73}}, {"txtAbout", {294, 139, 250, 73}},
-            {"imgButton1", {43, 248, 100, 100}},  {"imgButton2", {43, 248, 100, 100}},
-            {"imgSuggest1", {43, 248, 100, 100}}, {"imgSuggest2", {43, 248, 100, 100}},
+            {"Command1", {9, 391, 76, 25}},        {"Frame1", {151, 375, 171, 44}},
+            {"Label2", {17, 15, 22, 20}},          {"Label3", {42, 15, 29, 20}},
+            {"Command3", {88, 16, 64, 20}},        {"lblPlayerName", {30, 193, 123, 23}},
+            {"lblSuggest", {245, 93, 150, 40}},    {"txtLove", {294, 139, 250, 73}},
+            {"txtInstruct", {294, 139, 250, 73}},  {"txtAbout", {294, 139, 250, 73}},
+            {"imgButton1", {43, 248, 100, 100}},   {"imgButton2", {43, 248, 100, 100}},
+            {"imgSuggest1", {43, 248, 100, 100}},  {"imgSuggest2", {43, 248, 100, 100}},
             {"imgHeartBack", {221, 21, 386, 390}}, {"imgHeartRead2", {221, 21, 386, 390}},
-            {"Image1", {0, 0, 1024, 768}},        {"Image2", {0, 0, 1024, 768}}};
+            {"Image1", {0, 0, 1024, 768}},         {"Image2", {0, 0, 1024, 768}}};
         for (const auto &[name, pixels] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << pixels;
     }

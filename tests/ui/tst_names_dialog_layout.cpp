@@ -10,7 +10,10 @@ Q_DECLARE_METATYPE(NamesDialogLayout)
 namespace {
 
 // What the English texts need: less than each box gives.
-NamesDialogTexts english() { return {.heading = {208, 13}, .firstLabel = {41, 13}, .secondLabel = {41, 13}, .okButton = 20}; }
+NamesDialogTexts english()
+{
+    return {.heading = {208, 13}, .firstLabel = {41, 13}, .secondLabel = {41, 13}, .okButton = 20};
+}
 
 NamesDialogTexts with(void (*change)(NamesDialogTexts &))
 {
@@ -50,7 +53,10 @@ private slots:
         QCOMPARE(mirror.secondBox, QRect(100, 78, 134, 20));
         QCOMPARE(mirror.okButton, QRect(7, 85, 53, 22));
         QCOMPARE(mirrored(mirror), designedNamesDialog());
-        const NamesDialogTexts longer = with([](NamesDialogTexts &t) { t.firstLabel = {120, 13}; t.okButton = 90; });
+        const NamesDialogTexts longer = with([](NamesDialogTexts &t) {
+            t.firstLabel = {120, 13};
+            t.okButton = 90;
+        });
         const NamesDialogLayout grown = fitNamesDialog(longer);
         const NamesDialogLayout grownMirror = mirrored(grown);
         QCOMPARE(grownMirror.client, grown.client);
@@ -68,14 +74,14 @@ private slots:
 
         NamesDialogLayout leftwards = d;
         leftwards.firstLabel = QRect(13, 44, 54, 18); // the text ends 3 px before the box
-        QTest::newRow("a label grows to the left") << with([](NamesDialogTexts &t) { t.firstLabel.setWidth(50); })
-                                                   << leftwards;
+        QTest::newRow("a label grows to the left")
+            << with([](NamesDialogTexts &t) { t.firstLabel.setWidth(50); }) << leftwards;
 
         NamesDialogLayout pushed = d;
         pushed.client.setWidth(299 + 20);
         pushed.heading.setWidth(291 + 20);
         pushed.firstLabel = QRect(41, 44, 46, 18); // beside its box, as designed
-        pushed.secondLabel = QRect(3, 82, 83, 18);  // the text ends 3 px before the box
+        pushed.secondLabel = QRect(3, 82, 83, 18); // the text ends 3 px before the box
         pushed.firstBox.translate(20, 0);
         pushed.secondBox.translate(20, 0);
         pushed.okButton.translate(20, 0);
@@ -115,7 +121,6 @@ private slots:
         QTEST(fitNamesDialog(texts), "fitted");
     }
 };
-
 
 QTEST_APPLESS_MAIN(TestNamesDialogLayout)
 #include "tst_names_dialog_layout.moc"

@@ -20,8 +20,8 @@ struct Picture {
 };
 
 const Picture picturesShownAtStart[] = {{"Image1", ":/pictures/background_blue.jpg"},
-                                {"imgHeartBack", ":/pictures/heart_window_blue.jpg"},
-                                {"imgButton1", ":/pictures/heart_button_blue.jpg"}};
+                                        {"imgHeartBack", ":/pictures/heart_window_blue.jpg"},
+                                        {"imgButton1", ":/pictures/heart_button_blue.jpg"}};
 const Picture ofTheSuggestionCards[] = {{"Image2", ":/pictures/background_grey.jpg"},
                                         {"imgHeartRead2", ":/pictures/heart_window_grey.jpg"},
                                         {"imgSuggest1", ":/pictures/heart_button_grey.jpg"}};
@@ -32,10 +32,7 @@ PictureBox *picture(const Window &w, const char *element)
 }
 
 // The same pixels, whatever form the box keeps them in.
-QImage pixelsOf(const QPixmap &picture)
-{
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage pixelsOf(const QPixmap &picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
 
 bool showsItsPicture(const Window &w, const Picture &expected)
 {
@@ -56,10 +53,10 @@ private slots:
         for (const Picture &p : picturesShownAtStart)
             QVERIFY2(showsItsPicture(w, p), p.element);
         const std::pair<const char *, QSize> hiddenAtStart[] = {{"Image2", {1024, 768}},
-                                                                 {"imgHeartRead2", {386, 390}},
-                                                                 {"imgSuggest1", {100, 100}},
-                                                                 {"imgSuggest2", {100, 100}},
-                                                                 {"imgButton2", {100, 100}}};
+                                                                {"imgHeartRead2", {386, 390}},
+                                                                {"imgSuggest1", {100, 100}},
+                                                                {"imgSuggest2", {100, 100}},
+                                                                {"imgButton2", {100, 100}}};
         for (const auto &[hidden, size] : hiddenAtStart) {
             QVERIFY2(!picture(w, hidden)->holdsPicture(), hidden);
             QCOMPARE(picture(w, hidden)->size(), size); // sized all the same

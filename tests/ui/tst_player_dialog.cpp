@@ -1,5 +1,5 @@
-#include "program_facts.h"
 #include "message_catcher.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "app/window_registry.h"
@@ -161,8 +161,9 @@ private slots:
         Program program;
         PlayerNamesDialog *dialog = program.openDialog();
         QCOMPARE(QApplication::focusWidget(), box(dialog, "txtPlayer1"));
-        for (QWidget *next : {static_cast<QWidget *>(box(dialog, "txtPlayer2")), static_cast<QWidget *>(okButton(dialog)),
-                              static_cast<QWidget *>(box(dialog, "txtPlayer1"))}) {
+        for (QWidget *next :
+             {static_cast<QWidget *>(box(dialog, "txtPlayer2")), static_cast<QWidget *>(okButton(dialog)),
+              static_cast<QWidget *>(box(dialog, "txtPlayer1"))}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -198,9 +199,12 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("focusEndsIn");
-        QTest::newRow("both missing") << "" << "" << QStringList{askForPlayer1, askForPlayer2} << "txtPlayer2";
-        QTest::newRow("first missing") << "" << "Ben" << QStringList{askForPlayer1} << "txtPlayer1";
-        QTest::newRow("second missing") << "Ann" << "" << QStringList{askForPlayer2} << "txtPlayer2";
+        QTest::newRow("both missing") << ""
+                                      << "" << QStringList{askForPlayer1, askForPlayer2} << "txtPlayer2";
+        QTest::newRow("first missing") << ""
+                                       << "Ben" << QStringList{askForPlayer1} << "txtPlayer1";
+        QTest::newRow("second missing") << "Ann"
+                                        << "" << QStringList{askForPlayer2} << "txtPlayer2";
     }
 
     void okAsksForMissingNamesAndStaysOpen()
@@ -242,12 +246,12 @@ private slots:
             accented << QStringLiteral("e") << QStringLiteral("\u0301");
         QTest::newRow("letters") << QStringList(25, QStringLiteral("a")) << QString() << QString(20, QLatin1Char('a'));
         QTest::newRow("emoji") << QStringList(25, smile) << QString() << smile.repeated(20);
-        QTest::newRow("accents typed after their letters") << accented + QStringList{"e", "e"} << QString()
-                                                           << e.repeated(20);
+        QTest::newRow("accents typed after their letters")
+            << accented + QStringList{"e", "e"} << QString() << e.repeated(20);
         QTest::newRow("an emoji never halved") << QStringList{nineteen, smile + smile} << QString() << nineteen + smile;
         QTest::newRow("pasted lines") << QStringList{"A"} << QStringLiteral("nn\r\nMarie\tLou\n") << "Ann Marie Lou ";
-        QTest::newRow("pasted past the limit") << QStringList{nineteen} << QStringLiteral("\U0001F600xyz")
-                                               << nineteen + smile;
+        QTest::newRow("pasted past the limit")
+            << QStringList{nineteen} << QStringLiteral("\U0001F600xyz") << nineteen + smile;
     }
 
     // Typed with key events, pasted from the clipboard.

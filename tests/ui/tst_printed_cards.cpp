@@ -112,7 +112,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 mode_t modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
@@ -144,8 +144,10 @@ Run runVelarine(const QStringList &arguments, const QString &language = {}, cons
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     if (!language.isEmpty()) {
         environment.insert(QStringLiteral("LANGUAGE"), language);
-        environment.insert(QStringLiteral("LC_ALL"), (language == QLatin1String("ar") ? QStringLiteral("ar_EG") : language + u'_' + language.toUpper())
-                                                         + QStringLiteral(".UTF-8"));
+        environment.insert(
+            QStringLiteral("LC_ALL"),
+            (language == QLatin1String("ar") ? QStringLiteral("ar_EG") : language + u'_' + language.toUpper())
+                + QStringLiteral(".UTF-8"));
     }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELARINE), arguments);
@@ -159,7 +161,7 @@ Run runVelarine(const QStringList &arguments, const QString &language = {}, cons
 // A PDF writer that takes the first pages it is given and refuses a new one after.
 class RefusingPdf : public QPdfWriter {
 public:
-    RefusingPdf(QIODevice *device, int pages) : QPdfWriter(device), m_pages(pages) {}
+    RefusingPdf(QIODevice *device, int pages) : QPdfWriter(device), m_pages(pages) { }
     bool newPage() override
     {
         ++asked;
@@ -182,8 +184,7 @@ DeckFile thousandCardDeck()
 }
 
 // Runs the check once a modal window of the type opens, then closes it.
-template <class Dialog>
-void whenOpen(std::function<void(Dialog &)> check)
+template<class Dialog> void whenOpen(std::function<void(Dialog &)> check)
 {
     QTimer::singleShot(0, [check] {
         auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
@@ -218,7 +219,8 @@ private slots:
         QTest::newRow("the built-in deck on A4") << builtIn << int(QPageSize::A4) << false << 6;
         QTest::newRow("the built-in deck on Letter") << builtIn << int(QPageSize::Letter) << false << 6;
         QTest::newRow("the built-in deck with backs") << builtIn << int(QPageSize::A4) << true << 12;
-        QTest::newRow("1,000 game cards and 1,000 suggestions") << thousandCardDeck() << int(QPageSize::A4) << false << 223;
+        QTest::newRow("1,000 game cards and 1,000 suggestions")
+            << thousandCardDeck() << int(QPageSize::A4) << false << 223;
     }
 
     void aPdfHoldsEveryCardOnItsPages()
@@ -261,16 +263,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder's path") << "a folder" << "folder" << "It is a folder, not a file";
-        QTest::newRow("in a folder that is not there") << "missing/cards.pdf" << "" << "There is no such folder";
-        QTest::newRow("a named pipe's path") << "pipe.pdf" << "fifo" << "It is a named pipe, not a file";
-        QTest::newRow("a device's path") << "device.pdf" << "device" << "It is a device, not a file";
-        QTest::newRow("a name with control characters")
-            << QStringLiteral("missing/car\nds\x1b[2J\u2028.pdf") << "" << "There is no such folder";
-        QTest::newRow("over an old file on a full disk") << "cards.pdf" << "full" << "The disk is full";
-        QTest::newRow("over an old file, the disk full within the new file's last bytes")
-            << "cards.pdf" << "nearly full" << "The disk is full";
-        QTest::newRow("a new file on a full disk") << "cards.pdf" << "new on a full disk" << "The disk is full";
+        QTest::newRow("a folder's path") << "a folder"
+                                         << "folder"
+                                         << "It is a folder, not a file";
+        QTest::newRow("in a folder that is not there") << "missing/cards.pdf"
+                                                       << ""
+                                                       << "There is no such folder";
+        QTest::newRow("a named pipe's path") << "pipe.pdf"
+                                             << "fifo"
+                                             << "It is a named pipe, not a file";
+        QTest::newRow("a device's path") << "device.pdf"
+                                         << "device"
+                                         << "It is a device, not a file";
+        QTest::newRow("a name with control characters") << QStringLiteral("missing/car\nds\x1b[2J\u2028.pdf") << ""
+                                                        << "There is no such folder";
+        QTest::newRow("over an old file on a full disk") << "cards.pdf"
+                                                         << "full"
+                                                         << "The disk is full";
+        QTest::newRow("over an old file, the disk full within the new file's last bytes") << "cards.pdf"
+                                                                                          << "nearly full"
+                                                                                          << "The disk is full";
+        QTest::newRow("a new file on a full disk") << "cards.pdf"
+                                                   << "new on a full disk"
+                                                   << "The disk is full";
     }
 
     void aFailedPrintLeavesTheOldFileWhole()
@@ -309,10 +324,12 @@ private slots:
         printer.setOutputFileName(path);
         const QString problem = printCards(printer, cards, {});
 
-        const QString shown = QDir::toNativeSeparators(path).replace(QRegularExpression(QStringLiteral("[\\n\\x1b\\x{2028}]")),
-                                                                     QStringLiteral("\uFFFD"));
+        const QString shown = QDir::toNativeSeparators(path).replace(
+            QRegularExpression(QStringLiteral("[\\n\\x1b\\x{2028}]")), QStringLiteral("\uFFFD"));
         const QString said = QStringLiteral("The cards could not be printed to %1:\r%2").arg(shown, reason);
-        QCOMPARE(problem, before.isFile() ? said + QStringLiteral("\r\rAny file that was there before is left as it was.") : said);
+        QCOMPARE(problem, before.isFile()
+                              ? said + QStringLiteral("\r\rAny file that was there before is left as it was.")
+                              : said);
         const QFileInfo after(path);
         QCOMPARE(after.isFile(), before.isFile());
         QCOMPARE(after.isDir(), before.isDir());
@@ -354,7 +371,8 @@ private slots:
         all.setOutputFormat(QPrinter::PdfFormat);
         all.setOutputFileName(folder.path(QStringLiteral("all.pdf")));
         QCOMPARE(printCards(all, cards, {.backs = backs}), QString());
-        QVERIFY(QDir(folder.folderPath()).mkdir(QStringLiteral("all")) && QDir(folder.folderPath()).mkdir(QStringLiteral("chosen")));
+        QVERIFY(QDir(folder.folderPath()).mkdir(QStringLiteral("all"))
+                && QDir(folder.folderPath()).mkdir(QStringLiteral("chosen")));
         const QList<QImage> whole = pagesOf(folder.path(QStringLiteral("all.pdf")), folder.path(QStringLiteral("all")));
 
         QPrinter chosen(QPrinter::HighResolution);
@@ -363,7 +381,8 @@ private slots:
         chosen.setPrintRange(QPrinter::PageRange); // as the print dialog sets them
         chosen.setFromTo(from, to);
         QCOMPARE(printCards(chosen, cards, {.backs = backs}), QString());
-        const QList<QImage> pages = pagesOf(folder.path(QStringLiteral("chosen.pdf")), folder.path(QStringLiteral("chosen")));
+        const QList<QImage> pages =
+            pagesOf(folder.path(QStringLiteral("chosen.pdf")), folder.path(QStringLiteral("chosen")));
         QCOMPARE(pages.size(), std::min(to, int(whole.size())) - from + 1);
         for (int page = 0; page < pages.size(); ++page)
             QVERIFY2(pages[page] == whole[from - 1 + page], qPrintable(QStringLiteral("page %1").arg(from + page)));
@@ -441,13 +460,16 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.path(QStringLiteral("preview.pdf")));
         printer.setPageSize(QPageSize(QPageSize::A4));
-        const SheetOptions options{.backs = backs, .direction = language == QLatin1String("ar") ? Qt::RightToLeft
-                                                                                               : Qt::LeftToRight};
+        const SheetOptions options{.backs = backs,
+                                   .direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight};
         QCOMPARE(printCards(printer, printedCards(inUse), options), QString());
 
-        QVERIFY(QDir(folder.folderPath()).mkdir(QStringLiteral("cli")) && QDir(folder.folderPath()).mkdir(QStringLiteral("preview")));
-        const QList<QImage> printed = pagesOf(folder.path(QStringLiteral("cli.pdf")), folder.path(QStringLiteral("cli")));
-        const QList<QImage> previewed = pagesOf(folder.path(QStringLiteral("preview.pdf")), folder.path(QStringLiteral("preview")));
+        QVERIFY(QDir(folder.folderPath()).mkdir(QStringLiteral("cli"))
+                && QDir(folder.folderPath()).mkdir(QStringLiteral("preview")));
+        const QList<QImage> printed =
+            pagesOf(folder.path(QStringLiteral("cli.pdf")), folder.path(QStringLiteral("cli")));
+        const QList<QImage> previewed =
+            pagesOf(folder.path(QStringLiteral("preview.pdf")), folder.path(QStringLiteral("preview")));
         QCOMPARE(printed.size(), pages);
         QCOMPARE(previewed.size(), pages);
         for (int page = 0; page < pages; ++page)
@@ -462,17 +484,25 @@ private slots:
         QTest::addColumn<QString>("deck");
         QTest::addColumn<QString>("said"); // the line, %1 standing for the scratch folder
         QTest::newRow("a deck that is not there")
-            << "cards.pdf" << "missing.velarine" << "velarine: cannot use the deck %1/missing.velarine: there is no such file";
-        QTest::newRow("a deck that cannot be used")
-            << "cards.pdf" << "few.velarine"
-            << "velarine: cannot use the deck %1/few.velarine: line 3: the deck has only 3 game cards; it needs at least 10, "
-               "or none";
-        QTest::newRow("a folder's path") << "folder" << ""
+            << "cards.pdf"
+            << "missing.velarine"
+            << "velarine: cannot use the deck %1/missing.velarine: there is no such file";
+        QTest::newRow("a deck that cannot be used") << "cards.pdf"
+                                                    << "few.velarine"
+                                                    << "velarine: cannot use the deck %1/few.velarine: line 3: the "
+                                                       "deck has only 3 game cards; it needs at least 10, "
+                                                       "or none";
+        QTest::newRow("a folder's path") << "folder"
+                                         << ""
                                          << "velarine: cannot print the cards to %1/folder: it is a folder, not a file";
-        QTest::newRow("a named pipe's path") << "pipe.pdf" << ""
-                                             << "velarine: cannot print the cards to %1/pipe.pdf: it is a named pipe, not a file";
+        QTest::newRow("a named pipe's path")
+            << "pipe.pdf"
+            << ""
+            << "velarine: cannot print the cards to %1/pipe.pdf: it is a named pipe, not a file";
         QTest::newRow("in a folder that is not there")
-            << "missing/cards.pdf" << "" << "velarine: cannot print the cards to %1/missing/cards.pdf: there is no such folder";
+            << "missing/cards.pdf"
+            << ""
+            << "velarine: cannot print the cards to %1/missing/cards.pdf: there is no such folder";
     }
 
     void theCommandLineRefusesWithOneLine()
@@ -485,7 +515,8 @@ private slots:
         QVERIFY(folder.write(QStringLiteral("few.velarine"), numberedLines("Ours", 3)));
         QVERIFY(QDir(folder.folderPath()).mkdir(QStringLiteral("folder")));
         QCOMPARE(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.pdf"))).constData(), 0600), 0);
-        const QStringList before = QDir(folder.folderPath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(folder.folderPath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         QStringList arguments{QStringLiteral("--print-cards"), folder.path(pdf)};
         if (!deck.isEmpty())
             arguments << folder.path(deck);

@@ -5,9 +5,9 @@
 
 #include "app/application.h"
 #include "game/player_names.h"
-#include "ui/files/deck_reading.h"
-#include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/player_names_dialog.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/files/deck_reading.h"
 #include "ui/text/translation.h"
 #include "ui/widgets/group_panel.h"
 

@@ -80,9 +80,12 @@ private slots:
                     continue;
                 ++taken;
                 const qint64 frames = request.bufferBytes / format.bytesPerFrame();
-                if (periodFrames(rate) < 1 || request.bufferBytes % format.bytesPerFrame() != 0 ||
-                    frames < 4 * periodFrames(rate))
-                    QFAIL(qPrintable(QStringLiteral("%1 Hz, %2 channels: %3 bytes").arg(rate).arg(channels).arg(request.bufferBytes)));
+                if (periodFrames(rate) < 1 || request.bufferBytes % format.bytesPerFrame() != 0
+                    || frames < 4 * periodFrames(rate))
+                    QFAIL(qPrintable(QStringLiteral("%1 Hz, %2 channels: %3 bytes")
+                                         .arg(rate)
+                                         .arg(channels)
+                                         .arg(request.bufferBytes)));
             }
         }
         QCOMPARE(taken, 2 * (384000 - 50 + 1));

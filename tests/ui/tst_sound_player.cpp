@@ -171,8 +171,8 @@ private slots:
         const QList<double> beep = tone(44100, 150);
         QVERIFY(writeFile(timeWav, wavFile({}, beep + QList<double>(44100 / 10, 0.0) + beep)));
         QProcess recorder; // what the sound server sends on to its speakers
-        recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le",
-                                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
+        recorder.start(QStringLiteral("parec"), {"--device=nullsink.monitor", "--raw", "--format=s16le", "--rate=44100",
+                                                 "--channels=1", "--latency-msec=20"});
         QVERIFY2(recorder.waitForStarted(), "parec is missing");
         QTest::qWait(300);
 

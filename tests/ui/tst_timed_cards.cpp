@@ -42,8 +42,9 @@ int playEveryTimedCard(Window &w)
         ++timedCards;
         const QString full = clockText(card.seconds);
         if (shownTime(w.window) != full) {
-            QTest::qFail(qPrintable(QStringLiteral("\"%1\" shows %2, not %3").arg(card.text, shownTime(w.window), full)),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("\"%1\" shows %2, not %3").arg(card.text, shownTime(w.window), full)),
+                __FILE__, __LINE__);
             return timedCards;
         }
         game.onStartTimerClick();

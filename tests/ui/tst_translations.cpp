@@ -1,17 +1,17 @@
 #include "fake_windows.h"
 #include "fit_checks.h"
-#include "program_facts.h"
 #include "in_language.h"
 #include "main_window_fixture.h"
 #include "message_catcher.h"
+#include "program_facts.h"
 
 #include "app/application.h"
 #include "game/card_texts.h"
 #include "game/deck_format.h"
 #include "game/player_names.h"
 #include "game/texts.h"
-#include "ui/dialogs/player_names_dialog.h"
 #include "ui/dialogs/names_dialog_layout.h"
+#include "ui/dialogs/player_names_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/message_box.h"
 #include "ui/widgets/picture_box.h"
@@ -24,10 +24,10 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace velarine;
@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(translationFor(uiLanguages), taken);
         QCOMPARE(installTranslation(uiLanguages), taken);
         QCOMPARE(translationLanguage(), taken);
-        QCOMPARE(texts::appTitle() == QStringLiteral("Velarine Version %1").arg(programVersion), taken.isEmpty() || taken == "de");
+        QCOMPARE(texts::appTitle() == QStringLiteral("Velarine Version %1").arg(programVersion),
+                 taken.isEmpty() || taken == "de");
         removeTranslation();
         QCOMPARE(translationLanguage(), QString());
         QCOMPARE(texts::suggestionCardHeading(), QStringLiteral("Suggestion Card"));
@@ -160,20 +161,34 @@ private slots:
     {
         QTest::addColumn<QString>("languageVariable");
         QTest::addColumn<QString>("taken");
-        QTest::newRow("xx:de") << "xx:de" << "de";
-        QTest::newRow("tlh:de") << "tlh:de" << "de";
-        QTest::newRow("ja_JP.UTF-8:pl") << "ja_JP.UTF-8:pl" << "pl";
-        QTest::newRow("sr@latin:xx:fr_CA") << "sr@latin:xx:fr_CA" << "fr";
-        QTest::newRow("C:de") << "C:de" << "";
-        QTest::newRow("C.UTF-8:de") << "C.UTF-8:de" << "";
-        QTest::newRow("POSIX:de") << "POSIX:de" << "";
-        QTest::newRow("en:de") << "en:de" << "";
-        QTest::newRow("xx:en_GB:de") << "xx:en_GB:de" << "";
-        QTest::newRow("de-AT") << "de-AT" << "de";
-        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8" << "de";
-        QTest::newRow("pt_BR:pt") << "pt_BR:pt" << "pt_BR";
-        QTest::newRow("::ar:") << "::ar:" << "ar";
-        QTest::newRow("xx") << "xx" << "";
+        QTest::newRow("xx:de") << "xx:de"
+                               << "de";
+        QTest::newRow("tlh:de") << "tlh:de"
+                                << "de";
+        QTest::newRow("ja_JP.UTF-8:pl") << "ja_JP.UTF-8:pl"
+                                        << "pl";
+        QTest::newRow("sr@latin:xx:fr_CA") << "sr@latin:xx:fr_CA"
+                                           << "fr";
+        QTest::newRow("C:de") << "C:de"
+                              << "";
+        QTest::newRow("C.UTF-8:de") << "C.UTF-8:de"
+                                    << "";
+        QTest::newRow("POSIX:de") << "POSIX:de"
+                                  << "";
+        QTest::newRow("en:de") << "en:de"
+                               << "";
+        QTest::newRow("xx:en_GB:de") << "xx:en_GB:de"
+                                     << "";
+        QTest::newRow("de-AT") << "de-AT"
+                               << "de";
+        QTest::newRow("de_AT.UTF-8") << "de_AT.UTF-8"
+                                     << "de";
+        QTest::newRow("pt_BR:pt") << "pt_BR:pt"
+                                  << "pt_BR";
+        QTest::newRow("::ar:") << "::ar:"
+                               << "ar";
+        QTest::newRow("xx") << "xx"
+                            << "";
     }
 
     void theLanguageListPassesOverLanguagesWithoutATranslation()
@@ -209,7 +224,8 @@ private slots:
         QVERIFY(line);
         QVERIFY(line->text().contains(QLatin1String(programVersion)));
         QVERIFY(texts::appTitle().contains(line->text(), Qt::CaseInsensitive));
-        QCOMPARE(line->text() == QStringLiteral("Version %1").arg(programVersion), language.isEmpty() || language == "de" || language == "fr");
+        QCOMPARE(line->text() == QStringLiteral("Version %1").arg(programVersion),
+                 language.isEmpty() || language == "de" || language == "fr");
         QVERIFY(showsWhole(*line, line->text()));
         QVERIFY(splash.rect().contains(line->geometry()));
     }
@@ -243,10 +259,12 @@ private slots:
                 mark.fill(Qt::darkGreen);
                 push->setIcon(QIcon(mark));
                 push->setIconSize(mark.size());
-                push->resize(std::max(push->width(), push->sizeHint().width()), push->height()); // as the box lays one out
+                push->resize(std::max(push->width(), push->sizeHint().width()),
+                             push->height()); // as the box lays one out
                 QStyleOptionButton option;
                 option.initFrom(push);
-                labels.append({push->text(), push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push),
+                labels.append({push->text(),
+                               push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push),
                                labelColumns(*push), push->fontMetrics().tightBoundingRect(push->text()).width()});
             }
             box->buttons().constFirst()->click();
@@ -264,9 +282,12 @@ private slots:
             const int rightGap = label.contents.right() - label.columns.second;
             // Centred by the text's advance, as English is: the ink sits a
             // few pixels off the middle.
-            QVERIFY2(std::min(leftGap, rightGap) > 0 && std::abs(leftGap - rightGap) <= std::max(3, std::min(leftGap, rightGap) / 2),
+            QVERIFY2(std::min(leftGap, rightGap) > 0
+                         && std::abs(leftGap - rightGap) <= std::max(3, std::min(leftGap, rightGap) / 2),
                      qPrintable(QStringLiteral("%1: %2 px free at the left, %3 px at the right")
-                                    .arg(label.caption).arg(leftGap).arg(rightGap)));
+                                    .arg(label.caption)
+                                    .arg(leftGap)
+                                    .arg(rightGap)));
             QVERIFY(label.columns.second - label.columns.first + 1 >= 16 + label.textWidth);
         }
     }
@@ -368,11 +389,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("card6Ends");
         QTest::addColumn<QString>("card7Holds");
-        QTest::newRow("en") << "" << " lingering wherever they like it most. (at least 3 minutes)"
+        QTest::newRow("en") << ""
+                            << " lingering wherever they like it most. (at least 3 minutes)"
                             << "Kiss your partner's lips gently and tenderly for 30 seconds.";
-        QTest::newRow("de") << "de" << " (mindestens 3 Minuten)" << "Küss deinen Schatz 30 Sekunden lang";
-        QTest::newRow("pl") << "pl" << " (co najmniej 3 minuty)" << "przez 30 sekund.";
-        QTest::newRow("ar") << "ar" << " (3 دقائق على الأقل)" << "لمدة 30 ثانية.";
+        QTest::newRow("de") << "de"
+                            << " (mindestens 3 Minuten)"
+                            << "Küss deinen Schatz 30 Sekunden lang";
+        QTest::newRow("pl") << "pl"
+                            << " (co najmniej 3 minuty)"
+                            << "przez 30 sekund.";
+        QTest::newRow("ar") << "ar"
+                            << " (3 دقائق على الأقل)"
+                            << "لمدة 30 ثانية.";
     }
 
     void theTimedCardsTakeTheirTimeFromTheTable()
@@ -382,7 +410,8 @@ private slots:
         QFETCH(QString, card7Holds);
         InLanguage translated(language);
         QVERIFY2(cardText(6).endsWith(card6Ends), qPrintable(cardText(6)));
-        QVERIFY2(cardText(10).endsWith(card6Ends.mid(card6Ends.lastIndexOf(QLatin1Char('(')))), qPrintable(cardText(10)));
+        QVERIFY2(cardText(10).endsWith(card6Ends.mid(card6Ends.lastIndexOf(QLatin1Char('(')))),
+                 qPrintable(cardText(10)));
         QVERIFY2(cardText(7).contains(card7Holds), qPrintable(cardText(7)));
         const QList<GameCard> cards = builtInGameCards();
         QCOMPARE(cards[5].seconds, 180);
@@ -398,17 +427,27 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("leastTime");
         QTest::addColumn<QString>("spokenMinutes");
-        QTest::newRow("pl 1") << "pl" << 1 << "(co najmniej 1 minuta)" << "1 minuta";
-        QTest::newRow("pl 2") << "pl" << 2 << "(co najmniej 2 minuty)" << "2 minuty";
-        QTest::newRow("pl 3") << "pl" << 3 << "(co najmniej 3 minuty)" << "3 minuty";
-        QTest::newRow("pl 5") << "pl" << 5 << "(co najmniej 5 minut)" << "5 minut";
-        QTest::newRow("pl 22") << "pl" << 22 << "(co najmniej 22 minuty)" << "22 minuty";
+        QTest::newRow("pl 1") << "pl" << 1 << "(co najmniej 1 minuta)"
+                              << "1 minuta";
+        QTest::newRow("pl 2") << "pl" << 2 << "(co najmniej 2 minuty)"
+                              << "2 minuty";
+        QTest::newRow("pl 3") << "pl" << 3 << "(co najmniej 3 minuty)"
+                              << "3 minuty";
+        QTest::newRow("pl 5") << "pl" << 5 << "(co najmniej 5 minut)"
+                              << "5 minut";
+        QTest::newRow("pl 22") << "pl" << 22 << "(co najmniej 22 minuty)"
+                               << "22 minuty";
         // One and two in words: a screen reader says "2 دقيقتان" twice over.
-        QTest::newRow("ar 1") << "ar" << 1 << "(دقيقة واحدة على الأقل)" << "دقيقة واحدة";
-        QTest::newRow("ar 2") << "ar" << 2 << "(دقيقتان على الأقل)" << "دقيقتان";
-        QTest::newRow("ar 3") << "ar" << 3 << "(3 دقائق على الأقل)" << "3 دقائق";
-        QTest::newRow("ar 5") << "ar" << 5 << "(5 دقائق على الأقل)" << "5 دقائق";
-        QTest::newRow("ar 22") << "ar" << 22 << "(22 دقيقة على الأقل)" << "22 دقيقة";
+        QTest::newRow("ar 1") << "ar" << 1 << "(دقيقة واحدة على الأقل)"
+                              << "دقيقة واحدة";
+        QTest::newRow("ar 2") << "ar" << 2 << "(دقيقتان على الأقل)"
+                              << "دقيقتان";
+        QTest::newRow("ar 3") << "ar" << 3 << "(3 دقائق على الأقل)"
+                              << "3 دقائق";
+        QTest::newRow("ar 5") << "ar" << 5 << "(5 دقائق على الأقل)"
+                              << "5 دقائق";
+        QTest::newRow("ar 22") << "ar" << 22 << "(22 دقيقة على الأقل)"
+                               << "22 دقيقة";
     }
 
     void pluralFormsFollowTheLanguage()
@@ -441,13 +480,17 @@ private slots:
         QTest::newRow("pl 522") << "pl" << tenCards + QByteArray(522, 'x') + '\n'
                                 << QStringLiteral("karta ma 522 znaki; karta może mieć najwyżej 500");
         QTest::newRow("fr 502") << "fr" << tenCards + QByteArray(502, 'x') + '\n'
-                                << QStringLiteral("la carte compte 502 caractères\u202F; une carte en compte au plus 500");
-        QTest::newRow("pl 2 suggestions") << "pl" << QByteArray("[suggestion cards]\nx\n")
-                                          << QStringLiteral("talia ma tylko 1 kartę inspiracji; potrzeba co najmniej 2 albo żadnej");
-        QTest::newRow("ar 1 game card") << "ar" << QByteArray("[game cards]\nx\n")
-                                        << QStringLiteral("في المجموعة بطاقة واحدة من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
-        QTest::newRow("ar 2 game cards") << "ar" << QByteArray("[game cards]\nx\ny\n")
-                                         << QStringLiteral("في المجموعة بطاقتان من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
+                                << QStringLiteral(
+                                       "la carte compte 502 caractères\u202F; une carte en compte au plus 500");
+        QTest::newRow("pl 2 suggestions")
+            << "pl" << QByteArray("[suggestion cards]\nx\n")
+            << QStringLiteral("talia ma tylko 1 kartę inspiracji; potrzeba co najmniej 2 albo żadnej");
+        QTest::newRow("ar 1 game card")
+            << "ar" << QByteArray("[game cards]\nx\n")
+            << QStringLiteral("في المجموعة بطاقة واحدة من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
+        QTest::newRow("ar 2 game cards")
+            << "ar" << QByteArray("[game cards]\nx\ny\n")
+            << QStringLiteral("في المجموعة بطاقتان من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
     }
 
     void deckRefusalsCountInTheLanguage()
@@ -497,7 +540,11 @@ private slots:
         const QRectF first = lines->lineAt(0).naturalTextRect();
         const QRectF last = lines->lineAt(lines->lineCount() - 1).naturalTextRect();
         QVERIFY2(qAbs(first.right() - last.right()) < 2 && last.left() > first.left() + 20,
-                 qPrintable(QStringLiteral("%1..%2, %3..%4").arg(first.left()).arg(first.right()).arg(last.left()).arg(last.right())));
+                 qPrintable(QStringLiteral("%1..%2, %3..%4")
+                                .arg(first.left())
+                                .arg(first.right())
+                                .arg(last.left())
+                                .arg(last.right())));
         PlayerNames names;
         PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
         QVERIFY(dialog.isRightToLeft());
@@ -517,9 +564,9 @@ private slots:
         QTest::addColumn<QSize>("resize");
         const QSize larger(404, 300);
         const QSize odd(31, -7);
-        for (const char *name : {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct",
-                                 "txtAbout", "imgButton1", "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack",
-                                 "imgHeartRead2", "Image1", "Image2"})
+        for (const char *name :
+             {"Command1", "Frame1", "lblPlayerName", "lblSuggest", "txtLove", "txtInstruct", "txtAbout", "imgButton1",
+              "imgButton2", "imgSuggest1", "imgSuggest2", "imgHeartBack", "imgHeartRead2", "Image1", "Image2"})
             QTest::addRow("%s", name) << QString::fromLatin1(name) << QSize(0, 0);
         for (const char *name : {"Label2", "Label3", "Command3"})
             QTest::addRow("%s in the timer panel", name) << QString::fromLatin1(name) << QSize(0, 0);
@@ -549,7 +596,8 @@ private slots:
         resized(w);
         const QRect placed = w.element(name)->geometry();
         QWidget *container = w.element(name)->parentWidget();
-        QCOMPARE(container->width(), container == w.window.centralWidget() ? 620 + resize.width() : w.element("Frame1")->width());
+        QCOMPARE(container->width(),
+                 container == w.window.centralWidget() ? 620 + resize.width() : w.element("Frame1")->width());
         QCOMPARE(placed.left(), container->width() - english.left() - placed.width());
         QCOMPARE(placed.top(), english.top());
         QCOMPARE(placed.height(), english.height());
@@ -599,7 +647,8 @@ private slots:
         const QString latin = QStringLiteral("Write a short list together.");
         QTest::newRow("Arabic card, English window") << QString() << arabic << true;
         QTest::newRow("Hebrew card, English window") << QString() << hebrew << true;
-        QTest::newRow("Arabic card after digits, English window") << QString() << QStringLiteral("10 ") + arabic << true;
+        QTest::newRow("Arabic card after digits, English window")
+            << QString() << QStringLiteral("10 ") + arabic << true;
         QTest::newRow("English card, English window") << QString() << latin << false;
         QTest::newRow("English card, Arabic window") << "ar" << latin << false;
         QTest::newRow("Arabic card, Arabic window") << "ar" << arabic << true;
@@ -617,7 +666,8 @@ private slots:
         auto *card = qobject_cast<QPlainTextEdit *>(w.element("txtLove"));
         // After a paragraph that reads the other way, and a long one of its own.
         const QString other = fromTheRight ? QStringLiteral("Two") : QStringLiteral("اثنان");
-        card->setPlainText(other + QLatin1Char('\n') + paragraph + QLatin1Char('\n') + QString(paragraph + QLatin1Char(' ')).repeated(6));
+        card->setPlainText(other + QLatin1Char('\n') + paragraph + QLatin1Char('\n')
+                           + QString(paragraph + QLatin1Char(' ')).repeated(6));
         card->show();
         QApplication::processEvents();
         // 1 where a line ends at the right edge, -1 where it starts at the left.
@@ -636,14 +686,16 @@ private slots:
         const QTextBlock first = card->document()->begin();
         const QTextBlock shortOne = first.next();
         const QTextBlock longOne = shortOne.next();
-        QVERIFY(longOne.layout()->lineCount() > 1 || (card->document()->documentLayout()->blockBoundingRect(longOne), longOne.layout()->lineCount() > 1));
+        QVERIFY(longOne.layout()->lineCount() > 1
+                || (card->document()->documentLayout()->blockBoundingRect(longOne), longOne.layout()->lineCount() > 1));
         const int own = fromTheRight ? 1 : -1;
         QCOMPARE(side(first, 0), -own);
         QCOMPARE(side(shortOne, 0), own);
         const QTextLine firstLine = longOne.layout()->lineAt(0);
         const QTextLine lastLine = longOne.layout()->lineAt(longOne.layout()->lineCount() - 1);
         QVERIFY(qAbs((fromTheRight ? firstLine.naturalTextRect().right() - lastLine.naturalTextRect().right()
-                                   : firstLine.naturalTextRect().left() - lastLine.naturalTextRect().left())) < 2);
+                                   : firstLine.naturalTextRect().left() - lastLine.naturalTextRect().left()))
+                < 2);
     }
 
     // A name reads in its own direction in the turn label, whatever the
@@ -686,7 +738,9 @@ private slots:
         Window w;
         PlayerNames names;
         PlayerNamesDialog dialog(names, w.window.turnDisplay(), w.windows);
-        const auto box = [&dialog](const char *name) { return dialog.findChild<QWidget *>(QLatin1String(name))->geometry(); };
+        const auto box = [&dialog](const char *name) {
+            return dialog.findChild<QWidget *>(QLatin1String(name))->geometry();
+        };
         QVERIFY(box("lblPlayer1").left() >= box("txtPlayer1").right());
         QVERIFY(box("lblPlayer2").left() >= box("txtPlayer2").right());
         QVERIFY(box("cmdPlayerName").right() < box("txtPlayer2").left());

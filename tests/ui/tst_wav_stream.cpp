@@ -127,7 +127,8 @@ private slots:
         QTest::newRow("a frame size that does not fit") << withFormat(12, 3);
         // Each chunk costs a seek: a file of nothing else would hold the alarm up.
         QTest::newRow("1,000 chunks before the sound") << withChunksBeforeTheData(good, 1000);
-        QTest::newRow("a format chunk too large") << QByteArray(good).replace(formatAt - 4, 4, QByteArray("\xFF\xFF\x00\x00", 4));
+        QTest::newRow("a format chunk too large")
+            << QByteArray(good).replace(formatAt - 4, 4, QByteArray("\xFF\xFF\x00\x00", 4));
     }
 
     void filesThatAreNotCompleteWavFilesAreRefused()

@@ -15,7 +15,11 @@
 
 namespace velarine::testing {
 
-enum class WavTag : quint16 { pcm = 1, adpcm = 2, ieeeFloat = 3 };
+enum class WavTag : quint16 {
+    pcm = 1,
+    adpcm = 2,
+    ieeeFloat = 3
+};
 
 struct WavEncoding {
     WavTag tag = WavTag::pcm;
@@ -26,8 +30,7 @@ struct WavEncoding {
 };
 
 namespace detail {
-template <typename T>
-void put(QByteArray &out, T value)
+template<typename T> void put(QByteArray &out, T value)
 {
     char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);

@@ -30,7 +30,7 @@ QPainterPath circle(QPointF centre, double radius)
 }
 
 // Light from the top left: a gradient along the diagonal, flipped when pressed.
-QLinearGradient diagonal(const Geometry& g, double radius, QColor topLeft, QColor bottomRight)
+QLinearGradient diagonal(const Geometry &g, double radius, QColor topLeft, QColor bottomRight)
 {
     const QPointF d(radius * 0.7, radius * 0.7);
     QLinearGradient gradient(g.centre - d, g.centre + d);
@@ -39,10 +39,10 @@ QLinearGradient diagonal(const Geometry& g, double radius, QColor topLeft, QColo
     return gradient;
 }
 
-void paintRaised(QPainter& p, QSize canvas, const Geometry& g)
+void paintRaised(QPainter &p, QSize canvas, const Geometry &g)
 {
-    paintDropShadow(p, canvas, circle(g.centre + QPointF(1.5, 2.5) * kScale, g.radius),
-                    QPointF(), static_cast<int>(3 * kScale), QColor(0, 0, 0, 150));
+    paintDropShadow(p, canvas, circle(g.centre + QPointF(1.5, 2.5) * kScale, g.radius), QPointF(),
+                    static_cast<int>(3 * kScale), QColor(0, 0, 0, 150));
     p.fillPath(circle(g.centre, g.radius), diagonal(g, g.radius, QColor(255, 255, 255), QColor(150, 156, 168)));
 
     const QPointF focus = g.centre - QPointF(0.35, 0.4) * g.faceRadius;
@@ -52,19 +52,18 @@ void paintRaised(QPainter& p, QSize canvas, const Geometry& g)
     face.setColorAt(1.0, QColor(212, 215, 222));
     p.fillPath(circle(g.centre, g.faceRadius), face);
     // A faint step where the face meets the rim, catching the light at the bottom right.
-    p.strokePath(circle(g.centre, g.faceRadius),
-                 QPen(QBrush(diagonal(g, g.faceRadius, QColor(150, 156, 168, 150), QColor(255, 255, 255, 200))),
-                      0.8 * kScale));
+    p.strokePath(
+        circle(g.centre, g.faceRadius),
+        QPen(QBrush(diagonal(g, g.faceRadius, QColor(150, 156, 168, 150), QColor(255, 255, 255, 200))), 0.8 * kScale));
 }
 
-void paintPressed(QPainter& p, QSize canvas, const Geometry& g)
+void paintPressed(QPainter &p, QSize canvas, const Geometry &g)
 {
     // Only a tight shadow: the button now sits down in its socket.
-    paintDropShadow(p, canvas, circle(g.centre + QPointF(0.4, 0.6) * kScale, g.radius),
-                    QPointF(), static_cast<int>(1.2 * kScale), QColor(0, 0, 0, 120));
+    paintDropShadow(p, canvas, circle(g.centre + QPointF(0.4, 0.6) * kScale, g.radius), QPointF(),
+                    static_cast<int>(1.2 * kScale), QColor(0, 0, 0, 120));
     p.fillPath(circle(g.centre, g.radius), diagonal(g, g.radius, QColor(132, 138, 150), QColor(255, 255, 255)));
-    p.fillPath(circle(g.centre, g.faceRadius),
-               diagonal(g, g.faceRadius, QColor(196, 200, 208), QColor(232, 234, 238)));
+    p.fillPath(circle(g.centre, g.faceRadius), diagonal(g, g.faceRadius, QColor(196, 200, 208), QColor(232, 234, 238)));
     paintInnerShadow(p, canvas, circle(g.centre, g.faceRadius), QPointF(2.5, 3.5) * kScale,
                      static_cast<int>(2.5 * kScale), QColor(0, 0, 0, 120));
 }
@@ -75,7 +74,7 @@ QColor darker(QColor c, double factor)
                             static_cast<float>(c.blueF() * factor));
 }
 
-void paintHeart(QPainter& p, QSize canvas, const Geometry& g, bool pressed)
+void paintHeart(QPainter &p, QSize canvas, const Geometry &g, bool pressed)
 {
     HeartLook look;
     QSizeF size = QSizeF(40, 36) * kScale;
@@ -101,7 +100,7 @@ void paintHeart(QPainter& p, QSize canvas, const Geometry& g, bool pressed)
 
 } // namespace
 
-QImage renderHeartButton(const TextureStyle& texture, bool pressed, int scale)
+QImage renderHeartButton(const TextureStyle &texture, bool pressed, int scale)
 {
     const QSize big = layout::kButtonSize * kScale;
     QImage overlay(big, QImage::Format_ARGB32_Premultiplied);

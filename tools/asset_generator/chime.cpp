@@ -36,7 +36,7 @@ struct Note {
 // C6 then G5: a gentle falling fourth.
 constexpr std::array<Note, 2> kNotes{{{0.0, 1046.50, 1.0}, {0.17, 783.99, 0.9}}};
 
-double bell(const Note& note, double t)
+double bell(const Note &note, double t)
 {
     const double local = t - note.start;
     if (local < 0)
@@ -44,7 +44,7 @@ double bell(const Note& note, double t)
     // Raised-cosine attack: a hard onset would click.
     const double attack = local < kAttack ? 0.5 - 0.5 * std::cos(std::numbers::pi * local / kAttack) : 1.0;
     double sum = 0;
-    for (const Partial& p : kBell)
+    for (const Partial &p : kBell)
         sum += p.gain * std::exp(-local / p.decay) * std::sin(2 * std::numbers::pi * note.frequency * p.ratio * local);
     return note.gain * attack * sum;
 }
@@ -59,7 +59,7 @@ std::vector<std::int16_t> synthesizeChime()
     for (size_t i = 0; i < soundLength; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         double value = 0;
-        for (const Note& note : kNotes)
+        for (const Note &note : kNotes)
             value += bell(note, t);
         // Fade the last of the ring to exactly zero so the cut to silence is inaudible.
         const double untilEnd = kSoundSeconds - t;
@@ -77,18 +77,18 @@ std::vector<std::int16_t> synthesizeChime()
     return samples;
 }
 
-QByteArray wavFile(const std::vector<std::int16_t>& samples)
+QByteArray wavFile(const std::vector<std::int16_t> &samples)
 {
     const auto dataBytes = static_cast<quint32>(samples.size() * sizeof(std::int16_t));
     QByteArray out;
     out.reserve(static_cast<qsizetype>(44 + dataBytes));
     auto u32 = [&out](quint32 v) {
         const quint32 le = qToLittleEndian(v);
-        out.append(reinterpret_cast<const char*>(&le), 4);
+        out.append(reinterpret_cast<const char *>(&le), 4);
     };
     auto u16 = [&out](quint16 v) {
         const quint16 le = qToLittleEndian(v);
-        out.append(reinterpret_cast<const char*>(&le), 2);
+        out.append(reinterpret_cast<const char *>(&le), 2);
     };
     constexpr quint16 kChannels = 1;
     constexpr quint16 kBits = 16;

@@ -13,6 +13,6 @@ inline constexpr int kSampleRate = 44100;
 std::vector<std::int16_t> synthesizeChime();
 
 // A canonical 44-byte-header PCM WAVE file: mono, 16-bit, kSampleRate.
-QByteArray wavFile(const std::vector<std::int16_t>& samples);
+QByteArray wavFile(const std::vector<std::int16_t> &samples);
 
 } // namespace velarine::assets

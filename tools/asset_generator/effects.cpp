@@ -10,12 +10,12 @@ namespace velarine::assets {
 namespace {
 
 // One box pass along rows (step 1) or columns (step width); outside counts as 0.
-void boxPass(std::vector<float>& data, int count, int length, int stride, int step, int radius)
+void boxPass(std::vector<float> &data, int count, int length, int stride, int step, int radius)
 {
     std::vector<float> line(static_cast<size_t>(length));
     const float scale = 1.0F / static_cast<float>(2 * radius + 1);
     for (int i = 0; i < count; ++i) {
-        float* base = data.data() + static_cast<ptrdiff_t>(i) * stride;
+        float *base = data.data() + static_cast<ptrdiff_t>(i) * stride;
         for (int k = 0; k < length; ++k)
             line[static_cast<size_t>(k)] = base[static_cast<ptrdiff_t>(k) * step];
         auto sample = [&](int k) { return k < 0 || k >= length ? 0.0F : line[static_cast<size_t>(k)]; };
@@ -31,7 +31,7 @@ void boxPass(std::vector<float>& data, int count, int length, int stride, int st
 
 } // namespace
 
-Mask pathMask(QSize size, const QPainterPath& path)
+Mask pathMask(QSize size, const QPainterPath &path)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -43,21 +43,21 @@ Mask pathMask(QSize size, const QPainterPath& path)
     return alphaMask(image);
 }
 
-Mask alphaMask(const QImage& source)
+Mask alphaMask(const QImage &source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QSize size = image.size();
     Mask mask{size.width(), size.height(), {}};
     mask.values.resize(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()));
     for (int y = 0; y < size.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < size.width(); ++x)
             mask.values[static_cast<size_t>(y * size.width() + x)] = static_cast<float>(qAlpha(line[x])) / 255.0F;
     }
     return mask;
 }
 
-Mask blurred(const Mask& mask, int radius)
+Mask blurred(const Mask &mask, int radius)
 {
     Mask out = mask;
     if (radius <= 0)
@@ -71,12 +71,12 @@ Mask blurred(const Mask& mask, int radius)
     return out;
 }
 
-QImage tinted(const Mask& mask, QColor color, double opacity)
+QImage tinted(const Mask &mask, QColor color, double opacity)
 {
     QImage image(mask.width, mask.height, QImage::Format_ARGB32);
     const double a = color.alphaF() * opacity;
     for (int y = 0; y < mask.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < mask.width; ++x) {
             const int alpha = std::clamp(static_cast<int>(std::lround(mask.at(x, y) * a * 255)), 0, 255);
             line[x] = qRgba(color.red(), color.green(), color.blue(), alpha);
@@ -85,15 +85,15 @@ QImage tinted(const Mask& mask, QColor color, double opacity)
     return image;
 }
 
-void paintDropShadow(QPainter& painter, QSize canvas, const QPainterPath& path, QPointF offset,
-                     int blurRadius, QColor color)
+void paintDropShadow(QPainter &painter, QSize canvas, const QPainterPath &path, QPointF offset, int blurRadius,
+                     QColor color)
 {
     const Mask shadow = blurred(pathMask(canvas, path.translated(offset)), blurRadius);
     painter.drawImage(0, 0, tinted(shadow, color));
 }
 
-void paintInnerShadow(QPainter& painter, QSize canvas, const QPainterPath& path, QPointF offset,
-                      int blurRadius, QColor color)
+void paintInnerShadow(QPainter &painter, QSize canvas, const QPainterPath &path, QPointF offset, int blurRadius,
+                      QColor color)
 {
     const Mask inside = pathMask(canvas, path);
     const Mask lit = blurred(pathMask(canvas, path.translated(offset)), blurRadius);

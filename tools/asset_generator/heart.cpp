@@ -20,8 +20,7 @@ namespace {
 QPointF heartCurve(double t)
 {
     const double s = std::sin(t);
-    return {16 * s * s * s,
-            -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t))};
+    return {16 * s * s * s, -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t))};
 }
 
 QColor scaled(QColor c, double alpha)
@@ -31,7 +30,7 @@ QColor scaled(QColor c, double alpha)
 }
 
 // A soft white reflection, brightest at its top edge, laid over a lobe.
-void paintLobeReflection(QPainter& painter, QPointF centre, QSizeF size, double angle, double alpha)
+void paintLobeReflection(QPainter &painter, QPointF centre, QSizeF size, double angle, double alpha)
 {
     painter.save();
     painter.translate(centre);
@@ -47,7 +46,7 @@ void paintLobeReflection(QPainter& painter, QPointF centre, QSizeF size, double 
     painter.restore();
 }
 
-void paintSpecular(QPainter& painter, QPointF centre, double radius, double alpha)
+void paintSpecular(QPainter &painter, QPointF centre, double radius, double alpha)
 {
     QRadialGradient spot(centre, radius);
     spot.setColorAt(0.0, scaled(Qt::white, alpha));
@@ -60,7 +59,7 @@ void paintSpecular(QPainter& painter, QPointF centre, double radius, double alph
 
 } // namespace
 
-QPainterPath heartPath(const QRectF& bounds)
+QPainterPath heartPath(const QRectF &bounds)
 {
     constexpr int kSteps = 720;
     std::vector<QPointF> points;
@@ -68,8 +67,8 @@ QPainterPath heartPath(const QRectF& bounds)
     for (int i = 0; i < kSteps; ++i)
         points.push_back(heartCurve(2 * std::numbers::pi * i / kSteps));
 
-    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
-                                                  [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     const double top = minY->y();
     const double height = maxY->y() - top;
 
@@ -86,13 +85,13 @@ QPainterPath heartPath(const QRectF& bounds)
     return path;
 }
 
-void shadeRim(QImage& layer, const QPainterPath& path, const QRectF& bounds, const HeartLook& look)
+void shadeRim(QImage &layer, const QPainterPath &path, const QRectF &bounds, const HeartLook &look)
 {
     const QSize size = layer.size();
     const int depth = std::max(1, static_cast<int>(std::lround(bounds.width() * 0.045)));
     const Mask soft = blurred(pathMask(size, path), depth);
     for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
         // How far down the heart this row is: the reflected light from below gathers there.
         const double lower = std::clamp((y - bounds.center().y()) / (bounds.height() / 2), 0.0, 1.0);
         for (int x = 0; x < size.width(); ++x) {
@@ -118,7 +117,7 @@ void shadeRim(QImage& layer, const QPainterPath& path, const QRectF& bounds, con
     }
 }
 
-void paintGloss(QImage& layer, const QPainterPath& path, const QRectF& bounds, double strength)
+void paintGloss(QImage &layer, const QPainterPath &path, const QRectF &bounds, double strength)
 {
     const double w = bounds.width();
     const double h = bounds.height();
@@ -150,7 +149,7 @@ void paintGloss(QImage& layer, const QPainterPath& path, const QRectF& bounds, d
     paintSpecular(p, at(0.24, 0.16), 0.055 * w, 0.95 * strength);
 }
 
-void paintGlossyHeart(QPainter& painter, QSize canvasSize, const QRectF& bounds, const HeartLook& look)
+void paintGlossyHeart(QPainter &painter, QSize canvasSize, const QRectF &bounds, const HeartLook &look)
 {
     const QPainterPath path = heartPath(bounds);
     if (look.shadowOpacity > 0)
@@ -182,7 +181,7 @@ void paintGlossyHeart(QPainter& painter, QSize canvasSize, const QRectF& bounds,
     painter.drawImage(0, 0, body);
 }
 
-QImage renderHeartWindow(const TextureStyle& texture, int scale)
+QImage renderHeartWindow(const TextureStyle &texture, int scale)
 {
     QImage image = renderTexture(layout::kHeartWindowSize, texture, layout::kHeartWindowPos, scale);
     QPainter painter(&image);

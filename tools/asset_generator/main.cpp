@@ -33,7 +33,7 @@ QImage withFixedResolution(QImage image)
     return image;
 }
 
-bool write(const QString& path, const QImage& image, const char* format, int quality)
+bool write(const QString &path, const QImage &image, const char *format, int quality)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -51,13 +51,13 @@ bool write(const QString& path, const QImage& image, const char* format, int qua
     return true;
 }
 
-bool writeJpeg(const QString& path, const QImage& image)
+bool writeJpeg(const QString &path, const QImage &image)
 {
     // RGB32 so the file always has three colour components.
     return write(path, image.convertToFormat(QImage::Format_RGB32), "jpg", kJpegQuality);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -67,7 +67,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool writeAll(const QDir& out)
+bool writeAll(const QDir &out)
 {
     const TextureStyle blue = blueTexture();
     const TextureStyle grey = greyTexture();
@@ -77,7 +77,7 @@ bool writeAll(const QDir& out)
     // screens of twice the density.
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg");
-        const auto jpeg = [&](const char* name, const QImage& image) {
+        const auto jpeg = [&](const char *name, const QImage &image) {
             return writeJpeg(pictures + QLatin1String(name) + suffix, image);
         };
         ok &= jpeg("background_blue", renderTexture(layout::kBackgroundSize, blue, {}, scale));
@@ -103,7 +103,7 @@ bool writeAll(const QDir& out)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Nothing is shown on screen; this lets the tool run without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QDir out(args.at(1));
-    for (const char* sub : {"pictures", "icons", "sounds"}) {
+    for (const char *sub : {"pictures", "icons", "sounds"}) {
         if (!out.mkpath(QString::fromLatin1(sub))) {
             std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(out.path()), sub);
             return 1;

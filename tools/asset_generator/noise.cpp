@@ -17,10 +17,7 @@ std::uint32_t mix(std::uint32_t h)
     return h;
 }
 
-double fade(double t)
-{
-    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
-}
+double fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 
 } // namespace
 
@@ -31,10 +28,7 @@ std::uint32_t hash2(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return mix(h ^ static_cast<std::uint32_t>(y) * 0x85ebca6bU);
 }
 
-double unitHash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
-    return hash2(x, y, seed) / 4294967296.0;
-}
+double unitHash(std::int32_t x, std::int32_t y, std::uint32_t seed) { return hash2(x, y, seed) / 4294967296.0; }
 
 double valueNoise(double x, double y, std::uint32_t seed)
 {

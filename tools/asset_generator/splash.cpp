@@ -32,17 +32,17 @@ struct FireStop {
 QColor fireColor(double heat)
 {
     static const std::array<FireStop, 7> stops{{{0.0, QColor(70, 0, 2)},
-                                                 {0.25, QColor(160, 12, 6)},
-                                                 {0.45, QColor(222, 42, 10)},
-                                                 {0.62, QColor(250, 104, 18)},
-                                                 {0.78, QColor(255, 168, 40)},
-                                                 {0.9, QColor(255, 222, 110)},
-                                                 {1.0, QColor(255, 248, 205)}}};
+                                                {0.25, QColor(160, 12, 6)},
+                                                {0.45, QColor(222, 42, 10)},
+                                                {0.62, QColor(250, 104, 18)},
+                                                {0.78, QColor(255, 168, 40)},
+                                                {0.9, QColor(255, 222, 110)},
+                                                {1.0, QColor(255, 248, 205)}}};
     heat = std::clamp(heat, 0.0, 1.0);
     for (size_t i = 1; i < stops.size(); ++i) {
         if (heat <= stops[i].at) {
-            const FireStop& a = stops[i - 1];
-            const FireStop& b = stops[i];
+            const FireStop &a = stops[i - 1];
+            const FireStop &b = stops[i];
             const double t = (heat - a.at) / (b.at - a.at);
             auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
             return QColor(lerp(a.color.red(), b.color.red()), lerp(a.color.green(), b.color.green()),
@@ -54,7 +54,7 @@ QColor fireColor(double heat)
 
 // Heat at a pixel of the heart: hottest low in the middle, with rising tongues
 // of flame (noise stretched upwards and swayed sideways by a second noise).
-double fireHeat(double x, double y, const QRectF& bounds)
+double fireHeat(double x, double y, const QRectF &bounds)
 {
     const double u = (x - bounds.left()) / bounds.width();
     const double v = (y - bounds.top()) / bounds.height();
@@ -66,7 +66,7 @@ double fireHeat(double x, double y, const QRectF& bounds)
 }
 
 // bounds in the 400 x 320 picture's pixels; the canvas may be `scale` times larger.
-void paintFireHeart(QImage& canvas, const QRectF& designBounds, int scale)
+void paintFireHeart(QImage &canvas, const QRectF &designBounds, int scale)
 {
     const QRectF bounds(designBounds.topLeft() * scale, designBounds.size() * scale);
     const QPainterPath path = heartPath(bounds);
@@ -78,7 +78,7 @@ void paintFireHeart(QImage& canvas, const QRectF& designBounds, int scale)
     QImage body(size, QImage::Format_ARGB32_Premultiplied);
     body.fill(Qt::transparent);
     for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(body.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(body.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const double a = mask.at(x, y);
             if (a <= 0)
@@ -129,7 +129,7 @@ TextureStyle frameTexture()
 }
 
 // A light glow behind the heart and darker corners, so the eye goes to the middle.
-void paintBackdropLight(QPainter& p, const QRectF& area)
+void paintBackdropLight(QPainter &p, const QRectF &area)
 {
     QRadialGradient glow(area.center() + QPointF(0, 20), area.width() * 0.55);
     glow.setColorAt(0.0, QColor(150, 130, 255, 70));
@@ -140,7 +140,7 @@ void paintBackdropLight(QPainter& p, const QRectF& area)
 }
 
 // Four trapezoids round a rectangle: lit top and left, shaded bottom and right.
-void paintBevel(QPainter& p, const QRectF& outer, double width, QColor topLeft, QColor bottomRight)
+void paintBevel(QPainter &p, const QRectF &outer, double width, QColor topLeft, QColor bottomRight)
 {
     const QRectF inner = outer.adjusted(width, width, -width, -width);
     p.setPen(Qt::NoPen);
@@ -152,7 +152,7 @@ void paintBevel(QPainter& p, const QRectF& outer, double width, QColor topLeft, 
     p.drawPolygon(QPolygonF{outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()});
 }
 
-void paintFrame(QImage& image, int scale)
+void paintFrame(QImage &image, int scale)
 {
     const QRectF outer(QPointF(0, 0), layout::kSplashSize);
     const QRectF inner = outer.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
@@ -197,7 +197,7 @@ QFont titleFont()
     return font;
 }
 
-void paintTitle(QImage& image, const QString& text, double baseline, int scale)
+void paintTitle(QImage &image, const QString &text, double baseline, int scale)
 {
     QPainterPath path;
     path.addText(0, 0, titleFont(), text);

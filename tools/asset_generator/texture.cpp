@@ -9,10 +9,7 @@ namespace velarine::assets {
 
 namespace {
 
-int channel(double value)
-{
-    return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
-}
+int channel(double value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); }
 
 } // namespace
 
@@ -34,7 +31,7 @@ TextureStyle greyTexture()
     return s;
 }
 
-TexturePoint texturePoint(const TextureStyle& style, int x, int y)
+TexturePoint texturePoint(const TextureStyle &style, int x, int y)
 {
     TexturePoint p;
     p.drift = (fractalNoise(x / style.toneScale, y / style.toneScale, 3, style.seed) - 0.5) * 2;
@@ -46,7 +43,7 @@ TexturePoint texturePoint(const TextureStyle& style, int x, int y)
     return p;
 }
 
-QColor textureColour(const TextureStyle& style, const TexturePoint& p)
+QColor textureColour(const TextureStyle &style, const TexturePoint &p)
 {
     const double brightness = 1.0 + style.tone * p.drift + style.grain * p.grain;
 
@@ -64,16 +61,13 @@ QColor textureColour(const TextureStyle& style, const TexturePoint& p)
     return QColor(channel(r), channel(g), channel(b));
 }
 
-QColor textureAt(const TextureStyle& style, int x, int y)
-{
-    return textureColour(style, texturePoint(style, x, y));
-}
+QColor textureAt(const TextureStyle &style, int x, int y) { return textureColour(style, texturePoint(style, x, y)); }
 
-QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin, int scale)
+QImage renderTexture(QSize size, const TextureStyle &style, QPoint origin, int scale)
 {
     QImage image(size * scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             line[x] = textureAt(style, origin.x() + x / scale, origin.y() + y / scale).rgb();
     }
@@ -119,7 +113,7 @@ int sourcesAlong(int u, int keptStart, int keptEnd, int period, int out[2], doub
 // normalised by their root sum of squares, not their sum, which would smooth
 // the band); the drift, broad and smooth, blends plainly; a speck comes whole
 // from one source, drawn by the shares.
-TexturePoint blend(const TextureStyle& style, const Source* sources, int count, int u, int v)
+TexturePoint blend(const TextureStyle &style, const Source *sources, int count, int u, int v)
 {
     if (count == 1)
         return texturePoint(style, sources[0].x, sources[0].y);
@@ -144,7 +138,7 @@ TexturePoint blend(const TextureStyle& style, const Source* sources, int count, 
 
 } // namespace
 
-QImage renderGroundTile(QSize size, QRect kept, const TextureStyle& style, int scale)
+QImage renderGroundTile(QSize size, QRect kept, const TextureStyle &style, int scale)
 {
     // The picture runs on past the tile's end, repeating its start, to whole
     // blocks of 16 x 16 pixels, the JPEG format's largest: the tile's last
@@ -160,15 +154,17 @@ QImage renderGroundTile(QSize size, QRect kept, const TextureStyle& style, int s
         for (int u = 0; u * scale < image.width(); ++u) {
             int xs[2];
             double xShares[2];
-            const int columns = sourcesAlong(u % size.width(), kept.left(), kept.right() + 1, size.width(), xs, xShares);
+            const int columns =
+                sourcesAlong(u % size.width(), kept.left(), kept.right() + 1, size.width(), xs, xShares);
             Source sources[4];
             int count = 0;
             for (int j = 0; j < rows; ++j)
                 for (int i = 0; i < columns; ++i)
                     sources[count++] = {xs[i], ys[j], xShares[i] * yShares[j]};
-            const QRgb colour = textureColour(style, blend(style, sources, count, u % size.width(), v % size.height())).rgb();
+            const QRgb colour =
+                textureColour(style, blend(style, sources, count, u % size.width(), v % size.height())).rgb();
             for (int dy = 0; dy < scale; ++dy) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(v * scale + dy));
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(v * scale + dy));
                 for (int dx = 0; dx < scale; ++dx)
                     line[u * scale + dx] = colour;
             }

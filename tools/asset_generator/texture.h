@@ -19,7 +19,7 @@ struct TextureStyle {
     double grain = 0.14;     // strength of the per-pixel grain
     double speckRate = 0.02; // share of pixels that carry a light speck
     double speckStrength = 0.3;
-    QColor speckTint;        // what the specks lean towards
+    QColor speckTint; // what the specks lean towards
     std::uint32_t seed = 1;
 };
 
@@ -34,15 +34,15 @@ struct TexturePoint {
     double grain = 0;
     double speck = 1;
 };
-TexturePoint texturePoint(const TextureStyle& style, int x, int y);
-QColor textureColour(const TextureStyle& style, const TexturePoint& point);
+TexturePoint texturePoint(const TextureStyle &style, int x, int y);
+QColor textureColour(const TextureStyle &style, const TexturePoint &point);
 
 // The texture is a pure function of the pixel position, so a picture rendered
 // with origin = its position on the background matches the background there.
 // At a scale of 2 (for screens of twice the density) every grain covers 2 x 2
 // pixels: the same surface, so 2x pictures still match the 2x background.
-QColor textureAt(const TextureStyle& style, int x, int y);
-QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin = {}, int scale = 1);
+QColor textureAt(const TextureStyle &style, int x, int y);
+QImage renderTexture(QSize size, const TextureStyle &style, QPoint origin = {}, int scale = 1);
 
 // A tile of the texture that repeats without a seam, for the ground of a
 // window larger than the background picture. Inside `kept` it is the texture
@@ -51,6 +51,6 @@ QImage renderTexture(QSize size, const TextureStyle& style, QPoint origin = {}, 
 // runs on past one side of `kept` blends into the texture that leads into the
 // other, which closes the repeat. The picture runs on past `size` to whole
 // JPEG blocks; the tile is its top-left `size`.
-QImage renderGroundTile(QSize size, QRect kept, const TextureStyle& style, int scale = 1);
+QImage renderGroundTile(QSize size, QRect kept, const TextureStyle &style, int scale = 1);
 
 } // namespace velarine::assets

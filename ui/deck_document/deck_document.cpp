@@ -44,10 +44,7 @@ QString oneFileAtATime()
 
 } // namespace
 
-DeckDocument::DeckDocument(MainWindowHandlers &handlers, QWidget &window)
-    : m_handlers(handlers), m_window(window)
-{
-}
+DeckDocument::DeckDocument(MainWindowHandlers &handlers, QWidget &window) : m_handlers(handlers), m_window(window) { }
 
 void DeckDocument::use(const DeckReading &reading)
 {

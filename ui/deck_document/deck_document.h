@@ -48,7 +48,7 @@ private:
     MainWindowHandlers &m_handlers;
     QWidget &m_window;
     DeckFolder m_folder;
-    QByteArray m_lastText; // the text the deck in use was last read from
+    QByteArray m_lastText;      // the text the deck in use was last read from
     QPointer<QWidget> m_editor; // made when first asked for
 };
 

@@ -13,7 +13,7 @@ namespace {
 // its own: the end of the selection stands for one.
 class AccessibleCheckLine final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleCheckLine(CheckLine *line) : QAccessibleWidget(line, QAccessible::StaticText) {}
+    explicit AccessibleCheckLine(CheckLine *line) : QAccessibleWidget(line, QAccessible::StaticText) { }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -56,7 +56,7 @@ public:
     }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
 
 private:
     CheckLine *line() const { return static_cast<CheckLine *>(widget()); }

@@ -34,11 +34,13 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 QString statusText(const std::optional<DeckFile> &deck, const DeckProblem &problem)
 {
     if (deck) {
-        //: Under the deck editor's text, once it is a deck: %1 is a count such as "12 game cards", %2 one such as "36 suggestion cards".
+        //: Under the deck editor's text, once it is a deck: %1 is a count such as "12 game cards", %2 one such as "36
+        //: suggestion cards".
         return QCoreApplication::translate("DeckEditor", "These cards are a deck: %1 and %2.")
             .arg(texts::counted("Decks", deck->gameCards.size(), QT_TRANSLATE_N_NOOP("Decks", "%n game card"),
                                 QT_TRANSLATE_N_NOOP("Decks", "%n game cards")),
-                 texts::counted("Decks", deck->suggestionCards.size(), QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
+                 texts::counted("Decks", deck->suggestionCards.size(),
+                                QT_TRANSLATE_N_NOOP("Decks", "%n suggestion card"),
                                 QT_TRANSLATE_N_NOOP("Decks", "%n suggestion cards")));
     }
     const QString &what = problem.what;
@@ -72,7 +74,7 @@ DeckEditor::DeckEditor(const QByteArray &text, DeckFolder &folder, QWidget *pare
     m_text->setObjectName(QString::fromLatin1(objectNames::deckTextBox));
     //: The screen reader's name of the deck editor's text.
     m_text->setAccessibleName(QCoreApplication::translate("DeckEditor", "Cards, one a line"));
-    m_text->setTabChangesFocus(true); // the keyboard reaches the buttons; a card needs no tab
+    m_text->setTabChangesFocus(true);                     // the keyboard reaches the buttons; a card needs no tab
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth); // a long card is read whole
     m_text->setPlainText(QString::fromUtf8(text));
     m_text->document()->setModified(false);
@@ -184,7 +186,9 @@ void DeckEditor::closeEvent(QCloseEvent *event)
     }
     QMessageBox box(QMessageBox::Question, texts::appTitle(),
                     //: Asked when the deck editor closes with changes that no file holds.
-                    QCoreApplication::translate("DeckEditor", "The cards have changes that are not saved in a file.\n\nSave them before the window closes?"),
+                    QCoreApplication::translate(
+                        "DeckEditor",
+                        "The cards have changes that are not saved in a file.\n\nSave them before the window closes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QString::fromLatin1(objectNames::unsavedCardsQuestion));
     box.setTextFormat(Qt::PlainText);

@@ -29,7 +29,10 @@ DeckHighlighter::DeckHighlighter(QTextDocument *document) : QSyntaxHighlighter(d
 
 // A line's state is the section it lies in, carried on from the line above:
 // only a game card has a time.
-enum SectionState { gameCards = 0, suggestionCards = 1 };
+enum SectionState {
+    gameCards = 0,
+    suggestionCards = 1
+};
 
 void DeckHighlighter::highlightBlock(const QString &text)
 {

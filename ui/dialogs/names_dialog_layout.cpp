@@ -75,8 +75,8 @@ NamesDialogLayout fitNamesDialog(const NamesDialogTexts &texts)
     fitted.heading.setHeight(std::max(fitted.heading.height(), texts.heading.height()));
 
     int lowest = 0;
-    for (const QRect &control : {fitted.heading, fitted.firstLabel, fitted.firstBox, fitted.secondLabel,
-                                 fitted.secondBox, fitted.okButton})
+    for (const QRect &control :
+         {fitted.heading, fitted.firstLabel, fitted.firstBox, fitted.secondLabel, fitted.secondBox, fitted.okButton})
         lowest = std::max(lowest, control.bottom() + 1);
     fitted.client = QSize(width, std::max(designed.client.height(), lowest + gap));
     return fitted;

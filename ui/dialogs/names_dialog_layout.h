@@ -8,12 +8,12 @@ namespace velarine {
 // The names dialog's client area and controls, in pixels.
 struct NamesDialogLayout {
     QSize client;
-    QRect heading;      // who begins, its text centred
-    QRect firstLabel;   // the first player's label
-    QRect firstBox;     // the first player's name
-    QRect secondLabel;  // the second player's label
-    QRect secondBox;    // the second player's name
-    QRect okButton;     // "Ok"
+    QRect heading;     // who begins, its text centred
+    QRect firstLabel;  // the first player's label
+    QRect firstBox;    // the first player's name
+    QRect secondLabel; // the second player's label
+    QRect secondBox;   // the second player's name
+    QRect okButton;    // "Ok"
 
     friend bool operator==(const NamesDialogLayout &, const NamesDialogLayout &) = default;
 };

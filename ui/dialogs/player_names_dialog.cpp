@@ -3,10 +3,10 @@
 #include "game/object_names.h"
 #include "names_dialog_layout.h"
 
+#include "ui/desktop/program_icon.h"
 #include "ui/message_box.h"
 #include "ui/text/text_room.h"
 #include "ui/twips.h"
-#include "ui/desktop/program_icon.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -91,13 +91,19 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
 
     const NamesDialogLayout designed = designedNamesDialog();
     //: The dialog's heading, on one line above the name boxes.
-    QLabel *heading = label(objectNames::namesHeading, QCoreApplication::translate("PlayerNamesDialog", "Player 1 will be first when the game begins"),
-                            designed.heading, this);
+    QLabel *heading =
+        label(objectNames::namesHeading,
+              QCoreApplication::translate("PlayerNamesDialog", "Player 1 will be first when the game begins"),
+              designed.heading, this);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     //: Before the first name box.
-    QLabel *firstLabel = label(objectNames::firstNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 1", "label"), designed.firstLabel, this);
+    QLabel *firstLabel =
+        label(objectNames::firstNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 1", "label"),
+              designed.firstLabel, this);
     //: Before the second name box.
-    QLabel *secondLabel = label(objectNames::secondNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 2", "label"), designed.secondLabel, this);
+    QLabel *secondLabel =
+        label(objectNames::secondNameLabel, QCoreApplication::translate("PlayerNamesDialog", "Player 2", "label"),
+              designed.secondLabel, this);
 
     //: The button that keeps both names.
     auto *ok = new QPushButton(QCoreApplication::translate("PlayerNamesDialog", "Ok"), this);
@@ -109,10 +115,11 @@ PlayerNamesDialog::PlayerNamesDialog(PlayerNames &names, TurnDisplay &turnDispla
     // Each box fits its text in the dialog's language; in English all stand as designed.
     for (QLabel *caption : {heading, firstLabel, secondLabel})
         fitLabelHeight(*caption, caption->text());
-    const NamesDialogLayout fittedLeftToRight = fitNamesDialog({.heading = labelSizeFor(*heading, heading->text()),
-                                                     .firstLabel = labelSizeFor(*firstLabel, firstLabel->text()),
-                                                     .secondLabel = labelSizeFor(*secondLabel, secondLabel->text()),
-                                                     .okButton = buttonWidthFor(*ok)});
+    const NamesDialogLayout fittedLeftToRight =
+        fitNamesDialog({.heading = labelSizeFor(*heading, heading->text()),
+                        .firstLabel = labelSizeFor(*firstLabel, firstLabel->text()),
+                        .secondLabel = labelSizeFor(*secondLabel, secondLabel->text()),
+                        .okButton = buttonWidthFor(*ok)});
     // Read right to left, the labels stand right of their boxes and the button at the left.
     const NamesDialogLayout fitted = isRightToLeft() ? mirrored(fittedLeftToRight) : fittedLeftToRight;
     heading->setGeometry(fitted.heading);
@@ -149,10 +156,7 @@ void PlayerNamesDialog::load()
     centreOnScreen(size() + frameOfOtherWindows(this));
 }
 
-void PlayerNamesDialog::centreOnScreen(QSize outer)
-{
-    move(centredOn(screen()->geometry(), outer));
-}
+void PlayerNamesDialog::centreOnScreen(QSize outer) { move(centredOn(screen()->geometry(), outer)); }
 
 void PlayerNamesDialog::moveEvent(QMoveEvent *event)
 {
@@ -181,24 +185,12 @@ void PlayerNamesDialog::closeEvent(QCloseEvent *event)
         m_windows.close(WindowName::playerNames);
 }
 
-QString PlayerNamesDialog::text(NameBox which) const
-{
-    return box(which)->text();
-}
+QString PlayerNamesDialog::text(NameBox which) const { return box(which)->text(); }
 
-void PlayerNamesDialog::putFocusIn(NameBox which)
-{
-    box(which)->setFocus(Qt::OtherFocusReason);
-}
+void PlayerNamesDialog::putFocusIn(NameBox which) { box(which)->setFocus(Qt::OtherFocusReason); }
 
-void PlayerNamesDialog::showMessage(const QString &text)
-{
-    showModalMessage(this, text);
-}
+void PlayerNamesDialog::showMessage(const QString &text) { showModalMessage(this, text); }
 
-void PlayerNamesDialog::closeDialog()
-{
-    close();
-}
+void PlayerNamesDialog::closeDialog() { close(); }
 
 } // namespace velarine

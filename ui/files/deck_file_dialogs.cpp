@@ -1,8 +1,8 @@
 #include "deck_file_dialogs.h"
 
-#include "ui/desktop/data_folders.h"
 #include "deck_saving.h"
 #include "game/object_names.h"
+#include "ui/desktop/data_folders.h"
 #include "ui/message_box.h"
 
 #include <QCoreApplication>

@@ -66,8 +66,9 @@ QString writeFailure(int error, const QString &qtReason)
     case ENOENT: return translated(QT_TRANSLATE_NOOP("Decks", "there is no such folder"));
     case ENOTDIR: return translated(QT_TRANSLATE_NOOP("Decks", "a part of its path is not a folder"));
     //: %1 is the system's own description of the error.
-    default: return translated(QT_TRANSLATE_NOOP("Decks", "it cannot be written (%1)"))
-                 .arg(error != 0 ? systemDescription(error) : qtReason);
+    default:
+        return translated(QT_TRANSLATE_NOOP("Decks", "it cannot be written (%1)"))
+            .arg(error != 0 ? systemDescription(error) : qtReason);
     }
 }
 
@@ -124,7 +125,7 @@ void sayHowToEndTheDeck()
 Reading readFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status { };
     // Looked at before it is opened: opening a named pipe or a device may
     // wait, or do something of its own.
     if (::stat(name.constData(), &status) != 0)
@@ -154,7 +155,7 @@ Reading readStandardInput()
 
 std::optional<WriteFailure> writeFile(const QString &path, QByteArrayView bytes)
 {
-    struct stat status {};
+    struct stat status { };
     const bool there = ::stat(QFile::encodeName(path).constData(), &status) == 0;
     if (there && !S_ISREG(status.st_mode))
         return WriteFailure{kindProblem(status.st_mode), false};
@@ -178,7 +179,7 @@ std::optional<WriteFailure> writeFile(const QString &path, QByteArrayView bytes)
     return std::nullopt;
 }
 
-CommitStandIn::CommitStandIn(Commit commit) : m_before(std::exchange(commitStep(), std::move(commit))) {}
+CommitStandIn::CommitStandIn(Commit commit) : m_before(std::exchange(commitStep(), std::move(commit))) { }
 
 CommitStandIn::~CommitStandIn() { commitStep() = std::move(m_before); }
 

@@ -13,7 +13,7 @@ namespace {
 using E = Element;
 
 struct Description {
-    const char *name;        // none: the widget's own caption or text
+    const char *name; // none: the widget's own caption or text
     const char *description;
 };
 
@@ -25,23 +25,27 @@ Description descriptionOf(Element element)
 {
     switch (element) {
     case E::shuffleButton: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Deals the cards in a new order")};
-    case E::startTimerButton: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Starts the countdown for this card")};
+    case E::startTimerButton:
+        return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Starts the countdown for this card")};
     case E::minutesLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Minutes left")};
     case E::secondsLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Seconds left")};
     case E::turnLabel: return {nullptr, QT_TRANSLATE_NOOP("Accessibility", "Whose turn it is")};
     //: The name of the panel that shows the revealed card.
-    case E::cardPanel: return {QT_TRANSLATE_NOOP("Accessibility", "Card"),
-                             QT_TRANSLATE_NOOP("Accessibility", "The card on the table")};
+    case E::cardPanel:
+        return {QT_TRANSLATE_NOOP("Accessibility", "Card"),
+                QT_TRANSLATE_NOOP("Accessibility", "The card on the table")};
     //: The name of the instructions panel.
-    case E::instructionsPanel: return {QT_TRANSLATE_NOOP("Accessibility", "Instructions"),
-                                 QT_TRANSLATE_NOOP("Accessibility", "How to play")};
+    case E::instructionsPanel:
+        return {QT_TRANSLATE_NOOP("Accessibility", "Instructions"), QT_TRANSLATE_NOOP("Accessibility", "How to play")};
     //: The name of the panel about the program.
-    case E::aboutPanel: return {QT_TRANSLATE_NOOP("Accessibility", "About"),
-                              QT_TRANSLATE_NOOP("Accessibility", "About this program")};
-    case E::gameHeart: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next card"),
-                                QT_TRANSLATE_NOOP("Accessibility", "The heart button of the game cards")};
-    case E::suggestionHeart: return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next suggestion card"),
-                                 QT_TRANSLATE_NOOP("Accessibility", "The heart button of the suggestion cards")};
+    case E::aboutPanel:
+        return {QT_TRANSLATE_NOOP("Accessibility", "About"), QT_TRANSLATE_NOOP("Accessibility", "About this program")};
+    case E::gameHeart:
+        return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next card"),
+                QT_TRANSLATE_NOOP("Accessibility", "The heart button of the game cards")};
+    case E::suggestionHeart:
+        return {QT_TRANSLATE_NOOP("Accessibility", "Reveal the next suggestion card"),
+                QT_TRANSLATE_NOOP("Accessibility", "The heart button of the suggestion cards")};
     default: return {nullptr, nullptr}; // the backgrounds, heart windows and pressed pictures only decorate
     }
 }

@@ -16,7 +16,11 @@ struct ElementPlace {
 };
 
 // How the layout pass moves an element.
-enum class Shift { none, topOnly, leftAndTop };
+enum class Shift {
+    none,
+    topOnly,
+    leftAndTop
+};
 Shift shiftOf(Element element);
 
 // Keeps the design area in the middle of the window: every change of the

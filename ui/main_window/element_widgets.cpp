@@ -41,12 +41,15 @@ const QColor white(255, 255, 255);
 // at the left. A paragraph that reads as the panel does is left as laid out.
 class OwnDirectionLayout final : public QPlainTextDocumentLayout {
 public:
-    OwnDirectionLayout(QTextDocument *document, const QWidget &panel) : QPlainTextDocumentLayout(document), m_panel(panel) {}
+    OwnDirectionLayout(QTextDocument *document, const QWidget &panel)
+        : QPlainTextDocumentLayout(document), m_panel(panel)
+    { }
 
     QRectF blockBoundingRect(const QTextBlock &block) const override
     {
         const QRectF laidOut = QPlainTextDocumentLayout::blockBoundingRect(block);
-        return block.isValid() && setInOwnDirection(block) ? QPlainTextDocumentLayout::blockBoundingRect(block) : laidOut;
+        return block.isValid() && setInOwnDirection(block) ? QPlainTextDocumentLayout::blockBoundingRect(block)
+                                                           : laidOut;
     }
 
 private:
@@ -86,7 +89,6 @@ private:
 
     const QWidget &m_panel;
 };
-
 
 QString pictureOf(Element element)
 {
@@ -228,7 +230,8 @@ QWidget *createElement(Element element, QWidget *parent)
     //: Button without an access key: starts the card's countdown.
     case E::startTimerButton: return new QPushButton(QCoreApplication::translate("MainWindow", "Start Timer"), parent);
     //: The caption of the panel that holds the countdown (noun).
-    case E::timerPanel: return new GroupPanel(QCoreApplication::translate("MainWindow", "Timer"), QColor(0, 0, 128), white, parent);
+    case E::timerPanel:
+        return new GroupPanel(QCoreApplication::translate("MainWindow", "Timer"), QColor(0, 0, 128), white, parent);
     case E::minutesLabel:
     case E::secondsLabel: return digitLabel(parent);
     case E::turnLabel: return turnLabel(parent);
@@ -263,20 +266,11 @@ QRect pixels(const Placement &place)
 
 } // namespace
 
-GroupPanel *ElementWidgets::timerPanel() const
-{
-    return qobject_cast<GroupPanel *>((*this)[Element::timerPanel]);
-}
+GroupPanel *ElementWidgets::timerPanel() const { return qobject_cast<GroupPanel *>((*this)[Element::timerPanel]); }
 
-PictureBox *ElementWidgets::picture(Element element) const
-{
-    return qobject_cast<PictureBox *>((*this)[element]);
-}
+PictureBox *ElementWidgets::picture(Element element) const { return qobject_cast<PictureBox *>((*this)[element]); }
 
-QPushButton *ElementWidgets::button(Element element) const
-{
-    return qobject_cast<QPushButton *>((*this)[element]);
-}
+QPushButton *ElementWidgets::button(Element element) const { return qobject_cast<QPushButton *>((*this)[element]); }
 
 ElementWidgets createElements(QWidget *clientArea)
 {

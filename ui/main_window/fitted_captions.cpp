@@ -39,7 +39,8 @@ void fitCaptions(const ElementWidgets &elements)
     if (translationLanguage().isEmpty())
         return;
     auto &heading = *qobject_cast<QLabel *>(elements[Element::heading]);
-    for (const QString &caption : {texts::suggestionCardHeading(), texts::instructionsHeading(), texts::aboutHeading()}) {
+    for (const QString &caption :
+         {texts::suggestionCardHeading(), texts::instructionsHeading(), texts::aboutHeading()}) {
         fitLabelHeight(heading, caption);
         widenTo(heading, labelSizeFor(heading, caption).width());
     }

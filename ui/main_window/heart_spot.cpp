@@ -27,10 +27,7 @@ std::size_t HeartSpot::index(Element element)
     return static_cast<std::size_t>(element) - static_cast<std::size_t>(Element::gameHeart);
 }
 
-PictureBox *HeartSpot::widget(Element element) const
-{
-    return m_widgets.picture(element);
-}
+PictureBox *HeartSpot::widget(Element element) const { return m_widgets.picture(element); }
 
 void HeartSpot::setVisible(Element element, bool visible)
 {
@@ -50,7 +47,8 @@ void HeartSpot::showOnScreen(bool settled)
     PictureBox *staying = nullptr;
     for (std::size_t i = 0; i < hearts.size(); ++i) {
         PictureBox *button = widget(hearts[i].button);
-        up[i] = isVisible(hearts[i].button) || isVisible(hearts[i].pressed) || (empty && !settled && !button->isHidden());
+        up[i] =
+            isVisible(hearts[i].button) || isVisible(hearts[i].pressed) || (empty && !settled && !button->isHidden());
         if (up[i]) {
             button->show();
             widget(hearts[i].pressed)->setVisible(isVisible(hearts[i].pressed));

@@ -30,8 +30,8 @@ private:
         Element button;
         Element pressed;
     };
-    static constexpr std::array<Heart, 2> hearts{{{Element::gameHeart, Element::gameHeartPressed},
-                                                  {Element::suggestionHeart, Element::suggestionHeartPressed}}};
+    static constexpr std::array<Heart, 2> hearts{
+        {{Element::gameHeart, Element::gameHeartPressed}, {Element::suggestionHeart, Element::suggestionHeartPressed}}};
 
     static std::size_t index(Element element);
     PictureBox *widget(Element element) const;

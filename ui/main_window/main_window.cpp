@@ -2,14 +2,14 @@
 
 #include "design_layout.h"
 #include "game/object_names.h"
-#include "ground_area.h"
 #include "game/texts.h"
+#include "ground_area.h"
 #include "ui/desktop/program_icon.h"
-#include "ui/text/reading_direction.h"
 #include "ui/desktop/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
-#include "ui/windows.h"
+#include "ui/text/reading_direction.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/windows.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -73,7 +73,8 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
+      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu,
+                 *m_menu.warmUp, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names),
       m_deck(m_handlers, *this)
 {
@@ -100,8 +101,8 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
 void MainWindow::setUpKeyboardRound()
 {
     using E = Element;
-    const Element round[] = {E::shuffleButton, E::startTimerButton, E::gameHeart, E::suggestionHeart,
-                             E::aboutPanel, E::instructionsPanel, E::cardPanel};
+    const Element round[] = {E::shuffleButton, E::startTimerButton,  E::gameHeart, E::suggestionHeart,
+                             E::aboutPanel,    E::instructionsPanel, E::cardPanel};
     for (std::size_t i = 1; i < std::size(round); ++i)
         setTabOrder(m_widgets[round[i - 1]], m_widgets[round[i]]);
     m_widgets[E::shuffleButton]->setFocus();
@@ -121,23 +122,27 @@ bool MainWindow::focusNextPrevChild(bool next)
         m_widgets[Element::shuffleButton]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const bool covered = !m_widgets[Element::instructionsPanel]->isHidden() || !m_widgets[Element::aboutPanel]->isHidden();
+    const bool covered =
+        !m_widgets[Element::instructionsPanel]->isHidden() || !m_widgets[Element::aboutPanel]->isHidden();
     m_widgets[Element::cardPanel]->setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
     return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::connectEvents()
 {
-    connect(m_widgets.button(Element::shuffleButton), &QPushButton::clicked, this, [this] { m_handlers.onShuffleClick(); });
+    connect(m_widgets.button(Element::shuffleButton), &QPushButton::clicked, this,
+            [this] { m_handlers.onShuffleClick(); });
     connect(m_widgets.picture(Element::gameHeart), &PictureBox::clicked, this,
             [this] { m_handlers.onGameHeartClick(); });
-    connect(m_widgets.button(Element::startTimerButton), &QPushButton::clicked, this, [this] { m_handlers.onStartTimerClick(); });
+    connect(m_widgets.button(Element::startTimerButton), &QPushButton::clicked, this,
+            [this] { m_handlers.onStartTimerClick(); });
     connect(m_widgets.picture(Element::suggestionHeart), &PictureBox::clicked, this,
             [this] { m_handlers.onSuggestionHeartClick(); });
 
     for (int i = 0; i < timerCount; ++i) {
         const auto which = static_cast<Timer>(i);
-        connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this, [this, which] { m_handlers.onTick(which); });
+        connect(m_timers[static_cast<std::size_t>(i)], &QTimer::timeout, this,
+                [this, which] { m_handlers.onTick(which); });
     }
 
     connect(m_menu.openDeck, &QAction::triggered, this, [this] { m_deck.open(); });
@@ -192,7 +197,8 @@ void MainWindow::placeElements()
     for (int i = 0; i < elementCount; ++i) {
         const auto element = static_cast<Element>(i);
         const ElementPlace place = m_layout.place(element);
-        const QRect drawn(QPoint(toPixels(place.left), toPixels(place.top)), m_widgets.boxes[static_cast<std::size_t>(i)]);
+        const QRect drawn(QPoint(toPixels(place.left), toPixels(place.top)),
+                          m_widgets.boxes[static_cast<std::size_t>(i)]);
         const int containerWidth = insideTimerPanel(element) ? panelWidth : clientWidth;
         m_widgets[element]->move(placedFor(layoutDirection(), containerWidth, drawn).topLeft());
     }
@@ -244,9 +250,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 }
 
 // The window's restored size, centred on the whole screen.
-void MainWindow::centreOnScreen()
-{
-    move(centredOn(screen()->geometry(), size()));
-}
+void MainWindow::centreOnScreen() { move(centredOn(screen()->geometry(), size())); }
 
 } // namespace velarine

@@ -34,7 +34,8 @@ QAction *passCardItem(QMenu *cardSet)
 {
     cardSet->addSeparator()->setObjectName(QString::fromLatin1(objectNames::cardSetOwnItemsSeparator));
     //: Card Set menu: the card on show goes without a word, and the same player gets another.
-    QAction *pass = item(cardSet, objectNames::passCardItem, QCoreApplication::translate("MainWindow", "&Pass This Card"));
+    QAction *pass =
+        item(cardSet, objectNames::passCardItem, QCoreApplication::translate("MainWindow", "&Pass This Card"));
     pass->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     return pass;
 }
@@ -54,7 +55,8 @@ QMenu *levelsSubmenu(QMenu *cardSet)
 QAction *warmUpItem(QMenu *levels)
 {
     //: Levels submenu: a game's cards come in the order of their levels, the first level's first.
-    QAction *warmUp = item(levels, objectNames::warmUpItem, QCoreApplication::translate("MainWindow", "&Warm Up Slowly"));
+    QAction *warmUp =
+        item(levels, objectNames::warmUpItem, QCoreApplication::translate("MainWindow", "&Warm Up Slowly"));
     warmUp->setCheckable(true);
     return warmUp;
 }
@@ -94,7 +96,8 @@ void addFileItems(QMenu *file, MenuItems &items)
     //: File menu: deals afresh and forgets the names.
     items.newGame = item(file, objectNames::newGameItem, QCoreApplication::translate("MainWindow", "&New Game"));
     //: File menu: opens the dialog where the two players enter their names.
-    items.choosePlayerNames = item(file, objectNames::choosePlayerNamesItem, QCoreApplication::translate("MainWindow", "&Choose Player Names"));
+    items.choosePlayerNames = item(file, objectNames::choosePlayerNamesItem,
+                                   QCoreApplication::translate("MainWindow", "&Choose Player Names"));
     file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::fileOwnItemsSeparator));
     //: File menu: chooses a deck file whose cards the game plays with.
     items.openDeck = item(file, objectNames::openDeckItem, QCoreApplication::translate("MainWindow", "&Open Deck…"));
@@ -102,9 +105,11 @@ void addFileItems(QMenu *file, MenuItems &items)
     //: File menu: opens a window where the players write and change the cards in use.
     items.editCards = item(file, objectNames::editCardsItem, QCoreApplication::translate("MainWindow", "&Edit Cards…"));
     //: File menu: writes the cards in use to a deck file the players name.
-    items.saveDeckAs = item(file, objectNames::saveDeckAsItem, QCoreApplication::translate("MainWindow", "&Save Deck As…"));
+    items.saveDeckAs =
+        item(file, objectNames::saveDeckAsItem, QCoreApplication::translate("MainWindow", "&Save Deck As…"));
     //: File menu: a preview of the cards in use, to print them or save them as a PDF file and cut them out.
-    items.printCards = item(file, objectNames::printCardsItem, QCoreApplication::translate("MainWindow", "&Print Cards…"));
+    items.printCards =
+        item(file, objectNames::printCardsItem, QCoreApplication::translate("MainWindow", "&Print Cards…"));
     items.printCards->setShortcut(QKeySequence::Print);
     file->addSeparator()->setObjectName(QString::fromLatin1(objectNames::exitSeparator));
     //: File menu: ends the program.
@@ -127,16 +132,19 @@ MenuItems buildMenus(QMenuBar &menuBar)
     addFileItems(file, items);
     items.cardSetMenu = cardSet;
     //: Card Set menu: shows the suggestion cards.
-    items.suggestionCards = item(cardSet, objectNames::suggestionCardsItem, QCoreApplication::translate("MainWindow", "&Suggestion Cards"));
+    items.suggestionCards =
+        item(cardSet, objectNames::suggestionCardsItem, QCoreApplication::translate("MainWindow", "&Suggestion Cards"));
     //: Card Set menu: back to the game's cards.
-    items.gameCards = item(cardSet, objectNames::gameCardsItem, QCoreApplication::translate("MainWindow", "&Game Cards"));
+    items.gameCards =
+        item(cardSet, objectNames::gameCardsItem, QCoreApplication::translate("MainWindow", "&Game Cards"));
     items.passCard = passCardItem(cardSet);
     items.levelsMenu = levelsSubmenu(cardSet);
     items.warmUp = warmUpItem(items.levelsMenu);
     //: Help menu: shows the title picture again.
     items.info = item(help, objectNames::infoItem, QCoreApplication::translate("MainWindow", "In&fo"));
     //: Help menu: opens the instructions panel.
-    items.instructions = item(help, objectNames::instructionsItem, QCoreApplication::translate("MainWindow", "&Instructions"));
+    items.instructions =
+        item(help, objectNames::instructionsItem, QCoreApplication::translate("MainWindow", "&Instructions"));
     //: Help menu: opens the panel about the program.
     items.about = item(help, objectNames::aboutItem, QCoreApplication::translate("MainWindow", "&About"));
     return items;

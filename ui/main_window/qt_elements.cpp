@@ -4,8 +4,8 @@
 #include "game/object_names.h"
 #include "menu_bar.h"
 
-#include "ui/message_box.h"
 #include "ui/desktop/screen_saver_inhibitor.h"
+#include "ui/message_box.h"
 #include "ui/sound/sound_player.h"
 #include "ui/widgets/group_panel.h"
 #include "ui/widgets/picture_box.h"
@@ -19,13 +19,20 @@
 
 namespace velarine {
 
-QtElements::QtElements(QWidget &window, const ElementWidgets &widgets,
-                       const std::array<QTimer *, timerCount> &timers, QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
+QtElements::QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
+                       QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
                        ScreenSaverInhibitor &screenSaver)
-    : m_window(window), m_widgets(widgets), m_hearts(widgets), m_timers(timers), m_choosePlayer(choosePlayer), m_passCard(passCard), m_levelsMenu(levelsMenu), m_warmUp(warmUp),
-      m_sound(sound), m_screenSaver(screenSaver)
-{
-}
+    : m_window(window),
+      m_widgets(widgets),
+      m_hearts(widgets),
+      m_timers(timers),
+      m_choosePlayer(choosePlayer),
+      m_passCard(passCard),
+      m_levelsMenu(levelsMenu),
+      m_warmUp(warmUp),
+      m_sound(sound),
+      m_screenSaver(screenSaver)
+{ }
 
 void QtElements::setVisible(Element element, bool visible)
 {
@@ -79,44 +86,20 @@ void QtElements::setTimerOn(Timer which, bool on)
         m_screenSaver.setInhibited(on);
 }
 
-void QtElements::setCaption(const QString &caption)
-{
-    m_window.setWindowTitle(caption);
-}
+void QtElements::setCaption(const QString &caption) { m_window.setWindowTitle(caption); }
 
-void QtElements::setChoosePlayerAvailable(bool available)
-{
-    m_choosePlayer.setEnabled(available);
-}
+void QtElements::setChoosePlayerAvailable(bool available) { m_choosePlayer.setEnabled(available); }
 
-void QtElements::setPassCardAvailable(bool available)
-{
-    m_passCard.setEnabled(available);
-}
+void QtElements::setPassCardAvailable(bool available) { m_passCard.setEnabled(available); }
 
-void QtElements::setLevels(const QStringList &names)
-{
-    showLevels(m_levelsMenu, m_warmUp, names);
-}
+void QtElements::setLevels(const QStringList &names) { showLevels(m_levelsMenu, m_warmUp, names); }
 
-void QtElements::showMessage(const QString &text)
-{
-    showModalMessage(&m_window, text);
-}
+void QtElements::showMessage(const QString &text) { showModalMessage(&m_window, text); }
 
-void QtElements::playSound(Sound sound)
-{
-    m_sound.play(sound);
-}
+void QtElements::playSound(Sound sound) { m_sound.play(sound); }
 
-void QtElements::stopSound(Sound sound)
-{
-    m_sound.stop(sound);
-}
+void QtElements::stopSound(Sound sound) { m_sound.stop(sound); }
 
-void QtElements::cancelPressOnHeart()
-{
-    m_widgets.picture(Element::gameHeart)->cancelPress();
-}
+void QtElements::cancelPressOnHeart() { m_widgets.picture(Element::gameHeart)->cancelPress(); }
 
 } // namespace velarine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "element_widgets.h"
-#include "heart_spot.h"
 #include "game/elements.h"
+#include "heart_spot.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +21,8 @@ class SoundPlayer;
 class QtElements final : public Elements {
 public:
     QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-               QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
+               QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
+               ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
     void setText(Element element, const QString &text) override;

@@ -90,7 +90,8 @@ void paintFront(QPainter &painter, const CardFace &face, const PrintedCard &card
     text.layout->draw(&painter, origin);
 
     if (card.seconds > 0) {
-        const CardText time = layOutCardText(clockText(card.seconds), timePoints, face.textRect.width(), Qt::LeftToRight);
+        const CardText time =
+            layOutCardText(clockText(card.seconds), timePoints, face.textRect.width(), Qt::LeftToRight);
         const qreal timeTop = face.rect.bottom() - inset - time.height;
         const qreal clockSize = time.height * 0.8;
         const qreal together = clockSize + 3 + time.width;

@@ -19,7 +19,10 @@ namespace velarine {
 // measured in points (1/72 inch) from the page's top-left corner, so that a
 // page looks the same on a printer, in a PDF file and in the preview.
 
-enum class CardKind { game, suggestion };
+enum class CardKind {
+    game,
+    suggestion
+};
 
 struct PrintedCard {
     QString text;
@@ -50,10 +53,10 @@ inline constexpr qreal smallestPoints = 1;
 
 // One card's place on a page.
 struct CardFace {
-    int card = 0;    // index into the printed cards
-    QRectF rect;     // the card, cut along its edges
-    QRectF textRect; // the room for its text
-    qreal points = 0; // the text's size; 0 on a back page
+    int card = 0;                                    // index into the printed cards
+    QRectF rect;                                     // the card, cut along its edges
+    QRectF textRect;                                 // the room for its text
+    qreal points = 0;                                // the text's size; 0 on a back page
     Qt::LayoutDirection direction = Qt::LeftToRight; // of the card's text
     int column = 0;
     int row = 0;
@@ -76,7 +79,7 @@ struct CardSheet {
 };
 
 struct SheetOptions {
-    bool backs = false; // a page of hearts after every page of cards
+    bool backs = false;                              // a page of hearts after every page of cards
     Qt::LayoutDirection direction = Qt::LeftToRight; // the grid's order: right to left in Arabic
 };
 
@@ -91,7 +94,7 @@ QFont cardFont(qreal points);
 struct CardText {
     std::unique_ptr<QTextLayout> layout;
     qreal height = 0;
-    qreal width = 0; // of its widest line
+    qreal width = 0;    // of its widest line
     int characters = 0; // the characters its lines hold
 };
 CardText layOutCardText(const QString &text, qreal points, qreal width, Qt::LayoutDirection direction);

@@ -87,7 +87,7 @@ QString cannotWrite(const QString &path, const files::WriteFailure &failure)
     if (failure.oldFileKept) {
         //: A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).
         return QCoreApplication::translate("PrintCards", "The cards could not be printed to %1:\r%2\r\r"
-                                                          "Any file that was there before is left as it was.")
+                                                         "Any file that was there before is left as it was.")
             .arg(shown, files::capitalised(failure.reason));
     }
     //: A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).
@@ -120,9 +120,8 @@ PaintedSheet paintPdf(QByteArray &bytes, const PdfSettings &settings, const QLis
 }
 
 // Nothing once written; else why not, or the message when no page was chosen.
-std::variant<std::monostate, files::WriteFailure, QString> printPdf(const QString &path, const PdfSettings &settings,
-                                                                    const QList<PrintedCard> &cards,
-                                                                    const SheetOptions &options)
+std::variant<std::monostate, files::WriteFailure, QString>
+printPdf(const QString &path, const PdfSettings &settings, const QList<PrintedCard> &cards, const SheetOptions &options)
 {
     QByteArray bytes;
     const PaintedSheet painted = paintPdf(bytes, settings, cards, options);

@@ -56,10 +56,7 @@ void feedAsRoomComes(QAudioSink *sink, QIODevice *input, WavStream *stream)
 
 } // namespace
 
-AudioSinkOutput::AudioSinkOutput()
-{
-    rerouteSoundBackendMessages();
-}
+AudioSinkOutput::AudioSinkOutput() { rerouteSoundBackendMessages(); }
 
 // Qt's backend connects to the sound server on its first use: some
 // milliseconds that are better spent before the sound is due.
@@ -135,8 +132,8 @@ void AudioSinkOutput::finish(QAudioSink *sink)
 // The playback goes once the server has played it all. Twice the buffer's
 // worth of silence follows the sound, for a server that drops what it still
 // holds when a playback is closed.
-void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound,
-                                    qsizetype bufferBytes, QObject *owner)
+void AudioSinkOutput::startPlayback(const QAudioDevice &device, std::unique_ptr<WavStream> sound, qsizetype bufferBytes,
+                                    QObject *owner)
 {
     const int silenceMs = int(2 * sound->format().durationForBytes(int(bufferBytes)) / 1000);
     sound->setSilenceAfter(silenceMs);

@@ -36,7 +36,10 @@ QString refusalOf(const QAudioFormat &format)
     if (format.sampleFormat() == QAudioFormat::Unknown)
         return QStringLiteral("no sample format");
     if (format.sampleRate() < lowestRate || format.sampleRate() > highestRate)
-        return QStringLiteral("a rate of %1 Hz, not %2 to %3 Hz").arg(format.sampleRate()).arg(lowestRate).arg(highestRate);
+        return QStringLiteral("a rate of %1 Hz, not %2 to %3 Hz")
+            .arg(format.sampleRate())
+            .arg(lowestRate)
+            .arg(highestRate);
     if (format.channelCount() < 1 || format.channelCount() > mostChannels)
         return QStringLiteral("%1 channels, not 1 to %2").arg(format.channelCount()).arg(mostChannels);
     return {};

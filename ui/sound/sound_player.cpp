@@ -35,7 +35,8 @@ QString refusalOf(const QFileInfo &file)
 // take Qt Multimedia with it while the sound server's connection still runs.
 AudioOutput *audioOutput()
 {
-    const QString besideBin = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velarine/velarine-audio");
+    const QString besideBin =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velarine/velarine-audio");
     QString problem;
     for (const QString &plugin : {besideBin, QStringLiteral("velarine-audio")}) {
         QPluginLoader loader(plugin);
@@ -50,10 +51,7 @@ AudioOutput *audioOutput()
 
 } // namespace
 
-QStringList SoundPlayer::soundFolders()
-{
-    return QStringList{QDir::currentPath()} + dataFolders();
-}
+QStringList SoundPlayer::soundFolders() { return QStringList{QDir::currentPath()} + dataFolders(); }
 
 QString SoundPlayer::findSoundFile(const QString &fileName, const QStringList &folders)
 {

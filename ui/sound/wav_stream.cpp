@@ -127,7 +127,9 @@ QString WavStream::readFormat(const QByteArray &chunk)
     // The byte rate is left aside: it follows from the rest, and writers get it wrong.
     if (channels < 1 || rate < 1 || rate > highestRate || blockAlign != channels * bits / 8)
         return QStringLiteral("a format that does not add up (%1 channels, %2 Hz, %3-byte frames)")
-            .arg(channels).arg(rate).arg(blockAlign);
+            .arg(channels)
+            .arg(rate)
+            .arg(blockAlign);
 
     m_fileChannels = channels;
     m_bytesPerFileFrame = blockAlign;
@@ -141,14 +143,10 @@ qint16 WavStream::sampleAt(const char *sample) const
 {
     const auto *bytes = reinterpret_cast<const uchar *>(sample);
     switch (m_encoding) {
-    case Encoding::Unsigned8:
-        return static_cast<qint16>((bytes[0] - 128) * 256);
-    case Encoding::Signed16:
-        return qFromLittleEndian<qint16>(bytes);
-    case Encoding::Signed24:
-        return qFromLittleEndian<qint16>(bytes + 1); // the two high bytes
-    case Encoding::Signed32:
-        return qFromLittleEndian<qint16>(bytes + 2);
+    case Encoding::Unsigned8: return static_cast<qint16>((bytes[0] - 128) * 256);
+    case Encoding::Signed16: return qFromLittleEndian<qint16>(bytes);
+    case Encoding::Signed24: return qFromLittleEndian<qint16>(bytes + 1); // the two high bytes
+    case Encoding::Signed32: return qFromLittleEndian<qint16>(bytes + 2);
     case Encoding::Float32: {
         const quint32 raw = qFromLittleEndian<quint32>(bytes);
         float value;

@@ -37,7 +37,14 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32, Float64 };
+    enum class Encoding {
+        Unsigned8,
+        Signed16,
+        Signed24,
+        Signed32,
+        Float32,
+        Float64
+    };
 
     WavStream() = default;
     // Each says why the file is refused, or nothing.

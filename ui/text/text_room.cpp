@@ -43,8 +43,8 @@ QRect lineRoom(const QString &text, const QFont &font)
     }
     const int left = static_cast<int>(std::floor(room.left()));
     const int top = static_cast<int>(std::floor(room.top()));
-    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(room.right())) - 1,
-                                           static_cast<int>(std::ceil(room.bottom())) - 1));
+    return QRect(QPoint(left, top),
+                 QPoint(static_cast<int>(std::ceil(room.right())) - 1, static_cast<int>(std::ceil(room.bottom())) - 1));
 }
 
 namespace {
@@ -63,10 +63,7 @@ int effectiveIndent(const QLabel &label)
 
 } // namespace
 
-int marksAbove(const QString &text, const QFont &font)
-{
-    return qMax(0, -lineRoom(text, font).top());
-}
+int marksAbove(const QString &text, const QFont &font) { return qMax(0, -lineRoom(text, font).top()); }
 
 QSize labelSizeFor(const QLabel &label, const QString &text)
 {

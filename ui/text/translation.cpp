@@ -14,10 +14,7 @@ namespace {
 const QString ownName = QStringLiteral("velarineTranslation");
 const QString qtName = QStringLiteral("qtTranslation");
 
-QString ownResource(const QString &language)
-{
-    return QStringLiteral(":/i18n/velarine_%1.qm").arg(language);
-}
+QString ownResource(const QString &language) { return QStringLiteral(":/i18n/velarine_%1.qm").arg(language); }
 
 // The translators live as children of the application, so that no state of
 // the program's own outlives it.
@@ -73,10 +70,7 @@ QStringList desktopLanguages()
     return wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
 }
 
-QStringList translatedLanguages()
-{
-    return translatedLanguageNames();
-}
+QStringList translatedLanguages() { return translatedLanguageNames(); }
 
 // "pt-BR" takes pt_BR; "de-AT" takes de; "pt-PT" takes nothing, since
 // Brazilian Portuguese is not the Portuguese of Portugal. A language without a

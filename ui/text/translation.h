@@ -31,7 +31,10 @@ QString translationFor(const QStringList &uiLanguages);
 // empty. Any translation installed before is removed first.
 // At start-up Qt's own texts can come later (installQtTranslation): the
 // splash shows none of them, and reading them would hold its first paint up.
-enum class QtTexts { withThem, later };
+enum class QtTexts {
+    withThem,
+    later
+};
 QString installTranslation(const QStringList &uiLanguages = desktopLanguages(), QtTexts qtTexts = QtTexts::withThem);
 void installQtTranslation();
 

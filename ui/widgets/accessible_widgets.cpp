@@ -15,7 +15,7 @@ namespace {
 // no accessible name only decorates: assistive technology passes it by.
 class AccessiblePicture final : public QAccessibleWidget {
 public:
-    explicit AccessiblePicture(PictureBox *picture) : QAccessibleWidget(picture) {}
+    explicit AccessiblePicture(PictureBox *picture) : QAccessibleWidget(picture) { }
 
     QAccessible::Role role() const override
     {
@@ -83,7 +83,7 @@ private:
 // panel's name.
 class AccessibleGroupPanel final : public QAccessibleWidget {
 public:
-    explicit AccessibleGroupPanel(GroupPanel *panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+    explicit AccessibleGroupPanel(GroupPanel *panel) : QAccessibleWidget(panel, QAccessible::Grouping) { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -9,15 +9,14 @@
 namespace velarine {
 
 namespace {
-constexpr int captionInset = 6;  // from the panel's side to the break in the border
+constexpr int captionInset = 6;   // from the panel's side to the break in the border
 constexpr int captionPadding = 2; // between the break's ends and the caption
 constexpr int borderWidth = 2;    // the etched line and its light shadow
 } // namespace
 
 GroupPanel::GroupPanel(const QString &caption, QColor background, QColor captionColour, QWidget *parent)
     : QWidget(parent), m_caption(caption), m_background(background), m_captionColour(captionColour)
-{
-}
+{ }
 
 void GroupPanel::setCaption(const QString &caption)
 {
@@ -69,7 +68,8 @@ void GroupPanel::paintEvent(QPaintEvent *)
     etch(m_background.darker(200), 0);
 
     painter.setPen(m_captionColour);
-    painter.drawText(caption.adjusted(captionPadding, 0, captionPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.drawText(caption.adjusted(captionPadding, 0, captionPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_caption);
 }
 
 } // namespace velarine

@@ -113,10 +113,7 @@ void PictureBox::click()
     emit clicked();
 }
 
-bool PictureBox::reportsClicks() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
-}
+bool PictureBox::reportsClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
 
 // As for the mouse: a picture out of sight, under its pressed picture, or
 // behind a modal window, takes no click.

@@ -57,7 +57,8 @@ bool PictureBox::wearsRing() const
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (m_pictureShown && !m_resource.isEmpty())
-        QPainter(this).drawPixmap(0, 0, m_picture.forPaint([this] { return decodedPicture(m_resource, devicePixelRatioF()); }));
+        QPainter(this).drawPixmap(
+            0, 0, m_picture.forPaint([this] { return decodedPicture(m_resource, devicePixelRatioF()); }));
     if (wearsRing())
         paintFocusRing(*this, m_ringAround);
 }
