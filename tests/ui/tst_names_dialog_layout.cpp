@@ -28,7 +28,7 @@ class TestNamesDialogLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void theDesignIsTheDescribedOne()
+    void theDesignHasItsDrawnPlaces()
     {
         const NamesDialogLayout designed = designedNamesDialog();
         QCOMPARE(designed.client, QSize(299, 113));
