@@ -153,10 +153,26 @@ Reading readStandardInput()
     return readOpenFile(STDIN_FILENO);
 }
 
+namespace {
+
+// Whether a file stands at the path, and its status.
+bool statusOf(const QString &path, struct stat &status)
+{
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+} // namespace
+
+WriteFailure notWritten(const QString &path, const QString &reason)
+{
+    struct stat status { };
+    return WriteFailure{reason, statusOf(path, status) && S_ISREG(status.st_mode)};
+}
+
 std::optional<WriteFailure> writeFile(const QString &path, QByteArrayView bytes)
 {
     struct stat status { };
-    const bool there = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    const bool there = statusOf(path, status);
     if (there && !S_ISREG(status.st_mode))
         return WriteFailure{kindProblem(status.st_mode), false};
     QSaveFile file(path);

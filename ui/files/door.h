@@ -46,6 +46,10 @@ struct WriteFailure {
 // named pipe or a device of that name is left alone.
 std::optional<WriteFailure> writeFile(const QString &path, QByteArrayView bytes);
 
+// A write that failed before it began (nothing to write): whatever stood at
+// the path is as it was.
+WriteFailure notWritten(const QString &path, const QString &reason);
+
 // The last step of a write: the whole new file put in the old one's place
 // (QSaveFile::commit()). A test puts a step of its own in for as long as the
 // stand-in lives, to fail as a rename or a network disk's close can.

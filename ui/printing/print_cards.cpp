@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPaintEngine>
@@ -126,7 +125,7 @@ printPdf(const QString &path, const PdfSettings &settings, const QList<PrintedCa
     QByteArray bytes;
     const PaintedSheet painted = paintPdf(bytes, settings, cards, options);
     if (painted.failed)
-        return files::WriteFailure{paintFailed(), QFileInfo(path).isFile()};
+        return files::notWritten(path, paintFailed());
     if (painted.painted == 0)
         return noneOfThePages(painted.pages);
     if (std::optional<files::WriteFailure> failure = files::writeFile(path, bytes))
@@ -163,7 +162,7 @@ std::optional<files::WriteFailure> printCardsToPdf(const QString &path, const QL
     if (const auto *failure = std::get_if<files::WriteFailure>(&printed))
         return *failure;
     if (const auto *message = std::get_if<QString>(&printed)) // no cards at all, so no page
-        return files::WriteFailure{*message, QFileInfo(path).isFile()};
+        return files::notWritten(path, *message);
     return std::nullopt;
 }
 
