@@ -184,8 +184,8 @@ Velarine, ein Kartenspiel für zwei Verliebte.
   -v, --version    die Version zeigen und beenden
   --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
   --print-cards FILE.pdf
-                   die Karten von STAPEL oder die eingebauten in eine
-                   PDF-Datei schreiben, wie Datei &gt; Karten drucken sie
+                   die Karten von STAPEL oder die eingebauten so in eine
+                   PDF-Datei schreiben, wie „Datei“, „Karten drucken“ sie
                    druckt, und beenden
   --card-backs     mit --print-cards: nach jeder Seite eine Seite Rückseiten
 
@@ -906,7 +906,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
-        <translation>Schick mitten am Tag eine Nachricht, nur um zu sagen: Ich denk an dich.</translation>
+        <translation>Schick deinem Schatz mitten am Tag eine Nachricht, nur um zu sagen: Ich denk an dich.</translation>
     </message>
     <message>
         <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
@@ -934,7 +934,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>Nenne deinem Schatz diese Woche jeden Abend eine Eigenschaft, für die du dankbar bist.</translation>
+        <translation>Nenne diese Woche jeden Abend etwas an deinem Schatz, wofür du dankbar bist.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
@@ -1010,7 +1010,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Say something kind about your partner in front of friends or family.</source>
-        <translation>Sag vor Freunden oder Familie etwas Liebes über deinen Schatz.</translation>
+        <translation>Sag vor Freunden oder der Familie etwas Liebes über deinen Schatz.</translation>
     </message>
     <message>
         <source>Go to bed at the same time tonight and talk in the dark.</source>
