@@ -525,7 +525,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
-        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile an den Lieblingsstellen deines Schatzes.</translation>
+        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile an den Lieblingsstellen.</translation>
     </message>
     <message numerus="yes">
         <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
