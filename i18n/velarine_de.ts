@@ -150,7 +150,7 @@
     <message>
         <source>%1 takes no argument, but %2 was named</source>
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
-        <translation>%1 nimmt kein Argument, aber %2 wurde angegeben</translation>
+        <translation>%1 erwartet kein Argument, aber %2 wurde angegeben</translation>
     </message>
     <message>
         <source>Usage: velarine [OPTION]... [DECK]
@@ -184,8 +184,8 @@ Velarine, ein Kartenspiel für zwei Verliebte.
   -v, --version    die Version zeigen und beenden
   --deck-template  die eingebauten Karten als Stapel ausgeben, als Vorlage
   --print-cards FILE.pdf
-                   die Karten von STAPEL oder die eingebauten in eine
-                   PDF-Datei schreiben, wie Datei &gt; Karten drucken sie
+                   die Karten von STAPEL oder die eingebauten so in eine
+                   PDF-Datei schreiben, wie „Datei“, „Karten drucken“ sie
                    druckt, und beenden
   --card-backs     mit --print-cards: nach jeder Seite eine Seite Rückseiten
 
@@ -202,7 +202,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
         <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
-        <translation>%1 braucht die PDF-Datei, die geschrieben werden soll, etwa %1 karten.pdf</translation>
+        <translation>%1 braucht den Namen der PDF-Datei, die geschrieben werden soll, etwa %1 karten.pdf</translation>
     </message>
     <message>
         <source>%1 goes with --print-cards</source>
@@ -215,7 +215,7 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
     <message>
         <source>These cards are a deck: %1 and %2.</source>
         <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
-        <translation>Diese Karten sind ein Stapel: %1 und %2.</translation>
+        <translation>Diese Karten ergeben einen gültigen Stapel: %1 und %2.</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
@@ -254,9 +254,9 @@ Qt-eigene Optionen wie -platform und -style gelten wie in jedem Qt-Programm.
 
 Save them before the window closes?</source>
         <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
-        <translation>Die Karten haben Änderungen, die in keiner Datei gespeichert sind.
+        <translation>Die Änderungen an den Karten sind noch in keiner Datei gespeichert.
 
-Vor dem Schließen des Fensters speichern?</translation>
+Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -345,16 +345,16 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>sie darf nicht gelesen werden (Zugriff verweigert)</translation>
+        <translation>die Datei darf nicht gelesen werden (Zugriff verweigert)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>ein Teil ihres Pfades ist kein Ordner</translation>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>sie lässt sich nicht lesen (%1)</translation>
+        <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -414,8 +414,8 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>the card has %n characters; a card has at most %1</source>
         <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
         <translation>
-            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
-            <numerusform>die Karte hat %n Zeichen; eine Karte hat höchstens %1</numerusform>
+            <numerusform>die Karte hat %n Zeichen; erlaubt sind höchstens %1</numerusform>
+            <numerusform>die Karte hat %n Zeichen; erlaubt sind höchstens %1</numerusform>
         </translation>
     </message>
     <message>
@@ -462,12 +462,12 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Die Karten ließen sich nicht als „%1“ speichern.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+        <translation>Die Karten ließen sich nicht als „%1“ speichern.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Falls es schon eine Datei mit diesem Namen gab, ist sie unverändert geblieben.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>die Stufe hat keinen Namen: eine Stufe wird als [game cards: gentle] geschrieben</translation>
+        <translation>die Stufe hat keinen Namen: eine Stufe wird etwa als [game cards: sanft] geschrieben</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -489,7 +489,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
-        <translation>velarine: der Stapel wird vom Terminal gelesen; beende ihn mit Strg-D am Anfang einer Zeile</translation>
+        <translation>velarine: der Stapel wird vom Terminal gelesen; beende die Eingabe mit Strg+D am Anfang einer Zeile</translation>
     </message>
     <message>
         <source>the line is not UTF-16 text</source>
@@ -505,11 +505,11 @@ Vor dem Schließen des Fensters speichern?</translation>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Sag deinem Schatz, welche fünf Dinge du an ihm oder ihr am meisten bewunderst.</translation>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Zähl die fünf Dinge auf, die du an deinem Schatz am meisten bewunderst.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Verrate deinem Schatz, was dich an ihm oder ihr am meisten anzieht – und warum.</translation>
+        <translation>Setzt euch einander gegenüber und nehmt euch bei den Händen. Verrate, was dich an deinem Schatz am meisten anzieht – und warum.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -521,11 +521,11 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Setzt euch einander gegenüber. Erzähl deinem Schatz, was das Schönste war, das er oder sie je für dich getan hat.</translation>
+        <translation>Setzt euch einander gegenüber. Erzähl, was das Schönste ist, das dein Schatz je für dich getan hat.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
-        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile dort, wo er oder sie es am liebsten mag.</translation>
+        <translation>Stellt euch einander gegenüber. Streichle deinen Schatz ganz sanft, nur mit den Fingerspitzen, und verweile an den Lieblingsstellen.</translation>
     </message>
     <message numerus="yes">
         <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
@@ -541,7 +541,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>Küss deinen Schatz zärtlich am Ohr und flüstere hinein, womit er oder sie dich am meisten verrückt macht.</translation>
+        <translation>Küss deinen Schatz zärtlich am Ohr und vollende flüsternd den Satz: „Am meisten verrückt machst du mich, wenn …“</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
@@ -676,7 +676,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>&amp;Pass This Card</source>
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
-        <translation>Diese Karte &amp;passen</translation>
+        <translation>Diese Karte &amp;überspringen</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
@@ -723,28 +723,28 @@ Vor dem Schließen des Fensters speichern?</translation>
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
-            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen ergeben zusammen mit den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1. Hake unter „Karten“, „Stufen“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen ergeben zusammen mit den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1. Hake unter „Karten“, „Stufen“ weitere Stufen an.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
-            <numerusform>Die angehakten Stufen enthalten samt den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1: Hake im Menü „Karten“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen ergeben zusammen mit den Karten ohne Stufe nur %n Karte.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1. Hake unter „Karten“, „Stufen“ weitere Stufen an.</numerusform>
+            <numerusform>Die angehakten Stufen ergeben zusammen mit den Karten ohne Stufe nur %n Karten.<byte value="xd"/><byte value="xd"/>Ein Spiel braucht %1. Hake unter „Karten“, „Stufen“ weitere Stufen an.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Jede Karte dieses Spiels wurde übersprungen: Das Spiel ist vorbei.<byte value="xd"/><byte value="xd"/>Mischt die Karten für ein neues Spiel.</translation>
+        <translation>Alle Karten dieses Spiels wurden übersprungen: Das Spiel ist vorbei.<byte value="xd"/><byte value="xd"/>Mischt die Karten für ein neues Spiel.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
         <translation>
-            <numerusform>Herzlichen Glückwunsch, ihr habt die eine Karte dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
-            <numerusform>Herzlichen Glückwunsch, ihr habt die eine Karte dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
+            <numerusform>Herzlichen Glückwunsch, ihr habt die einzige Karte dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
+            <numerusform>Herzlichen Glückwunsch, ihr habt die einzige Karte dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -814,7 +814,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>Die Karten konnten nicht in %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Eine Datei, die dort schon lag, bleibt, wie sie war.</translation>
+        <translation>Die Karten konnten nicht in %1 gedruckt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Falls es schon eine Datei mit diesem Namen gab, ist sie unverändert geblieben.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -906,7 +906,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Send a message in the middle of the day, just to say you are thinking of them.</source>
-        <translation>Schick mitten am Tag eine Nachricht, nur um zu sagen: Ich denk an dich.</translation>
+        <translation>Schick deinem Schatz mitten am Tag eine Nachricht, nur um zu sagen: Ich denk an dich.</translation>
     </message>
     <message>
         <source>Cook your partner&apos;s favourite meal tonight, without being asked.</source>
@@ -934,7 +934,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>Nenne deinem Schatz diese Woche jeden Abend eine Eigenschaft, für die du dankbar bist.</translation>
+        <translation>Nenne diese Woche jeden Abend etwas an deinem Schatz, wofür du dankbar bist.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
@@ -954,7 +954,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und schmuggle den Zettel heimlich in seine oder ihre Jackentasche.</translation>
+        <translation>Schreib drei Dinge auf, die du an deinem Schatz liebst, und versteck den Zettel heimlich in der Jacke, die dein Schatz als Nächstes anzieht.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>
@@ -1010,7 +1010,7 @@ Vor dem Schließen des Fensters speichern?</translation>
     </message>
     <message>
         <source>Say something kind about your partner in front of friends or family.</source>
-        <translation>Sag vor Freunden oder Familie etwas Liebes über deinen Schatz.</translation>
+        <translation>Sag vor Freunden oder der Familie etwas Liebes über deinen Schatz.</translation>
     </message>
     <message>
         <source>Go to bed at the same time tonight and talk in the dark.</source>
