@@ -133,7 +133,7 @@
 </source>
         <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Les cartes de Velarine, en fichier de cartes&#xa0;: modifiez-les, ajoutez les
-# vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
+# vôtres, enregistrez le fichier sous, par exemple, nos-cartes.velarine, puis
 # ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne&#x202f;;
 # les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
 # finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
@@ -186,9 +186,9 @@ Velarine, un jeu de cartes pour les couples.
   --deck-template  afficher les cartes intégrées en paquet, comme modèle
   --print-cards FILE.pdf
                    écrire les cartes de PAQUET, ou les cartes intégrées, dans
-                   un fichier PDF comme Fichier &gt; Imprimer les cartes les
-                   imprime, et quitter
-  --card-backs     avec --print-cards, une page de dos après chaque page
+                   un fichier PDF tel que les imprime
+                   «&#x202f;Fichier &gt; Imprimer les cartes&#x202f;», et quitter
+  --card-backs     avec --print-cards&#xa0;: une page de dos après chaque page
 
 Un fichier de cartes est un texte UTF-8 avec une carte par ligne&#x202f;; les
 lignes qui commencent par # sont des commentaires. Une carte de jeu peut
