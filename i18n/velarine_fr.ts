@@ -133,7 +133,7 @@
 </source>
         <extracomment>The comment at the head of velarine --deck-template: every line starts with &quot;# &quot;. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation># Les cartes de Velarine, en fichier de cartes&#xa0;: modifiez-les, ajoutez les
-# vôtres, enregistrez le fichier sous, par exemple, nous.velarine, puis
+# vôtres, enregistrez le fichier sous, par exemple, nos-cartes.velarine, puis
 # ouvrez-le avec Velarine ou déposez-le sur sa fenêtre. Une carte par ligne&#x202f;;
 # les lignes qui commencent par # sont des commentaires. Une carte de jeu qui
 # finit par une durée, comme {3:00} ou {0:30}, a un minuteur. Un paquet compte
@@ -177,7 +177,7 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
 </source>
         <extracomment>The output of velarine --help. The option names, &quot;velarine&quot;, FILE.pdf and the deck file&apos;s keywords [suggestion cards] and [game cards] stay as they are; &quot;File &gt; Print Cards&quot; is the menu item as the window shows it; keep each line under 80 characters. A deck holds %1 to %2 game cards and %3 to %4 suggestion cards.</extracomment>
         <translation>Utilisation&#xa0;: velarine [OPTION]... [PAQUET]
-Velarine, un jeu de cartes pour deux amoureux.
+Velarine, un jeu de cartes pour les couples.
 
   PAQUET           vos propres cartes, jouées à la place des cartes intégrées
                    (- les lit sur l’entrée standard)
@@ -186,9 +186,9 @@ Velarine, un jeu de cartes pour deux amoureux.
   --deck-template  afficher les cartes intégrées en paquet, comme modèle
   --print-cards FILE.pdf
                    écrire les cartes de PAQUET, ou les cartes intégrées, dans
-                   un fichier PDF comme Fichier &gt; Imprimer les cartes les
-                   imprime, et quitter
-  --card-backs     avec --print-cards, une page de dos après chaque page
+                   un fichier PDF tel que les imprime
+                   «&#x202f;Fichier &gt; Imprimer les cartes&#x202f;», et quitter
+  --card-backs     avec --print-cards&#xa0;: une page de dos après chaque page
 
 Un fichier de cartes est un texte UTF-8 avec une carte par ligne&#x202f;; les
 lignes qui commencent par # sont des commentaires. Une carte de jeu peut
@@ -256,9 +256,9 @@ dans tout programme Qt.
 
 Save them before the window closes?</source>
         <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
-        <translation>Les cartes ont des modifications qui ne sont enregistrées dans aucun fichier.
+        <translation>Les modifications apportées aux cartes ne sont enregistrées dans aucun fichier.
 
-Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
+Voulez-vous les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
-        <translation>le paquet n’a que %1&#x202f;; il lui en faut au moins %2, ou aucune</translation>
+        <translation>le paquet ne compte que %1&#x202f;; il en faut au moins %2, ou aucune</translation>
     </message>
     <message>
         <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
@@ -278,7 +278,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>the card ends in {%1}, which is not a time written as {m:ss}, such as {0:30} or {3:00}</source>
-        <translation>la carte finit par {%1}, qui n’est pas une durée écrite {m:ss}, comme {0:30} ou {3:00}</translation>
+        <translation>la carte finit par {%1}, qui n’est pas une durée écrite sous la forme {m:ss}, comme {0:30} ou {3:00}</translation>
     </message>
     <message>
         <source>the time {%1} has more than 59 seconds</source>
@@ -335,7 +335,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
-        <translation>Velarine ouvre un seul paquet à la fois&#xa0;: dépose un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu’elle avait.</translation>
+        <translation>Velarine ouvre un seul paquet à la fois&#xa0;: déposez un seul fichier de cartes.<byte value="xd"/><byte value="xd"/>La partie garde les cartes qu’elle avait.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -347,16 +347,16 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>sa lecture n’est pas permise (permission refusée)</translation>
+        <translation>ce fichier n’est pas accessible en lecture (permission refusée)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>une partie de son chemin n’est pas un dossier</translation>
+        <translation>une partie du chemin n’est pas un dossier</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>il ne peut pas être lu (%1)</translation>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -464,12 +464,12 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
+        <translation>Les cartes n’ont pas pu être enregistrées sous «&#x202f;%1&#x202f;».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Si un fichier de ce nom existait déjà, il n’a pas été modifié.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>le niveau n’a pas de nom&#xa0;: un niveau s’écrit [game cards: gentle]</translation>
+        <translation>le niveau n’a pas de nom&#xa0;: un niveau s’écrit [game cards: doux]</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -491,7 +491,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
-        <translation>velarine&#xa0;: lecture du paquet depuis le terminal&#x202f;; termine-le par Ctrl-D en début de ligne</translation>
+        <translation>velarine&#xa0;: lecture du paquet depuis le terminal&#x202f;; terminez la saisie par Ctrl-D en début de ligne</translation>
     </message>
     <message>
         <source>the line is not UTF-16 text</source>
@@ -500,14 +500,14 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>the file is UTF-16 without a byte-order mark: save it as UTF-8</source>
         <extracomment>A byte-order mark is the invisible character that tells the byte order of a UTF-16 file.</extracomment>
-        <translation>le fichier est en UTF-16 sans indicateur d’ordre des octets (BOM)&#xa0;: enregistre-le en UTF-8</translation>
+        <translation>le fichier est en UTF-16 sans indicateur d’ordre des octets (BOM)&#xa0;: enregistrez-le en UTF-8</translation>
     </message>
 </context>
 <context>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Asseyez-vous face à face, main dans la main. Dis à ton amour les cinq choses que tu admires le plus chez lui ou chez elle.</translation>
+        <translation>Asseyez-vous face à face, main dans la main. Dis à ton amour quelles sont, à tes yeux, ses cinq plus belles qualités.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
@@ -523,7 +523,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Asseyez-vous face à face. Dis à ton amour ce qu’il ou elle a fait de plus séduisant pour toi.</translation>
+        <translation>Asseyez-vous face à face. Dis à ton amour quel a été, de tous ses gestes pour toi, le plus séduisant.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -709,12 +709,12 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Une partie est déjà en cours.<byte value="xd"/><byte value="xd"/>Pour commencer une nouvelle partie, choisis<byte value="xd"/>«&#x202f;Nouvelle partie&#x202f;» dans le menu «&#x202f;Fichier&#x202f;».</translation>
+        <translation>Une partie est déjà en cours.<byte value="xd"/><byte value="xd"/>Pour commencer une nouvelle partie, choisissez<byte value="xd"/>«&#x202f;Nouvelle partie&#x202f;» dans le menu «&#x202f;Fichier&#x202f;».</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
         <extracomment>&quot;Shuffle Cards&quot; is the button as the window shows it.</extracomment>
-        <translation>Clique sur le bouton «&#x202f;Mélanger les cartes&#x202f;» pour mélanger les cartes.<byte value="xd"/>Clique ensuite sur le bouton cœur pour les révéler une à une.</translation>
+        <translation>Cliquez sur le bouton «&#x202f;Mélanger les cartes&#x202f;» pour mélanger les cartes.<byte value="xd"/>Cliquez ensuite sur le bouton cœur pour les révéler une à une.</translation>
     </message>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
@@ -725,21 +725,21 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
-            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés et les cartes sans niveau ne comptent en tout que %n carte.<byte value="xd"/><byte value="xd"/>Il en faut %1 pour une partie&#xa0;: cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;».</numerusform>
+            <numerusform>Les niveaux cochés et les cartes sans niveau ne comptent en tout que %n cartes.<byte value="xd"/><byte value="xd"/>Il en faut %1 pour une partie&#xa0;: cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Les niveaux cochés ne comptent que %n carte, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
-            <numerusform>Les niveaux cochés ne comptent que %n cartes, avec les cartes sans niveau.<byte value="xd"/><byte value="xd"/>Une partie en demande %1&#xa0;: cochez d’autres niveaux dans le menu Cartes.</numerusform>
+            <numerusform>Les niveaux cochés et les cartes sans niveau ne comptent en tout que %n carte.<byte value="xd"/><byte value="xd"/>Il en faut %1 pour une partie&#xa0;: cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;».</numerusform>
+            <numerusform>Les niveaux cochés et les cartes sans niveau ne comptent en tout que %n cartes.<byte value="xd"/><byte value="xd"/>Il en faut %1 pour une partie&#xa0;: cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;».</numerusform>
         </translation>
     </message>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Toutes les cartes de cette partie ont été passées&#xa0;: la partie est finie.<byte value="xd"/><byte value="xd"/>Mélangez les cartes pour une nouvelle partie.</translation>
+        <translation>Toutes les cartes de cette partie ont été passées&#xa0;: la partie est terminée.<byte value="xd"/><byte value="xd"/>Mélangez les cartes pour une nouvelle partie.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
@@ -816,7 +816,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Un fichier qui s’y trouvait déjà reste tel quel.</translation>
+        <translation>Impossible d’imprimer les cartes dans %1&#xa0;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Si un fichier de ce nom existait déjà, il n’a pas été modifié.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -1028,7 +1028,7 @@ Les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Ce soir, endormez-vous dans les bras l’un de l’autre.</translation>
+        <translation>Ce soir, endormez-vous dans une tendre étreinte.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
