@@ -699,11 +699,11 @@ Save them before the window closes?</source>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Escribe un nombre en «Persona 1»</translation>
+        <translation>Escribe el nombre de Persona 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Escribe un nombre en «Persona 2»</translation>
+        <translation>Escribe el nombre de Persona 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
