@@ -346,7 +346,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>no hay permiso para leer el archivo (permiso denegado)</translation>
+        <translation>no está permitido leer el archivo (permiso denegado)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
@@ -468,7 +468,7 @@ Save them before the window closes?</source>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>el nivel no tiene nombre: un nivel se escribe así: [game cards: suave]</translation>
+        <translation>el nivel no tiene nombre: un nivel se escribe como [game cards: suave]</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -708,7 +708,7 @@ Save them before the window closes?</source>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Ya hay una partida en curso<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>«Nueva partida» en el menú «Archivo»</translation>
+        <translation>Ya hay una partida en curso.<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>«Nueva partida» en el menú «Archivo».</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
