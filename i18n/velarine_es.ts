@@ -118,7 +118,7 @@
     <message>
         <source>one deck at a time, but %1 and %2 were named</source>
         <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>solo un mazo cada vez, pero se indicaron %1 y %2</translation>
+        <translation>solo se puede usar un mazo cada vez, pero se han indicado %1 y %2</translation>
     </message>
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
@@ -150,7 +150,7 @@
     <message>
         <source>%1 takes no argument, but %2 was named</source>
         <extracomment>A usage error on the terminal: %1 is an option such as --help, %2 the word named after it.</extracomment>
-        <translation>%1 no admite argumentos, pero se indicó %2</translation>
+        <translation>%1 no admite argumentos, pero se ha indicado %2</translation>
     </message>
     <message>
         <source>Usage: velarine [OPTION]... [DECK]
@@ -203,7 +203,7 @@ cualquier programa Qt.
     <message>
         <source>%1 needs the PDF file to write, such as %1 ours.pdf</source>
         <extracomment>A usage error on the terminal: %1 is the option, --print-cards.</extracomment>
-        <translation>%1 necesita el archivo PDF que se va a escribir, como %1 cartas.pdf</translation>
+        <translation>%1 necesita el nombre del archivo PDF que se va a escribir, por ejemplo: %1 cartas.pdf</translation>
     </message>
     <message>
         <source>%1 goes with --print-cards</source>
@@ -216,7 +216,7 @@ cualquier programa Qt.
     <message>
         <source>These cards are a deck: %1 and %2.</source>
         <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
-        <translation>Estas cartas son un mazo: %1 y %2.</translation>
+        <translation>Estas cartas forman un mazo válido: %1 y %2.</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
@@ -255,9 +255,9 @@ cualquier programa Qt.
 
 Save them before the window closes?</source>
         <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
-        <translation>Las cartas tienen cambios que no están guardados en ningún archivo.
+        <translation>Hay cambios en las cartas que no se han guardado en ningún archivo.
 
-¿Guardarlos antes de cerrar la ventana?</translation>
+¿Quieres guardarlos antes de cerrar la ventana?</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>the line holds a NUL byte: this is not a text file</source>
-        <translation>la línea contiene un byte NUL: no es un archivo de texto</translation>
+        <translation>la línea contiene un byte NUL: esto no es un archivo de texto</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
@@ -298,7 +298,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>the card has a time but no text</source>
-        <translation>la carta tiene un tiempo pero no tiene texto</translation>
+        <translation>la carta tiene un tiempo, pero no tiene texto</translation>
     </message>
     <message>
         <source>the file holds no cards</source>
@@ -346,16 +346,16 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>no se permite leerlo (permiso denegado)</translation>
+        <translation>no está permitido leer el archivo (permiso denegado)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>una parte de su ruta no es una carpeta</translation>
+        <translation>una parte de la ruta no es una carpeta</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>no se puede leer (%1)</translation>
+        <translation>no se puede leer el archivo (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -400,23 +400,23 @@ Save them before the window closes?</source>
     <message numerus="yes">
         <source>a deck holds at most %n suggestion cards</source>
         <translation>
-            <numerusform>un mazo tiene como máximo %n carta de sugerencia</numerusform>
-            <numerusform>un mazo tiene como máximo %n cartas de sugerencia</numerusform>
+            <numerusform>un mazo puede tener como máximo %n carta de sugerencia</numerusform>
+            <numerusform>un mazo puede tener como máximo %n cartas de sugerencia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a deck holds at most %n game cards</source>
         <translation>
-            <numerusform>un mazo tiene como máximo %n carta de juego</numerusform>
-            <numerusform>un mazo tiene como máximo %n cartas de juego</numerusform>
+            <numerusform>un mazo puede tener como máximo %n carta de juego</numerusform>
+            <numerusform>un mazo puede tener como máximo %n cartas de juego</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the card has %n characters; a card has at most %1</source>
         <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
         <translation>
-            <numerusform>la carta tiene %n carácter; una carta tiene como máximo %1</numerusform>
-            <numerusform>la carta tiene %n caracteres; una carta tiene como máximo %1</numerusform>
+            <numerusform>la carta tiene %n carácter; una carta puede tener como máximo %1</numerusform>
+            <numerusform>la carta tiene %n caracteres; una carta puede tener como máximo %1</numerusform>
         </translation>
     </message>
     <message>
@@ -463,12 +463,12 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>No se pudieron guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
+        <translation>No se han podido guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Si ya existía un archivo con ese nombre, no se ha modificado.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>el nivel no tiene nombre: un nivel se escribe [game cards: gentle]</translation>
+        <translation>el nivel no tiene nombre: un nivel se escribe como [game cards: suave]</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -476,7 +476,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>a deck has at most %1 levels</source>
-        <translation>un mazo tiene como máximo %1 niveles</translation>
+        <translation>un mazo puede tener como máximo %1 niveles</translation>
     </message>
     <message>
         <source>the level %1 has no cards</source>
@@ -485,7 +485,7 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
         <extracomment>No file stood under that name before: %1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>No se pudieron guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.</translation>
+        <translation>No se han podido guardar las cartas como «%1».<byte value="xd"/><byte value="xd"/>%2.</translation>
     </message>
     <message>
         <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
@@ -506,11 +506,11 @@ Save them before the window closes?</source>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile las cinco cosas que más le admiras.</translation>
+        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile las cinco cosas que más admiras de su forma de ser.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile qué rasgo suyo te parece más atractivo, y por qué.</translation>
+        <translation>Siéntate frente a tu pareja y toma sus manos entre las tuyas. Dile qué rasgo suyo te parece más atractivo y por qué.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -538,7 +538,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Stand holding each other close, and tell each other several times that you love each other.</source>
-        <translation>De pie y en un abrazo estrecho, dile a tu pareja «te quiero» varias veces, y deja que te lo diga también.</translation>
+        <translation>De pie y en un abrazo estrecho, dile a tu pareja «te quiero» varias veces y deja que te lo diga también.</translation>
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
@@ -622,7 +622,7 @@ Save them before the window closes?</source>
     <message>
         <source>&amp;Choose Player Names</source>
         <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
-        <translation>&amp;Elegir nombres de jugadores</translation>
+        <translation>&amp;Elegir nombres de las dos personas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -699,16 +699,16 @@ Save them before the window closes?</source>
     <name>Messages</name>
     <message>
         <source>Please type a name for player1</source>
-        <translation>Escribe un nombre para Persona 1</translation>
+        <translation>Escribe el nombre de Persona 1</translation>
     </message>
     <message>
         <source>Please type a name for player2</source>
-        <translation>Escribe un nombre para Persona 2</translation>
+        <translation>Escribe el nombre de Persona 2</translation>
     </message>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Ya hay una partida en curso<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>«Nueva partida» en el menú Archivo</translation>
+        <translation>Ya hay una partida en curso.<byte value="xd"/><byte value="xd"/>Si quieres empezar otra, elige<byte value="xd"/>«Nueva partida» en el menú «Archivo».</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
@@ -718,41 +718,41 @@ Save them before the window closes?</source>
     <message>
         <source>Congratulations, you have shared all ten cards!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game; its first line is a heading.</extracomment>
-        <translation>¡Felicidades, habéis compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</translation>
+        <translation>¡Felicidades, habéis compartido las diez cartas!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
-            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados, junto con las cartas sin nivel, solo suman %n carta.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú «Cartas».</numerusform>
+            <numerusform>Los niveles marcados, junto con las cartas sin nivel, solo suman %n cartas.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú «Cartas».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Los niveles marcados solo tienen %n carta, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
-            <numerusform>Los niveles marcados solo tienen %n cartas, con las cartas sin nivel.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú Cartas.</numerusform>
+            <numerusform>Los niveles marcados, junto con las cartas sin nivel, solo suman %n carta.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú «Cartas».</numerusform>
+            <numerusform>Los niveles marcados, junto con las cartas sin nivel, solo suman %n cartas.<byte value="xd"/><byte value="xd"/>Una partida necesita %1: marca más niveles en el menú «Cartas».</numerusform>
         </translation>
     </message>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Se han pasado todas las cartas de esta partida: la partida ha terminado.<byte value="xd"/><byte value="xd"/>Barajad las cartas para una nueva partida.</translation>
+        <translation>Habéis pasado todas las cartas de esta partida: la partida ha terminado.<byte value="xd"/><byte value="xd"/>Barajad las cartas para empezar otra.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
         <translation>
-            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
-            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido la única carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <translation>
-            <numerusform>¡Felicidades, habéis compartido %n carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
-            <numerusform>¡Felicidades, habéis compartido las %n cartas de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido la chispa entre vosotros!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido %n carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
+            <numerusform>¡Felicidades, habéis compartido las %n cartas de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
         </translation>
     </message>
 </context>
@@ -761,7 +761,7 @@ Save them before the window closes?</source>
     <message>
         <source>Choose Players Names</source>
         <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Nombres de los jugadores</translation>
+        <translation>Nombres de las dos personas</translation>
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
@@ -815,12 +815,12 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>El archivo que ya estaba allí queda como estaba.</translation>
+        <translation>No se han podido imprimir las cartas en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Si ya existía un archivo con ese nombre, no se ha modificado.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
         <extracomment>A message box after the printer refused the cards.</extracomment>
-        <translation>La impresora no pudo imprimir las cartas.</translation>
+        <translation>La impresora no ha podido imprimir las cartas.</translation>
     </message>
     <message>
         <source>Velarine cards</source>
@@ -845,7 +845,7 @@ Save them before the window closes?</source>
     <message>
         <source>the pages could not be drawn</source>
         <extracomment>Why a PDF file of the cards could not be made; said after &quot;The cards could not be printed to ...&quot;.</extracomment>
-        <translation>no se pudieron dibujar las páginas</translation>
+        <translation>no se han podido dibujar las páginas</translation>
     </message>
     <message numerus="yes">
         <source>The pages chosen hold none of the cards: they fill %n pages.</source>
@@ -858,7 +858,7 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2</source>
         <extracomment>A message box after a print to a new PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>No se pudieron imprimir las cartas en %1:<byte value="xd"/>%2</translation>
+        <translation>No se han podido imprimir las cartas en %1:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>velarine: cannot print the cards to %1: %2</source>
@@ -915,19 +915,19 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Take a walk together after dinner and leave your phones at home.</source>
-        <translation>Después de cenar, salid a pasear juntos y dejad los móviles en casa.</translation>
+        <translation>Después de cenar, salid a dar un paseo y dejad los móviles en casa.</translation>
     </message>
     <message>
         <source>Hold hands whenever you walk side by side today.</source>
-        <translation>Hoy, id de la mano cada vez que caminéis uno junto al otro.</translation>
+        <translation>Hoy, id de la mano cada vez que caminéis a la par.</translation>
     </message>
     <message>
         <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
-        <translation>Recibe a tu pareja en la puerta con un abrazo largo, como después de semanas sin verse.</translation>
+        <translation>Recibe a tu pareja en la puerta con un abrazo largo, como si hiciera semanas que no os vierais.</translation>
     </message>
     <message>
         <source>Ask your partner about the best moment of their day, and really listen.</source>
-        <translation>Pregúntale a tu pareja cuál fue el mejor momento de su día, y escucha de verdad.</translation>
+        <translation>Pregúntale a tu pareja cuál ha sido el mejor momento de su día y escucha de verdad.</translation>
     </message>
     <message>
         <source>Plan a surprise date for this weekend and keep it a secret until then.</source>
@@ -943,7 +943,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Put on a song you both love and dance together in the kitchen.</source>
-        <translation>Poned una canción que os encante a los dos y bailad juntos en la cocina.</translation>
+        <translation>Poned una canción que os encante y bailadla en la cocina.</translation>
     </message>
     <message>
         <source>Look through old photos together and tell each other what you remember.</source>
@@ -971,7 +971,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Relive your first date: the same place, or as close to it as you can get.</source>
-        <translation>Revive la primera cita con tu pareja: el mismo lugar, o uno que se le parezca lo más posible.</translation>
+        <translation>Revive con tu pareja vuestra primera cita: en el mismo sitio o en uno lo más parecido posible.</translation>
     </message>
     <message>
         <source>Learn something new together: a recipe, a dance step or a few words of a new language.</source>
@@ -987,11 +987,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Have a picnic together, even if it is on the living-room floor.</source>
-        <translation>Haz un pícnic con tu pareja, aunque sea en el suelo de casa.</translation>
+        <translation>Haz un pícnic con tu pareja, aunque sea en el suelo del salón.</translation>
     </message>
     <message>
         <source>Read to each other from a book you both enjoy before you fall asleep.</source>
-        <translation>Antes de dormir, túrnate con tu pareja para leer en voz alta un libro que os guste a los dos.</translation>
+        <translation>Antes de dormir, túrnate con tu pareja para leer en voz alta un libro que os guste.</translation>
     </message>
     <message>
         <source>Ask your partner about a dream they have never told you about.</source>
@@ -1027,11 +1027,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Esta noche, dormíos abrazados.</translation>
+        <translation>Esta noche, abrazaos hasta que os venza el sueño.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
-        <translation>La próxima vez que haya un desacuerdo, adelántate a pedir perdón, y hazlo de corazón.</translation>
+        <translation>La próxima vez que haya un desacuerdo, adelántate a pedir perdón y hazlo de corazón.</translation>
     </message>
     <message>
         <source>Write your partner a letter about the day you knew you loved them.</source>
