@@ -467,7 +467,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>o nível não tem nome: um nível se escreve assim: [game cards: gentle]</translation>
+        <translation>o nível não tem nome: um nível se escreve como [game cards: gentle]</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -521,7 +521,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Sentem-se frente a frente. Conte qual foi a coisa mais atraente que seu amor já fez por você.</translation>
+        <translation>Sentem-se frente a frente. Conte qual foi o gesto mais encantador que seu amor já teve com você.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -934,7 +934,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>Todas as noites desta semana, diga ao seu amor uma qualidade ou um gesto que enche seu coração de gratidão.</translation>
+        <translation>Todas as noites desta semana, agradeça ao seu amor por algo novo: uma qualidade, um gesto, um jeito de ser.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
