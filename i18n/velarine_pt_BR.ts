@@ -676,7 +676,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>&amp;Pass This Card</source>
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
-        <translation>&amp;Passar esta carta</translation>
+        <translation>&amp;Pular esta carta</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
@@ -737,7 +737,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Todas as cartas desta partida foram passadas: a partida acabou.<byte value="xd"/><byte value="xd"/>Embaralhem as cartas para começar outra.</translation>
+        <translation>Todas as cartas desta partida foram puladas: a partida acabou.<byte value="xd"/><byte value="xd"/>Embaralhem as cartas para começar outra.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
