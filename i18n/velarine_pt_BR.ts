@@ -345,7 +345,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>não há permissão para lê-lo (permissão negada)</translation>
+        <translation>o arquivo não pode ser lido (permissão negada)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
@@ -354,7 +354,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>não foi possível lê-lo (%1)</translation>
+        <translation>o arquivo não pode ser lido (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -444,7 +444,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>the folder may not be written to (permission denied)</source>
-        <translation>não é permitido gravar na pasta (permissão negada)</translation>
+        <translation>não é possível gravar na pasta (permissão negada)</translation>
     </message>
     <message>
         <source>the disk may only be read</source>
@@ -462,12 +462,12 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Não foi possível salvar as cartas como “%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
+        <translation>Não foi possível salvar as cartas como “%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Se já existia um arquivo com esse nome, ele não foi alterado.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
         <extracomment>[game cards: gentle] is the deck file&apos;s way to name a level; &quot;game cards&quot; is a keyword, never translated.</extracomment>
-        <translation>o nível não tem nome: um nível se escreve [game cards: gentle]</translation>
+        <translation>o nível não tem nome: um nível se escreve como [game cards: gentle]</translation>
     </message>
     <message>
         <source>the level %1 is given twice</source>
@@ -475,7 +475,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>a deck has at most %1 levels</source>
-        <translation>um conjunto tem no máximo %1 níveis</translation>
+        <translation>um baralho tem no máximo %1 níveis</translation>
     </message>
     <message>
         <source>the level %1 has no cards</source>
@@ -489,7 +489,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
-        <translation>velarine: lendo o baralho do terminal; termine-o com Ctrl-D no início de uma linha</translation>
+        <translation>velarine: lendo o baralho do terminal; para terminar, pressione Ctrl-D no início de uma linha</translation>
     </message>
     <message>
         <source>the line is not UTF-16 text</source>
@@ -505,11 +505,11 @@ Salvá-las antes de fechar a janela?</translation>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte as cinco coisas que você mais admira nele ou nela.</translation>
+        <translation>Sentem-se frente a frente, de mãos dadas. Conte as cinco qualidades do seu amor que você mais admira.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>Sente-se frente a frente com seu amor, de mãos dadas, e conte qual traço dele ou dela você acha mais atraente, e por quê.</translation>
+        <translation>Sentem-se frente a frente, de mãos dadas. Conte qual traço do seu amor você acha mais atraente, e por quê.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -517,15 +517,15 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>Beije seu amor com delicadeza, começando pela testa e descendo bem devagar, até ele ou ela pedir para parar.</translation>
+        <translation>Beije seu amor com delicadeza, começando pela testa e descendo bem devagar, até ouvir um pedido para parar.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Sente-se frente a frente com seu amor e conte qual foi a coisa mais atraente que ele ou ela já fez por você.</translation>
+        <translation>Sentem-se frente a frente. Conte qual foi o gesto mais encantador que seu amor já teve com você.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
-        <translation>De pé, frente a frente, acaricie seu amor de leve, só com a ponta dos dedos, e demore-se onde ele ou ela mais gostar.</translation>
+        <translation>De pé, frente a frente, acaricie seu amor de leve, só com a ponta dos dedos, e demore-se onde o toque for mais bem-vindo.</translation>
     </message>
     <message numerus="yes">
         <source>Kiss your partner&apos;s lips gently and tenderly for %n seconds.</source>
@@ -541,11 +541,11 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>Enquanto beija a orelha do seu amor, sussurre o que ele ou ela faz que mais mexe com você.</translation>
+        <translation>Enquanto beija a orelha da pessoa amada, sussurre o que seu amor faz que mais mexe com você.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
-        <translation>De pé, num abraço e de olhos fechados, balance devagar junto com seu amor, no ritmo dele ou dela.</translation>
+        <translation>De pé, num abraço e de olhos fechados, balance devagar com seu amor, seguindo o ritmo de quem você abraça.</translation>
     </message>
     <message numerus="yes">
         <source>(at least %n minutes)</source>
@@ -621,7 +621,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>&amp;Choose Player Names</source>
         <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
-        <translation>&amp;Escolher nomes dos jogadores</translation>
+        <translation>&amp;Escolher os nomes das duas pessoas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -676,7 +676,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>&amp;Pass This Card</source>
         <extracomment>Card Set menu: the card on show goes without a word, and the same player gets another.</extracomment>
-        <translation>&amp;Passar esta carta</translation>
+        <translation>&amp;Pular esta carta</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
@@ -707,7 +707,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Já existe uma partida em andamento<byte value="xd"/><byte value="xd"/>Se quiser começar uma nova, escolha<byte value="xd"/>“Nova partida” no menu Arquivo</translation>
+        <translation>Já existe uma partida em andamento<byte value="xd"/><byte value="xd"/>Se quiser começar uma nova, escolha<byte value="xd"/>“Nova partida” no menu “Arquivo”</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
@@ -723,35 +723,35 @@ Salvá-las antes de fechar a janela?</translation>
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
-            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Contando as cartas sem nível, os níveis marcados só têm %n carta.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu “Cartas”.</numerusform>
+            <numerusform>Contando as cartas sem nível, os níveis marcados só têm %n cartas.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu “Cartas”.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Os níveis marcados só têm %n carta, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
-            <numerusform>Os níveis marcados só têm %n cartas, com as cartas sem nível.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu Cartas.</numerusform>
+            <numerusform>Contando as cartas sem nível, os níveis marcados só têm %n carta.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu “Cartas”.</numerusform>
+            <numerusform>Contando as cartas sem nível, os níveis marcados só têm %n cartas.<byte value="xd"/><byte value="xd"/>Uma partida precisa de %1: marque mais níveis no menu “Cartas”.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Todas as cartas deste jogo foram passadas: o jogo acabou.<byte value="xd"/><byte value="xd"/>Embaralhem as cartas para um novo jogo.</translation>
+        <translation>Todas as cartas desta partida foram puladas: a partida acabou.<byte value="xd"/><byte value="xd"/>Embaralhem as cartas para começar outra.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <extracomment>The closing message after the last card of a game that passes made shorter than ten cards; its first line is a heading.</extracomment>
         <translation>
-            <numerusform>Parabéns, vocês compartilharam a única carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
-            <numerusform>Parabéns, vocês compartilharam a única carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam a única carta desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam a única carta desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared all %n cards of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
         <translation>
-            <numerusform>Parabéns, vocês compartilharam %n carta deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
-            <numerusform>Parabéns, vocês compartilharam as %n cartas deste jogo!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam %n carta desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
+            <numerusform>Parabéns, vocês compartilharam as %n cartas desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
         </translation>
     </message>
 </context>
@@ -760,7 +760,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>Choose Players Names</source>
         <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Nomes dos jogadores</translation>
+        <translation>Nomes das duas pessoas</translation>
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
@@ -814,7 +814,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>Não foi possível imprimir as cartas em %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>O arquivo que já estava lá continua como estava.</translation>
+        <translation>Não foi possível imprimir as cartas em %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Se já existia um arquivo com esse nome, ele não foi alterado.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -834,7 +834,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>Card &amp;Backs</source>
         <extracomment>A switch in the print preview&apos;s tool bar: a page of heart backs after every page of cards.</extracomment>
-        <translation>&amp;Versos</translation>
+        <translation>&amp;Versos das cartas</translation>
     </message>
     <message>
         <source>A page of hearts after every page of cards, for printing on both sides of the paper</source>
@@ -934,7 +934,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>Todas as noites desta semana, diga ao seu amor algo nele ou nela que enche seu coração de gratidão.</translation>
+        <translation>Todas as noites desta semana, agradeça ao seu amor por algo novo: uma qualidade, um gesto, um jeito de ser.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
@@ -954,7 +954,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Write down three things you love about your partner and slip the note into their pocket.</source>
-        <translation>Escreva três coisas que você adora no seu amor e coloque o bilhete às escondidas no bolso dele ou dela.</translation>
+        <translation>Coloque às escondidas no bolso do seu amor um bilhete com três coisas que você adora em quem vai encontrá-lo.</translation>
     </message>
     <message>
         <source>Switch off every screen for one evening and simply talk.</source>
@@ -1002,7 +1002,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Run a warm bath for your partner and give them half an hour all to themselves.</source>
-        <translation>Prepare um banho quentinho para o seu amor e dê a ele ou a ela meia hora só para si.</translation>
+        <translation>Prepare um banho quentinho para o seu amor e garanta meia hora de sossego, sem ninguém para atrapalhar.</translation>
     </message>
     <message>
         <source>Sit face to face for ten minutes and share your hopes for the coming year.</source>
@@ -1026,7 +1026,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Hoje à noite, adormeçam abraçados.</translation>
+        <translation>Hoje à noite, adormeçam num abraço.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
@@ -1034,7 +1034,7 @@ Salvá-las antes de fechar a janela?</translation>
     </message>
     <message>
         <source>Write your partner a letter about the day you knew you loved them.</source>
-        <translation>Escreva ao seu amor uma carta sobre o dia em que você se descobriu apaixonado ou apaixonada.</translation>
+        <translation>Escreva ao seu amor uma carta sobre o dia em que você percebeu que era amor.</translation>
     </message>
     <message>
         <source>Rub your partner&apos;s feet at the end of a long day.</source>
