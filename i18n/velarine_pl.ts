@@ -340,7 +340,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
-        <translation>Velarine otwiera tylko jedną talię naraz: upuść tylko jeden plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+        <translation>Velarine otwiera jedną talię naraz: upuść tylko jeden plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -531,7 +531,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Usiądźcie naprzeciwko siebie. Powiedz ukochanej osobie, co najpiękniejszego kiedykolwiek dla ciebie zrobiła.</translation>
+        <translation>Usiądźcie naprzeciwko siebie. Powiedz ukochanej osobie, który z jej gestów wobec ciebie był najpiękniejszy.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
