@@ -122,7 +122,7 @@
     <message>
         <source>one deck at a time, but %1 and %2 were named</source>
         <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>jedna talia naraz, a podano %1 i %2</translation>
+        <translation>można podać tylko jedną talię, a podano %1 i %2</translation>
     </message>
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
@@ -218,7 +218,7 @@ programie Qt.
     <message>
         <source>These cards are a deck: %1 and %2.</source>
         <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
-        <translation>Te karty są talią: %1 i %2.</translation>
+        <translation>Te karty tworzą talię: %1 i %2.</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
@@ -250,14 +250,14 @@ programie Qt.
     <message>
         <source>Check of the cards</source>
         <extracomment>The screen reader&apos;s name of the line under the deck editor&apos;s text.</extracomment>
-        <translation>Sprawdzenie kart</translation>
+        <translation>Wynik sprawdzenia kart</translation>
     </message>
     <message>
         <source>The cards have changes that are not saved in a file.
 
 Save them before the window closes?</source>
         <extracomment>Asked when the deck editor closes with changes that no file holds.</extracomment>
-        <translation>Karty mają zmiany, których nie zapisano w żadnym pliku.
+        <translation>Zmian w kartach nie zapisano w żadnym pliku.
 
 Zapisać je przed zamknięciem okna?</translation>
     </message>
@@ -267,11 +267,11 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>the deck has only %1; it needs at least %2, or none</source>
         <extracomment>%1 is a count of cards such as &quot;3 game cards&quot;; %2 the fewest a deck may hold of them.</extracomment>
-        <translation>talia ma tylko %1; potrzeba co najmniej %2 albo żadnej</translation>
+        <translation>talia ma tylko %1, a musi mieć co najmniej %2 albo nie mieć ich wcale</translation>
     </message>
     <message>
         <source>the line holds a carriage return of its own: lines end in LF or CR LF</source>
-        <translation>wiersz zawiera osobny znak powrotu karetki: wiersze kończą się znakiem LF lub CR LF</translation>
+        <translation>wiersz zawiera znak powrotu karetki (CR) bez LF: wiersze kończą się znakiem LF albo parą CR LF</translation>
     </message>
     <message>
         <source>the line holds a control character (U+%1), which cannot be shown</source>
@@ -340,7 +340,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Velarine opens one deck at a time: drop a single deck file.<byte value="xd"/><byte value="xd"/>The game keeps the cards it had.</source>
-        <translation>Velarine otwiera tylko jedną talię naraz: upuść pojedynczy plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
+        <translation>Velarine otwiera jedną talię naraz: upuść tylko jeden plik talii.<byte value="xd"/><byte value="xd"/>Gra zostaje przy dotychczasowych kartach.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -352,16 +352,16 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>nie wolno go odczytać (brak uprawnień)</translation>
+        <translation>brak uprawnień do odczytu pliku</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>część jego ścieżki nie jest folderem</translation>
+        <translation>część ścieżki pliku nie jest folderem</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>nie da się go odczytać (%1)</translation>
+        <translation>nie da się odczytać pliku (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -392,11 +392,11 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
-        <translation>czas {%1} jest za długi: czas karty to najwyżej {%2}</translation>
+        <translation>czas {%1} jest za długi: czas karty może wynosić najwyżej {%2}</translation>
     </message>
     <message>
         <source>the time {%1} is too short: a card&apos;s time is at least {%2}</source>
-        <translation>czas {%1} jest za krótki: czas karty to co najmniej {%2}</translation>
+        <translation>czas {%1} jest za krótki: czas karty musi wynosić co najmniej {%2}</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
@@ -423,9 +423,9 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>the card has %n characters; a card has at most %1</source>
         <extracomment>%n is the card&apos;s length; %1 the most a card may hold, said without a noun.</extracomment>
         <translation>
-            <numerusform>karta ma %n znak; karta może mieć najwyżej %1</numerusform>
-            <numerusform>karta ma %n znaki; karta może mieć najwyżej %1</numerusform>
-            <numerusform>karta ma %n znaków; karta może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znak, a może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaki, a może mieć najwyżej %1</numerusform>
+            <numerusform>karta ma %n znaków, a może mieć najwyżej %1</numerusform>
         </translation>
     </message>
     <message>
@@ -450,11 +450,11 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation>dysk jest pełny</translation>
+        <translation>na dysku brakuje miejsca</translation>
     </message>
     <message>
         <source>the folder may not be written to (permission denied)</source>
-        <translation>do folderu nie wolno zapisywać (brak uprawnień)</translation>
+        <translation>brak uprawnień do zapisu w folderze</translation>
     </message>
     <message>
         <source>the disk may only be read</source>
@@ -472,7 +472,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>Nie udało się zapisać kart jako „%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
+        <translation>Nie udało się zapisać kart jako „%1”.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Jeśli istniał już plik o tej nazwie, nie został zmieniony.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -489,7 +489,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>the level %1 has no cards</source>
-        <translation>poziom %1 nie ma kart</translation>
+        <translation>poziom %1 nie ma żadnej karty</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.</source>
@@ -499,7 +499,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>velarine: reading the deck from the terminal; end it with Ctrl-D at the start of a line</source>
         <extracomment>On the terminal, when &quot;velarine -&quot; reads the deck from the keyboard. Ctrl-D is the key that ends it, named as the language&apos;s keyboards name it.</extracomment>
-        <translation>velarine: wczytywanie talii z terminala; zakończ ją, naciskając Ctrl-D na początku wiersza</translation>
+        <translation>velarine: wczytywanie talii z terminala; zakończ wpisywanie, naciskając Ctrl+D na początku wiersza</translation>
     </message>
     <message>
         <source>the line is not UTF-16 text</source>
@@ -531,7 +531,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
-        <translation>Usiądźcie naprzeciwko siebie. Powiedz ukochanej osobie, co najpiękniejszego kiedykolwiek dla ciebie zrobiła.</translation>
+        <translation>Usiądźcie naprzeciwko siebie. Powiedz ukochanej osobie, który z jej gestów wobec ciebie był najpiękniejszy.</translation>
     </message>
     <message>
         <source>Stand face to face and caress your partner gently with just your fingertips, lingering wherever they like it most.</source>
@@ -556,7 +556,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
-        <translation>Obejmijcie się na stojąco, zamknijcie oczy i kołyszcie się powoli razem; rytm niech nadaje ukochana osoba.</translation>
+        <translation>Obejmij ukochaną osobę na stojąco, zamknijcie oczy i kołyszcie się powoli razem, w jej rytmie.</translation>
     </message>
     <message numerus="yes">
         <source>(at least %n minutes)</source>
@@ -633,7 +633,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>&amp;Choose Player Names</source>
         <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
-        <translation>&amp;Imiona graczy</translation>
+        <translation>Wpisz &amp;imiona</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -719,7 +719,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>„Nowa gra” z menu Plik.</translation>
+        <translation>Gra już trwa.<byte value="xd"/><byte value="xd"/>Jeśli chcesz zacząć nową grę, wybierz<byte value="xd"/>„Nowa gra” z menu „Plik”.</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
@@ -735,23 +735,23 @@ Zapisać je przed zamknięciem okna?</translation>
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu jest łącznie tylko %n karta.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu są łącznie tylko %n karty.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu jest łącznie tylko %n kart.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kartę.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n karty.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
-            <numerusform>Zaznaczone poziomy mają razem z kartami bez poziomu tylko %n kart.<byte value="xd"/><byte value="xd"/>Gra potrzebuje %1: zaznacz więcej poziomów w menu Karty.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu jest łącznie tylko %n karta.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu są łącznie tylko %n karty.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
+            <numerusform>Na zaznaczonych poziomach i wśród kart bez poziomu jest łącznie tylko %n kart.<byte value="xd"/><byte value="xd"/>Do gry potrzeba co najmniej %1: zaznacz więcej poziomów w menu „Karty”.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every card of this game was passed: the game is over.<byte value="xd"/><byte value="xd"/>Shuffle the cards for a new game.</source>
         <extracomment>The closing message of a game whose every card was passed, none carried out.</extracomment>
-        <translation>Wszystkie karty tej gry zostały pominięte: gra się skończyła.<byte value="xd"/><byte value="xd"/>Przetasujcie karty, aby zacząć nową grę.</translation>
+        <translation>Wszystkie karty tej gry zostały pominięte: gra się skończyła.<byte value="xd"/><byte value="xd"/>Przetasuj karty, aby zacząć nową grę.</translation>
     </message>
     <message numerus="yes">
         <source>Congratulations, you have shared the one card of this game!<byte value="xd"/><byte value="xd"/>I hope it has ignited that spark in you!<byte value="xd"/>Use me often to keep the Love fires burning!</source>
@@ -776,12 +776,12 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>Choose Players Names</source>
         <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>Imiona graczy</translation>
+        <translation>Wpisz imiona</translation>
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
         <extracomment>The dialog&apos;s heading, on one line above the name boxes.</extracomment>
-        <translation>Osoba 1 będzie pierwsza, gdy zacznie się gra</translation>
+        <translation>Osoba 1 zaczyna grę</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -830,7 +830,7 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>Nie udało się wydrukować kart do pliku %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik, który już tam był, pozostaje bez zmian.</translation>
+        <translation>Nie udało się wydrukować kart do pliku %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Jeśli istniał już plik o tej nazwie, nie został zmieniony.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -935,7 +935,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Hold hands whenever you walk side by side today.</source>
-        <translation>Dziś, kiedy tylko idziecie obok siebie, trzymajcie się za ręce.</translation>
+        <translation>Ilekroć dziś idziecie obok siebie, trzymajcie się za ręce.</translation>
     </message>
     <message>
         <source>Greet each other at the door with a long hug, as if you had been apart for weeks.</source>
@@ -1011,7 +1011,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Ask your partner about a dream they have never told you about.</source>
-        <translation>Zapytaj ukochaną osobę o marzenie, o którym jeszcze nigdy ci nie opowiadała.</translation>
+        <translation>Zapytaj ukochaną osobę o marzenie, którego jeszcze nie znasz.</translation>
     </message>
     <message>
         <source>Bring home a small surprise: a flower, a treat or a card.</source>
@@ -1043,7 +1043,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Fall asleep in each other&apos;s arms tonight.</source>
-        <translation>Zaśnijcie dziś wtuleni w siebie.</translation>
+        <translation>Zaśnijcie dziś, tuląc się do siebie.</translation>
     </message>
     <message>
         <source>The next time you disagree, be the first to say sorry, and mean it.</source>
