@@ -547,11 +547,11 @@ Save them before the window closes?</source>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك بأكثر خمسة أشياء تُعجبك فيه.</translation>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي، ثم أخبر شريكك بالأشياء الخمسة التي تُعجبك فيه أكثر من سواها.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك أيّ ملامحه تجذبك أكثر من سواها، ولماذا.</translation>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي، ثم أخبر شريكك أيّ ملامحه تجذبك أكثر من سواها، ولماذا.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -559,7 +559,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>قبّل شريكك برقّة؛ ابدأ من جبينه وانزل ببطء شيئًا فشيئًا، حتى يطلب منك أن تتوقف.</translation>
+        <translation>قبّل شريكك برقّة؛ ابدأ من الجبين وانزل ببطء شيئًا فشيئًا، حتى يطلب منك أن تتوقف.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -587,7 +587,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>وأنت تقبّل أذن شريكك، اهمس له بما يفعله ويثيرك أكثر من أي شيء آخر.</translation>
+        <translation>وأنت تقبّل أذن شريكك، اهمس له بما يفعله فيثيرك أكثر من أي شيء آخر.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
