@@ -128,13 +128,13 @@
     <message>
         <source>Sample decks: %1
 </source>
-        <translation>مجموعات بطاقات للتجربة: %1
+        <translation>مجموعات بطاقات نموذجية: %1
 </translation>
     </message>
     <message>
         <source>one deck at a time, but %1 and %2 were named</source>
         <extracomment>A usage error on the terminal: %1 and %2 are the two decks named.</extracomment>
-        <translation>مجموعة بطاقات واحدة في كل مرة، لكن ذُكرت %1 و%2</translation>
+        <translation>لا تُفتح إلا مجموعة بطاقات واحدة في كل مرة، لكن ذُكرت %1 و%2</translation>
     </message>
     <message>
         <source>unknown option %1 (velarine --help lists the options)</source>
@@ -229,7 +229,7 @@ Qt&apos;s own options, such as -platform and -style, work as in any Qt program.
     <message>
         <source>These cards are a deck: %1 and %2.</source>
         <extracomment>Under the deck editor&apos;s text, once it is a deck: %1 is a count such as &quot;12 game cards&quot;, %2 one such as &quot;36 suggestion cards&quot;.</extracomment>
-        <translation>هذه البطاقات مجموعة: %1 و%2.</translation>
+        <translation>البطاقات تصلح مجموعةً: %1 و%2.</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
@@ -367,7 +367,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ليس ملفًّا عاديًّا</translation>
+        <translation>هذا ليس ملفًّا عاديًّا</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -375,16 +375,16 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation>لا يُسمح بقراءته (الإذن مرفوض)</translation>
+        <translation>لا يُسمح بقراءة هذا الملف (الإذن مرفوض)</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation>جزء من مساره ليس مجلدًا</translation>
+        <translation>جزء من مسار الملف ليس مجلدًا</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>تتعذر قراءته (%1)</translation>
+        <translation>تتعذّر قراءة الملف (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -411,7 +411,7 @@ Save them before the window closes?</source>
     <message>
         <source>velarine: cannot use the deck %1: %2</source>
         <extracomment>On the terminal: %1 is the deck file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation>velarine: تعذر استخدام مجموعة البطاقات %1: %2</translation>
+        <translation>velarine: تعذّر استخدام مجموعة البطاقات %1: %2</translation>
     </message>
     <message>
         <source>the time {%1} is too long: a card&apos;s time is at most {%2}</source>
@@ -494,17 +494,17 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>there is no such folder</source>
-        <translation>لا يوجد مجلد كهذا</translation>
+        <translation>لا يوجد مجلد بهذا الاسم</translation>
     </message>
     <message>
         <source>it cannot be written (%1)</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>لا يمكن كتابة الملف (%1)</translation>
+        <translation>تتعذّر كتابة الملف (%1)</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;.<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>A file that was there is as it was.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written (its first letter made a capital).</extracomment>
-        <translation>تعذّر حفظ البطاقات باسم «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
+        <translation>تعذّر حفظ البطاقات باسم «%1».<byte value="xd"/><byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>وإن كان هناك ملف بهذا الاسم، فلم يتغيّر.</translation>
     </message>
     <message>
         <source>the level has no name: a level is written as [game cards: gentle]</source>
@@ -547,11 +547,11 @@ Save them before the window closes?</source>
     <name>GameCards</name>
     <message>
         <source>Sit face to face and hold hands. Tell your partner the five things you admire most about them.</source>
-        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك بأكثر خمسة أشياء تُعجبك فيه.</translation>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي، ثم أخبر شريكك بالأشياء الخمسة التي تُعجبك فيه أكثر من سواها.</translation>
     </message>
     <message>
         <source>Sit face to face and hold hands. Tell your partner which of their features you find most attractive, and why.</source>
-        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي. ثم أخبر شريكك أيّ ملامحه تجذبك أكثر من سواها، ولماذا.</translation>
+        <translation>اجلسا وجهًا لوجه وتشابكا الأيدي، ثم أخبر شريكك أيّ ملامحه تجذبك أكثر من سواها، ولماذا.</translation>
     </message>
     <message>
         <source>Both of you: sit face to face, a hand over each other&apos;s heart, eyes closed, and breathe slowly until your breathing is one. Then lower your hands, open your eyes and keep breathing together a while.</source>
@@ -559,7 +559,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Kiss your partner gently, starting at the forehead and moving slowly downwards, until they say stop.</source>
-        <translation>قبّل شريكك برقّة؛ ابدأ من جبينه وانزل ببطء شيئًا فشيئًا، حتى يطلب منك أن تتوقف.</translation>
+        <translation>قبّل شريكك برقّة؛ ابدأ من الجبين وانزل ببطء شيئًا فشيئًا، حتى يطلب منك أن تتوقف.</translation>
     </message>
     <message>
         <source>Sit face to face and tell your partner the most attractive thing they have ever done for you.</source>
@@ -583,11 +583,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Stand holding each other close, and tell each other several times that you love each other.</source>
-        <translation>قفا في عناق دافئ، وردّدا على مسامع بعضكما مرّات عدّة: أحبّك.</translation>
+        <translation>قفا في عناق دافئ، وتبادلا كلمة «أحبّك» مرّات عدّة.</translation>
     </message>
     <message>
         <source>While kissing your partner&apos;s ear, whisper what they do that excites you most.</source>
-        <translation>وأنت تقبّل أذن شريكك، اهمس له بما يفعله ويثيرك أكثر من أي شيء آخر.</translation>
+        <translation>وأنت تقبّل أذن شريكك، اهمس له بما يفعله فيثيرك أكثر من أي شيء آخر.</translation>
     </message>
     <message>
         <source>Stand holding each other with your eyes closed, and sway slowly together to your partner&apos;s rhythm.</source>
@@ -671,7 +671,7 @@ Save them before the window closes?</source>
     <message>
         <source>&amp;Choose Player Names</source>
         <extracomment>File menu: opens the dialog where the two players enter their names.</extracomment>
-        <translation>أ&amp;سماء اللاعبين</translation>
+        <translation>&amp;إدخال الاسمين</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -736,7 +736,7 @@ Save them before the window closes?</source>
     <message>
         <source>&amp;Warm Up Slowly</source>
         <extracomment>Levels submenu: a game&apos;s cards come in the order of their levels, the first level&apos;s first.</extracomment>
-        <translation>&amp;إحماء تدريجي</translation>
+        <translation>&amp;تدرّج على مهل</translation>
     </message>
     <message>
         <source>Level: %1</source>
@@ -757,7 +757,7 @@ Save them before the window closes?</source>
     <message>
         <source>The Current Game is already in progress<byte value="xd"/><byte value="xd"/>If you want to start a new game select<byte value="xd"/>&quot;New Game&quot; from the File menu</source>
         <extracomment>&quot;New Game&quot; and &quot;File&quot; are the menu item and the menu as the window shows them.</extracomment>
-        <translation>اللعبة الحالية ما زالت جارية.<byte value="xd"/><byte value="xd"/>إن أردتما بدء لعبة جديدة، فاختارا<byte value="xd"/>«لعبة جديدة» من قائمة ملف.</translation>
+        <translation>اللعبة الحالية ما زالت جارية.<byte value="xd"/><byte value="xd"/>إن أردتما بدء لعبة جديدة، فاختارا<byte value="xd"/>«لعبة جديدة» من قائمة «ملف».</translation>
     </message>
     <message>
         <source>Click on the &quot;Shuffle Cards&quot; button to shuffle the cards.<byte value="xd"/>Then click on the heart button to reveal the cards.</source>
@@ -773,23 +773,23 @@ Save them before the window closes?</source>
         <source>The checked levels hold only %n card, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <extracomment>Shown by the shuffle when the levels checked in the Card Set menu hold too few cards for a game; %1 is the count needed.</extracomment>
         <translation>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The checked levels hold only %n cards, with the cards of no level.<byte value="xd"/><byte value="xd"/>A game needs %1: check more levels in the Card Set menu.</source>
         <translation>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
-            <numerusform>لا تضم المستويات المحددة، مع البطاقات التي بلا مستوى، إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّد مستويات أكثر في قائمة البطاقات.</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا أي بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا بطاقة واحدة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا بطاقتين.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقات.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
+            <numerusform>لا تضم المستويات المحددة والبطاقات التي لا مستوى لها معًا إلا %n بطاقة.<byte value="xd"/><byte value="xd"/>تحتاج اللعبة إلى %1: حدِّدا مستويات أكثر في قائمة «بطاقات».</numerusform>
         </translation>
     </message>
     <message>
@@ -826,7 +826,7 @@ Save them before the window closes?</source>
     <message>
         <source>Choose Players Names</source>
         <extracomment>The names dialog&apos;s caption.</extracomment>
-        <translation>أسماء اللاعبين</translation>
+        <translation>إدخال الاسمين</translation>
     </message>
     <message>
         <source>Player 1 will be first when the game begins</source>
@@ -880,7 +880,7 @@ Save them before the window closes?</source>
     <message>
         <source>The cards could not be printed to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Any file that was there before is left as it was.</source>
         <extracomment>A message box after a print to a PDF file failed: %1 is the file, %2 why (its first letter made a capital).</extracomment>
-        <translation>تعذّرت طباعة البطاقات في الملف %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>يبقى أي ملف كان موجودًا هناك كما كان.</translation>
+        <translation>تعذّرت طباعة البطاقات في الملف %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>وإن كان هناك ملف بهذا الاسم، فلم يتغيّر.</translation>
     </message>
     <message>
         <source>The printer could not print the cards.</source>
@@ -1004,7 +1004,7 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Every evening this week, tell your partner one thing about them you are grateful for.</source>
-        <translation>كل مساء في هذا الأسبوع، حدّث شريكك عن أمر واحد فيه تشعر بالامتنان لوجوده.</translation>
+        <translation>في كل مساء من هذا الأسبوع، اذكر لشريكك أمرًا واحدًا فيه تشعر بالامتنان له.</translation>
     </message>
     <message>
         <source>Bring breakfast to bed on a morning when nobody has to rush.</source>
