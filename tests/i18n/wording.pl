@@ -124,20 +124,25 @@ for my $card (@cards) {
 # --- Labels in the help -------------------------------------------------
 # Captions are the translations, in the window's contexts, of the English
 # texts written as captions (every word capitalised: "&Use These Cards",
-# "Card &Backs", "Start Timer").
+# "Card &Backs", "Start Timer"): none may stand unquoted. A quote may also
+# name any other short text of a window, a button's such as "not for me",
+# as long as it is no sentence and has no placeholder.
 my %content = map { $_ => 1 }
     qw(GameCards SuggestionCards Decks Messages CommandLine Accessibility ScreenSaver QGuiApplication);
-my %captions;
+my (%captions, %quotable);
+sub as_shown {
+    (my $text = shift) =~ s/&(?=\S)//g;
+    $text =~ s/(…|\.\.\.)$//;
+    $text =~ s/\s+/ /g;
+    return $text;
+}
 for my $entry (@entries) {
     my ($context, $source, @forms) = @$entry;
-    next if $content{$context};
-    (my $english_caption = $source) =~ s/&//g;
-    next unless $english_caption =~ /^[\p{Lu}\d][^\s%:.!?]*( +[\p{Lu}\d][^\s%:.!?]*)*…?$/;
+    next if $content{$context} || $source =~ /%|[.!?:]\s*$|[\r\n]/;
+    my $caption = as_shown($source) =~ /^[\p{Lu}\d]\S*( [\p{Lu}\d]\S*)*$/;
     for my $form (@forms) {
-        (my $caption = $form) =~ s/&(?=\S)//g;
-        $caption =~ s/…$//;
-        $caption =~ s/\s+/ /g;
-        $captions{$caption} = 1;
+        $quotable{as_shown($form)} = 1;
+        $captions{as_shown($form)} = 1 if $caption;
     }
 }
 
@@ -162,9 +167,9 @@ for my $help (sort glob "$help_folder/*.txt") {
     for my $i (0 .. $#running) {
         while ($running[$i] =~ /$quoted/g) {
             (my $label = $1) =~ s/^[\s\x{A0}\x{202F}]+|[\s\x{A0}\x{202F}]+$//g;
-            $label =~ s/(…|\.\.\.)$//;
+            $label = as_shown($label);
             fail "$help:" . ($i + 1) . ": quotes $open$label$close, which is no caption of the program's windows"
-                unless $captions{$label};
+                unless $quotable{$label};
         }
     }
     # Paragraphs as running text, their quoted parts blanked out.
