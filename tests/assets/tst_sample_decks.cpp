@@ -1,5 +1,6 @@
 #include "game/deck_format.h"
 #include "ui/files/deck_reading.h"
+#include "ui/text/translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,20 +43,56 @@ class TestSampleDecks : public QObject {
     Q_OBJECT
 
 private slots:
-    // Enough for two games without a card twice, a few of them timed; the
-    // suggestion cards of one of them.
+    // One row for the English decks and one for each language's folder
+    // beside them (decks/de, decks/pt_BR), as far as there are any.
+    void theSampleDecksAreGoodDecks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        const QDir english(QStringLiteral(VELARINE_ASSETS_DIR "/decks"));
+        for (const QString &language : english.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Enough for two games without a card twice, a few of them timed, in
+    // levels; the suggestion cards of one of them. A language's folder holds
+    // the same decks under the same names, each with as many levels as the
+    // English one and suggestion cards where it has them, written in that
+    // language: no card of it is the English card.
     void theSampleDecksAreGoodDecks()
     {
-        const QDir folder(QStringLiteral(VELARINE_ASSETS_DIR "/decks"));
-        const QStringList decks = folder.entryList({QStringLiteral("*.velarine")}, QDir::Files);
+        QFETCH(QString, language);
+        const QDir english(QStringLiteral(VELARINE_ASSETS_DIR "/decks"));
+        const QDir folder(english.filePath(language));
+        const QStringList names{QStringLiteral("*.velarine")};
+        const QStringList decks = folder.entryList(names, QDir::Files);
+        QCOMPARE(decks, english.entryList(names, QDir::Files));
+        if (!language.isEmpty())
+            QVERIFY2(translatedLanguages().contains(language), "a folder for a language the program does not speak");
         QCOMPARE(decks.size(), 2);
         qsizetype withSuggestions = 0;
         for (const QString &name : decks) {
             const DeckReading reading = readDeckFile(folder.filePath(name));
             QVERIFY2(reading.deck, qPrintable(name + QStringLiteral(": ") + reading.problem.what));
-            QVERIFY2(reading.deck->gameCards.size() >= 20, qPrintable(name));
-            QVERIFY2(timedCards(*reading.deck) >= 3, qPrintable(name));
-            withSuggestions += reading.deck->suggestionCards.isEmpty() ? 0 : 1;
+            const DeckFile &deck = *reading.deck;
+            QVERIFY2(deck.gameCards.size() >= 20, qPrintable(name));
+            QVERIFY2(timedCards(deck) >= 3, qPrintable(name));
+            QVERIFY2(deck.levels.size() >= 2, qPrintable(name));
+            withSuggestions += deck.suggestionCards.isEmpty() ? 0 : 1;
+            if (language.isEmpty())
+                continue;
+            const DeckReading original = readDeckFile(english.filePath(name));
+            QVERIFY(original.deck);
+            QCOMPARE(deck.levels.size(), original.deck->levels.size());
+            QCOMPARE(deck.suggestionCards.isEmpty(), original.deck->suggestionCards.isEmpty());
+            for (const GameCard &card : deck.gameCards) {
+                const bool copied = std::any_of(original.deck->gameCards.begin(), original.deck->gameCards.end(),
+                                                [&](const GameCard &c) { return c.text == card.text; });
+                QVERIFY2(!copied, qPrintable(name + QStringLiteral(": ") + card.text));
+            }
+            for (const QString &card : deck.suggestionCards)
+                QVERIFY2(!original.deck->suggestionCards.contains(card),
+                         qPrintable(name + QStringLiteral(": ") + card));
         }
         QCOMPARE(withSuggestions, 1);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # typography.sh SOURCE_DIR "LIMITS" LANGUAGE...
-# Each language's texts (translations, help, menu entry, software centre
-# text) keep its own typography and number grammar (the
+# Each language's texts (translations, help, sample decks, menu entry,
+# software centre text) keep its own typography and number grammar (the
 # glossary of each language, i18n/glossary/<language>.md, says why): its
 # quotes and spaces, no ASCII quote or apostrophe where the language has its
 # own, no numeral before an Arabic dual, every count in a message a %n, and
@@ -18,8 +18,13 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # Lines of "context<TAB>plural form<TAB>text" that match a Perl pattern.
 matching() { grep -P -- "$2" <<<"$1" || true; }
-# The help texts' lines that match a Perl pattern.
-help_matching() { grep -HnP -- "$2" "$source_dir/assets/help/$1/"*.txt || true; }
+# The lines of the help texts and of the sample decks written in the
+# language that match a Perl pattern.
+help_matching() {
+  local files=("$source_dir/assets/help/$1/"*.txt)
+  [[ -d $source_dir/assets/decks/$1 ]] && files+=("$source_dir/assets/decks/$1/"*.velarine)
+  grep -HnP -- "$2" "${files[@]}" || true
+}
 
 # The menu entry's and the software centre's texts in a language (the
 # keywords, a list with ; between its words, are no sentence).

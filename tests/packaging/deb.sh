@@ -28,6 +28,9 @@ check "the program lies in /usr/games" test -x "$usr/games/velarine"
 check "and /usr/bin is not in the package" not test -e "$usr/bin"
 check "time.wav lies in the data folder beside games/" \
   cmp -s "$usr/games/../share/velarine/time.wav" "$here/../../assets/sounds/time.wav"
+check "the sample decks, English and each language's, lie in the data folder's decks/" \
+  diff <(cd "$here/../../assets/decks" && find . -name '*.velarine' | sort) \
+  <(cd "$usr/share/velarine/decks" && find . -type f | sort)
 check "the sound plugin lies in lib/velarine beside games/" test -f "$usr/games/../lib/velarine/libvelarine-audio.so"
 check "and finds every library it links in the system's folders" \
   not grep -q 'not found' <(ldd "$usr/lib/velarine/libvelarine-audio.so")

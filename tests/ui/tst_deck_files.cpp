@@ -1,4 +1,5 @@
 #include "file_dialog_answerer.h"
+#include "in_language.h"
 #include "main_window_fixture.h"
 #include "scratch_folder.h"
 #include "small_disk.h"
@@ -10,6 +11,7 @@
 #include "game/suggestion_texts.h"
 #include "tests/game/deck_lines.h"
 #include "ui/desktop/data_folders.h"
+#include "ui/files/deck_file_dialogs.h"
 #include "ui/files/deck_saving.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
@@ -125,6 +128,64 @@ private slots:
         w.click(QStringLiteral("imgButton1"));
         QVERIFY2(cardOnTheTable(w).startsWith(QLatin1String("Ours ")), qPrintable(cardOnTheTable(w)));
         QCOMPARE(w.state().pool.size(), 12);
+    }
+
+    // The sample decks of the players' language, where they are installed:
+    // decks/de for German, decks/pt_BR for Brazilian Portuguese, in whichever
+    // data folder holds them; the English ones in decks/ otherwise.
+    void theSampleDecksAreTheLanguagesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("first");  // the folders made in the first data folder
+        QTest::addColumn<QStringList>("second"); // and in the second
+        QTest::addColumn<QString>("found");      // as first/... or second/...; empty for none
+        QTest::newRow("English") << "" << QStringList{"decks", "decks/de"} << QStringList{} << "first/decks";
+        QTest::newRow("German") << "de" << QStringList{"decks", "decks/de"} << QStringList{} << "first/decks/de";
+        QTest::newRow("Brazilian Portuguese")
+            << "pt_BR" << QStringList{"decks", "decks/pt", "decks/pt_BR"} << QStringList{} << "first/decks/pt_BR";
+        QTest::newRow("no French decks") << "fr" << QStringList{"decks", "decks/de"} << QStringList{} << "first/decks";
+        QTest::newRow("German in the second folder")
+            << "de" << QStringList{"decks"} << QStringList{"decks", "decks/de"} << "second/decks/de";
+        QTest::newRow("a file named de") << "de" << QStringList{"decks"} << QStringList{} << "first/decks";
+        QTest::newRow("none at all") << "de" << QStringList{} << QStringList{} << "";
+    }
+
+    void theSampleDecksAreTheLanguagesOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, found);
+        ScratchFolder data;
+        QDir root(data.folderPath());
+        QVERIFY(root.mkdir(QStringLiteral("first")) && root.mkdir(QStringLiteral("second")));
+        for (const QString &folder : first)
+            QVERIFY(root.mkpath(QStringLiteral("first/") + folder));
+        for (const QString &folder : second)
+            QVERIFY(root.mkpath(QStringLiteral("second/") + folder));
+        if (QTest::currentDataTag() == QByteArray("a file named de"))
+            QVERIFY(data.write(QStringLiteral("first/decks/de"), "# not a folder\n"));
+        const QStringList folders{root.filePath(QStringLiteral("first")), root.filePath(QStringLiteral("second"))};
+        QCOMPARE(sampleDecksFolder(language, folders), found.isEmpty() ? QString() : root.filePath(found));
+    }
+
+    // Open Deck in a German window starts among the German sample decks.
+    void openDeckStartsAmongTheDecksOfTheWindowsLanguage()
+    {
+        ScratchFolder data;
+        QVERIFY(QDir(data.folderPath()).mkpath(QStringLiteral("velarine/decks/de")));
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.folderPath().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+        QVERIFY2(sampleDecksFolder(QStringLiteral("de")) == data.path(QStringLiteral("velarine/decks/de")),
+                 "no other German sample decks among the data folders");
+
+        InLanguage german(QStringLiteral("de"));
+        Window w;
+        FileDialogAnswerer answers({QString()});
+        menuItem(w, "openDeckItem")->trigger();
+        QCOMPARE(answers.dialogs.size(), 1);
+        QCOMPARE(answers.dialogs[0].folder, data.path(QStringLiteral("velarine/decks/de")));
     }
 
     void aDeckThatCannotBeUsedIsRefusedAsADropIs_data()

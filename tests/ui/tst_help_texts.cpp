@@ -6,7 +6,9 @@
 #include "game/texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,9 +41,9 @@ QString helpResource(const QString &language, const char *file)
                               : QStringLiteral(":/help/%1/%2").arg(language, QLatin1String(file));
 }
 
-// Every menu title, menu item and button caption of the window, as the
-// player reads it (without the access-key marks).
-QSet<QString> namesInTheWindow(const MainWindow &window)
+// Every menu title, menu item and button caption of the window and of the
+// windows it opens, as the player reads it (without the access-key marks).
+QSet<QString> namesInTheWindow(MainWindow &window)
 {
     QSet<QString> names;
     // A help text names an item that opens a window without its ellipsis.
@@ -63,6 +65,18 @@ QSet<QString> namesInTheWindow(const MainWindow &window)
     }
     for (QPushButton *button : window.findChildren<QPushButton *>())
         add(button->text());
+    // The deck editor's window ("Use These Cards", "Save As…") and the print
+    // preview's own captions, which the help names beside the menus.
+    window.findChild<QAction *>(QStringLiteral("editCardsItem"))->trigger();
+    auto *editor = window.findChild<QWidget *>(QStringLiteral("deckEditorWindow"));
+    if (!editor)
+        qFatal("Edit Cards opens no deck editor");
+    add(editor->windowTitle());
+    for (QPushButton *button : editor->findChildren<QPushButton *>())
+        add(button->text());
+    editor->close();
+    add(QCoreApplication::translate("PrintCards", "Print Cards"));
+    add(QCoreApplication::translate("PrintCards", "Card &Backs"));
     return names;
 }
 
@@ -94,6 +108,17 @@ QStringList quoted(const QString &text, const QString &language)
         QString name = match.captured(1);
         found << name.replace(QChar(0x00a0), QLatin1Char(' ')).trimmed();
     }
+    return found;
+}
+
+// The key combinations a text names ("Ctrl+Shift+P", "Strg+Umschalt+P"),
+// with their line numbers.
+QList<std::pair<QString, int>> namedKeys(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("(?<![\\w+])[\\p{L}\\p{N}]+(?:\\+[\\p{L}\\p{N}]+)+(?![\\w+])"));
+    QList<std::pair<QString, int>> found;
+    for (const QRegularExpressionMatch &match : key.globalMatch(text))
+        found.append({match.captured(), int(text.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1});
     return found;
 }
 
@@ -144,6 +169,7 @@ private slots:
         QStringList lines = text.split(QLatin1String("\r\n"));
         lines.removeLast();
         int headings = 0;
+        QList<qsizetype> headingLines;
         QStringList indented;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
@@ -157,6 +183,7 @@ private slots:
             QVERIFY2(!(line.isEmpty() && i > 0 && lines[i - 1].isEmpty()), qPrintable(where + " (two blank lines)"));
             if (line.endsWith(QLatin1Char(':'))) { // a heading: its own line, after a blank one
                 ++headings;
+                headingLines << i;
                 QVERIFY2(i > 0 && lines[i - 1].isEmpty(), qPrintable(where));
                 QVERIFY2(i + 1 < lines.size() && !lines[i + 1].isEmpty(), qPrintable(where));
             }
@@ -165,7 +192,16 @@ private slots:
         }
         QVERIFY(!lines.last().isEmpty());
         const bool about = file == QLatin1String("about.txt");
-        QCOMPARE(headings, about ? 4 : 3);
+        // The instructions: the timer, passing a card and the levels (with
+        // the key that passes a card), the suggestion cards, this help.
+        QCOMPARE(headings, 4);
+        if (!about) {
+            const QList<std::pair<QString, int>> keys = namedKeys(text);
+            QVERIFY(!keys.isEmpty());
+            for (const auto &[key, line] : keys)
+                QVERIFY2(line - 1 > headingLines[1] && line - 1 < headingLines[2],
+                         qPrintable(QStringLiteral("%1 on line %2, not under the second heading").arg(key).arg(line)));
+        }
         const QString version = QStringLiteral("\tVersion %1").arg(programVersion);
         const QStringList title{"\tVelarine", version, "\tVelarine", version};
         if (about && english)
@@ -249,6 +285,42 @@ private slots:
             caption.remove(QLatin1Char('&'));
             QVERIFY2(quotedNames.contains(caption), qPrintable(caption));
         }
+    }
+
+    // A key is named as the menu shows it in that language, with Qt's own
+    // translation of the key names (Strg+Umschalt+P, Control+Mayúsculas+P):
+    // each key combination a help text names is a shortcut of the window,
+    // and the help names the keys the English one names.
+    void keysAreNamedAsTheMenuShowsThem_data() { addLanguageRows(); }
+
+    void keysAreNamedAsTheMenuShowsThem()
+    {
+        QFETCH(QString, language);
+        InLanguage translated(language);
+        Window w;
+        QSet<QString> shortcuts;
+        for (const QAction *action : w.window.findChildren<QAction *>()) {
+            if (!action->shortcut().isEmpty())
+                shortcuts.insert(action->shortcut().toString(QKeySequence::NativeText));
+        }
+        QVERIFY(shortcuts.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText)));
+
+        QSet<QString> wanted;
+        for (const auto &[key, line] : namedKeys(builtIn(helpResource(QString(), "instructions.txt"))))
+            wanted.insert(QKeySequence::fromString(key, QKeySequence::PortableText).toString(QKeySequence::NativeText));
+        QVERIFY(!wanted.isEmpty());
+        QSet<QString> named;
+        for (const char *file : {"instructions.txt", "about.txt"}) {
+            for (const auto &[key, line] : namedKeys(builtIn(helpResource(language, file)))) {
+                QVERIFY2(shortcuts.contains(key),
+                         qPrintable(QStringLiteral("%1:%2 names %3; the menu shows %4")
+                                        .arg(QLatin1String(file))
+                                        .arg(line)
+                                        .arg(key, QStringList(wanted.values()).join(QLatin1String(", ")))));
+                named.insert(key);
+            }
+        }
+        QCOMPARE(named, wanted);
     }
 
     // Each written line is one line on screen, measured in the real panel at

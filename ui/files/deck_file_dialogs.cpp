@@ -2,8 +2,8 @@
 
 #include "deck_saving.h"
 #include "game/object_names.h"
-#include "ui/desktop/data_folders.h"
 #include "ui/message_box.h"
+#include "ui/text/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,12 +45,25 @@ QString ask(QFileDialog &dialog)
 
 } // namespace
 
+QString sampleDecksFolder(const QString &language, const QStringList &folders)
+{
+    QStringList names{QStringLiteral("decks")};
+    if (!language.isEmpty())
+        names.prepend(QStringLiteral("decks/%1").arg(language));
+    for (const QString &name : names) {
+        const QString found = findInDataFolders(name, folders);
+        if (QFileInfo(found).isDir())
+            return found;
+    }
+    return {};
+}
+
 QString DeckFolder::toOpenFrom() const
 {
     if (!m_lastUsed.isEmpty())
         return m_lastUsed;
-    const QString samples = findInDataFolders(QStringLiteral("decks"));
-    return QFileInfo(samples).isDir() ? samples : QDir::homePath();
+    const QString samples = sampleDecksFolder(translationLanguage());
+    return samples.isEmpty() ? QDir::homePath() : samples;
 }
 
 QString DeckFolder::toSaveIn() const { return m_lastUsed.isEmpty() ? QDir::homePath() : m_lastUsed; }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "ui/desktop/data_folders.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace velarine {
 
+// The sample decks in the players' language: decks/<language> (decks/de,
+// decks/pt_BR) where the data folders hold one, else the English ones in
+// decks/ itself (English is the empty language); empty if neither is there.
+QString sampleDecksFolder(const QString &language, const QStringList &folders = dataFolders());
+
 // The folder the deck file dialogs start in: the last one used in this run,
-// else the sample decks' folder (to open) or the home folder (to save).
+// else the sample decks' folder in the language the program runs in (to
+// open) or the home folder (to save).
 class DeckFolder {
 public:
     QString toOpenFrom() const;
