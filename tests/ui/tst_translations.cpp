@@ -474,17 +474,17 @@ private slots:
         QTest::newRow("en 502") << "" << tenCards + QByteArray(502, 'x') + '\n'
                                 << "the card has 502 characters; a card has at most 500";
         QTest::newRow("pl 502") << "pl" << tenCards + QByteArray(502, 'x') + '\n'
-                                << QStringLiteral("karta ma 502 znaki; karta może mieć najwyżej 500");
+                                << QStringLiteral("karta ma 502 znaki, a może mieć najwyżej 500");
         QTest::newRow("pl 505") << "pl" << tenCards + QByteArray(505, 'x') + '\n'
-                                << QStringLiteral("karta ma 505 znaków; karta może mieć najwyżej 500");
+                                << QStringLiteral("karta ma 505 znaków, a może mieć najwyżej 500");
         QTest::newRow("pl 522") << "pl" << tenCards + QByteArray(522, 'x') + '\n'
-                                << QStringLiteral("karta ma 522 znaki; karta może mieć najwyżej 500");
+                                << QStringLiteral("karta ma 522 znaki, a może mieć najwyżej 500");
         QTest::newRow("fr 502") << "fr" << tenCards + QByteArray(502, 'x') + '\n'
                                 << QStringLiteral(
                                        "la carte compte 502 caractères\u202F; une carte en compte au plus 500");
         QTest::newRow("pl 2 suggestions")
             << "pl" << QByteArray("[suggestion cards]\nx\n")
-            << QStringLiteral("talia ma tylko 1 kartę inspiracji; potrzeba co najmniej 2 albo żadnej");
+            << QStringLiteral("talia ma tylko 1 kartę inspiracji, a musi mieć co najmniej 2 albo nie mieć ich wcale");
         QTest::newRow("ar 1 game card")
             << "ar" << QByteArray("[game cards]\nx\n")
             << QStringLiteral("في المجموعة بطاقة واحدة من بطاقات اللعبة فقط، ويلزمها 10 على الأقل أو لا شيء منها");
