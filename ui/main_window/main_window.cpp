@@ -73,8 +73,8 @@ MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu,
-                 *m_menu.warmUp, *m_sound, *m_screenSaver),
+      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.forgetChoices,
+                 *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names),
       m_deck(m_handlers, *this)
 {
