@@ -56,7 +56,7 @@ private:
     void revealCard(int position);
     void endOfDeck();
     std::optional<DealtCard> spareCard();
-    bool dealsFromLevelsChosen();
+    bool dealsFromCardsChosen();
 
     Parts m;
 };

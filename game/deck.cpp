@@ -16,8 +16,8 @@ qint16 randomCardNumber(RandomSource &random, int poolSize)
 
 void fillDeck(Deck &deck, RandomSource &random, int poolSize)
 {
-    Q_ASSERT(poolSize >= cardCount);
-    for (int position = 1; position <= cardCount; ++position) {
+    Q_ASSERT(poolSize >= 1);
+    for (int position = 1; position <= std::min(cardCount, poolSize); ++position) {
         const auto earlier = [&] {
             const auto begin = deck.begin() + 1;
             return std::find(begin, begin + (position - 1), deck[position]) != begin + (position - 1);

@@ -19,7 +19,8 @@ qint16 randomCardNumber(RandomSource &random, int poolSize);
 
 // Rejection shuffle: each position draws until it gets a card no earlier
 // position holds. Every ordered choice of ten cards of the pool is equally
-// likely; with the built-in ten, every one of the 10! orders.
+// likely; with the built-in ten, every one of the 10! orders. A pool of
+// fewer than ten fills its first poolSize positions, in any of its orders.
 void fillDeck(Deck &deck, RandomSource &random, int poolSize);
 
 } // namespace velarine

@@ -95,6 +95,8 @@ public:
     virtual void setChoosePlayerAvailable(bool available) = 0;
     // "Pass This Card": available while a game card of a deal is on show.
     virtual void setPassCardAvailable(bool available) = 0;
+    // "Forget Our Choices": available while the cards chosen together stand.
+    virtual void setForgetChoicesAvailable(bool available) = 0;
     // The Levels submenu: one item per level, each chosen; none hides it.
     virtual void setLevels(const QStringList &names) = 0;
 

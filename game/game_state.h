@@ -3,6 +3,7 @@
 #include "card_pool.h"
 #include "deal.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,15 @@ struct GameState {
     QList<bool> levelsChosen;
     QList<bool> levelsDealt;
     bool warmUp = false; // "Warm Up Slowly": a deal's cards in the order of their levels
+
+    // The cards both partners want, by number in the next deal's pool (the
+    // next pool's, when one waits), from a round of "Choose Cards Together";
+    // none: every card may come. And those the deal on the table was dealt
+    // from, which a pass keeps to. Only the cards agreed are kept, never a
+    // partner's answers.
+    std::optional<QSet<qint16>> cardsAgreed;
+    std::optional<QSet<qint16>> cardsAgreedDealt;
+    bool choicesForgotten = false; // a new deck forgot them: the next shuffle says so once
 
     // What the card panel holds, on show or hidden: a game card (itself, so it
     // outlives a change of pool), a suggestion card, or neither.

@@ -21,7 +21,8 @@ MainWindowHandlers::MainWindowHandlers(Elements &elements, RandomSource &random,
       m_cardGame({elements, state, random, names, m_choosePlayer, m_pressAnimation, m_countdown, m_alarm, m_turnDisplay,
                   m_helpPanels, m_suggestionDeck}),
       m_cardSets({elements, state, m_choosePlayer, m_countdown, m_turnDisplay, m_helpPanels, m_pressAnimation,
-                  m_suggestionDeck})
+                  m_suggestionDeck}),
+      m_cardChoices(elements, state)
 { }
 
 void MainWindowHandlers::onLoad()
@@ -29,6 +30,7 @@ void MainWindowHandlers::onLoad()
     state.pool = CardPool(builtInGameCards());
     state.suggestions = builtInSuggestions();
     updatePassCard();
+    m_elements.setForgetChoicesAvailable(state.cardsAgreed.has_value());
 }
 
 void MainWindowHandlers::updatePassCard() { m_elements.setPassCardAvailable(state.cardPassable()); }
@@ -39,6 +41,7 @@ void MainWindowHandlers::useDeck(const DeckFile &deck)
         state.nextPool = CardPool(deck.gameCards, deck.levels);
         state.levelsChosen = QList<bool>(deck.levels.size(), true);
         m_elements.setLevels(deck.levels);
+        m_cardChoices.onNewDeck();
     }
     if (!deck.suggestionCards.isEmpty())
         m_cardSets.useSuggestionCards(deck.suggestionCards);
@@ -74,6 +77,8 @@ void MainWindowHandlers::onPassCardChosen()
 
 void MainWindowHandlers::onLevelChosen(int level, bool chosen) { m_cardGame.onLevelChosen(level, chosen); }
 void MainWindowHandlers::onWarmUpChosen(bool on) { m_cardGame.onWarmUpChosen(on); }
+void MainWindowHandlers::onCardsChosenTogether(const QSet<qint16> &agreed) { m_cardChoices.onChosen(agreed); }
+void MainWindowHandlers::onForgetChoicesChosen() { m_cardChoices.onForgetChosen(); }
 
 void MainWindowHandlers::onCardSetMenuOpen() { m_cardSets.onCardSetMenuOpen(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm.h"
+#include "card_choices.h"
 #include "card_game.h"
 #include "card_sets.h"
 #include "choose_player_switch.h"
@@ -48,6 +49,10 @@ public:
     void onPassCardChosen();                    // "Pass This Card", by menu, key or screen reader
     void onLevelChosen(int level, bool chosen); // an item of the Levels submenu, level 1 the first
     void onWarmUpChosen(bool on);               // "Warm Up Slowly"
+    // The end of a round of "Choose Cards Together": the cards both partners
+    // allow, by their number among the game cards of deckInUse(), from 1.
+    void onCardsChosenTogether(const QSet<qint16> &agreed);
+    void onForgetChoicesChosen(); // "Forget Our Choices"
     void onTick(Timer timer);
 
     void onCardSetMenuOpen(); // by mouse or keyboard, before an item is chosen
@@ -73,6 +78,7 @@ private:
     SuggestionDeck m_suggestionDeck;
     CardGame m_cardGame;
     CardSets m_cardSets;
+    CardChoices m_cardChoices;
 };
 
 } // namespace velarine

@@ -63,6 +63,8 @@ inline constexpr char passCardItem[] = "passCardItem";
 inline constexpr char levelsMenu[] = "levelsMenu"; // the submenu and its item in the Card Set menu
 inline constexpr char levelItem[] = "levelItem%1"; // %1: the level's number, from 1
 inline constexpr char warmUpItem[] = "warmUpItem";
+inline constexpr char chooseCardsItem[] = "chooseCardsItem";
+inline constexpr char forgetChoicesItem[] = "forgetChoicesItem";
 inline constexpr char helpMenu[] = "mnuHelp";
 inline constexpr char infoItem[] = "mnuinfo";
 inline constexpr char instructionsItem[] = "mnuInstruct";
@@ -95,6 +97,26 @@ inline constexpr char closeButton[] = "closeButton";
 inline constexpr char unsavedCardsQuestion[] = "unsavedCardsQuestion";
 inline constexpr char printPreviewDialog[] = "printPreviewDialog";
 inline constexpr char cardBacksAction[] = "cardBacksAction";
+
+// The window of "Choose Cards Together…": its steps, their message and
+// buttons, and a partner's list of choices.
+inline constexpr char consentWindow[] = "consentWindow";
+inline constexpr char privacyStep[] = "privacyStep";
+inline constexpr char firstChoicesStep[] = "firstChoicesStep";
+inline constexpr char handOverStep[] = "handOverStep";
+inline constexpr char secondChoicesStep[] = "secondChoicesStep";
+inline constexpr char resultStep[] = "resultStep";
+inline constexpr char consentStepMessage[] = "stepMessage";
+inline constexpr char startChoosingButton[] = "startChoosingButton";
+inline constexpr char choicesHeading[] = "choicesHeading";
+inline constexpr char cardSearchBox[] = "cardSearchBox";
+inline constexpr char allYesButton[] = "allYesButton";
+inline constexpr char allMaybeButton[] = "allMaybeButton";
+inline constexpr char levelAllYesButton[] = "levelAllYesButton%1";     // %1: the level's number, from 1
+inline constexpr char levelAllMaybeButton[] = "levelAllMaybeButton%1"; // %1: the level's number, from 1
+inline constexpr char cardChoiceRow[] = "cardChoice%1";                // %1: the card's number in the deck, from 1
+inline constexpr char choicesDoneButton[] = "choicesDoneButton";
+inline constexpr char playTheseCardsButton[] = "playTheseCardsButton";
 
 } // namespace velarine::objectNames
 

@@ -47,7 +47,8 @@ void CardGame::onPassCardChosen()
 }
 
 // One of the pool's cards that the deal takes in place of the card on show,
-// of the levels dealt from, each with the same chance; none when there is none.
+// of the levels dealt from and of the cards both partners agreed on when it
+// was dealt, each with the same chance; none when there is none.
 std::optional<DealtCard> CardGame::spareCard()
 {
     const GameState &s = m.state;
@@ -55,7 +56,8 @@ std::optional<DealtCard> CardGame::spareCard()
     QList<DealtCard> spares;
     for (int card = 1; card <= s.pool.size(); ++card) {
         const DealtCard spare{static_cast<qint16>(card), s.pool.card(card).level};
-        if (!leftOut(spare.level) && s.deal.takes(spare))
+        const bool agreed = !s.cardsAgreedDealt || s.cardsAgreedDealt->contains(spare.number);
+        if (agreed && !leftOut(spare.level) && s.deal.takes(spare))
             spares << spare;
     }
     if (spares.isEmpty())

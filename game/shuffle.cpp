@@ -20,7 +20,11 @@ void CardGame::onShuffleClick()
         m.elements.showMessage(texts::gameInProgress());
         return;
     }
-    if (s.cardSet == CardSet::game && !dealsFromLevelsChosen())
+    if (s.cardSet == CardSet::game && s.choicesForgotten) {
+        s.choicesForgotten = false;
+        m.elements.showMessage(texts::choicesForgotten());
+    }
+    if (s.cardSet == CardSet::game && !dealsFromCardsChosen())
         return;
     // A countdown that runs goes on unseen: only a draw or a change of card set stops it.
     m.elements.hide(Element::cardPanel);

@@ -118,4 +118,36 @@ inline QString tooFewCardsInLevels(qsizetype count)
         .arg(cardCount);
 }
 
+inline QString noCardForBoth()
+{
+    //: Shown by the shuffle when no card was left for both partners by "Choose Cards Together…"; the quoted words are
+    //: the Card Set menu's items as the window shows them.
+    return QCoreApplication::translate("Messages", "No card is for both of you, so there is nothing to deal.\r"
+                                                   "\r"
+                                                   "Choose \"Choose Cards Together…\" in the Card Set menu again,\r"
+                                                   "or \"Forget Our Choices\" to play with the whole deck.");
+}
+
+inline QString noCardForBothInLevels()
+{
+    //: Shown by the shuffle when the cards left for both partners by "Choose Cards Together…" all lie in levels left
+    //: unchecked; the quoted words are the Card Set menu's item as the window shows it.
+    return QCoreApplication::translate("Messages", "None of the cards for both of you is in the checked levels,\r"
+                                                   "so there is nothing to deal.\r"
+                                                   "\r"
+                                                   "Check more levels in the Card Set menu,\r"
+                                                   "or choose \"Forget Our Choices\" to play with the whole deck.");
+}
+
+inline QString choicesForgotten()
+{
+    //: Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards
+    //: of the deck before. The quoted words are the Card Set menu's item as the window shows it.
+    return QCoreApplication::translate("Messages", "A new deck has come: the cards you chose together were cards\r"
+                                                   "of the deck before, so this game is dealt from the whole deck.\r"
+                                                   "\r"
+                                                   "\"Choose Cards Together…\" in the Card Set menu chooses\r"
+                                                   "among the new cards.");
+}
+
 } // namespace velarine::texts

@@ -124,6 +124,167 @@
     </message>
 </context>
 <context>
+    <name>ChooseCardsWindow</name>
+    <message>
+        <source>Y</source>
+        <extracomment>The letter that chooses Yes on the card that has the focus, beside Y; the first letter of the word for Yes.</extracomment>
+        <translation>ن</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The letter that chooses Maybe on the card that has the focus, beside M; the first letter of the word for Maybe, or another where it is taken.</extracomment>
+        <translation>ر</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter that chooses No on the card that has the focus, beside N; the first letter of the word for No.</extracomment>
+        <translation>ل</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come.</extracomment>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come if the other partner wants it.</extracomment>
+        <translation>ربما</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card must not come.</extracomment>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>I&apos;d like this</source>
+        <extracomment>What Yes means, said by the partner who chooses.</extracomment>
+        <translation>أرغب في هذه</translation>
+    </message>
+    <message>
+        <source>if you&apos;d like it</source>
+        <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
+        <translation>إن رغب شريكي فيها</translation>
+    </message>
+    <message>
+        <source>not for me</source>
+        <extracomment>What No means, said by the partner who chooses.</extracomment>
+        <translation>ليست لي</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>لا تناسبكما معًا أي بطاقة.</numerusform>
+            <numerusform>البطاقة الوحيدة لا تناسبكما معًا.</numerusform>
+            <numerusform>لا تناسبكما معًا أيٌّ من البطاقتين.</numerusform>
+            <numerusform>لا تناسبكما معًا أيٌّ من البطاقات الـ%n.</numerusform>
+            <numerusform>لا تناسبكما معًا أيٌّ من البطاقات الـ%n.</numerusform>
+            <numerusform>لا تناسبكما معًا أيٌّ من البطاقات الـ%n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>تناسبكما معًا بطاقة واحدة.</numerusform>
+            <numerusform>البطاقة الوحيدة تناسبكما معًا.</numerusform>
+            <numerusform>تناسبكما معًا بطاقة واحدة من البطاقتين.</numerusform>
+            <numerusform>تناسبكما معًا بطاقة واحدة من البطاقات الـ%n.</numerusform>
+            <numerusform>تناسبكما معًا بطاقة واحدة من البطاقات الـ%n.</numerusform>
+            <numerusform>تناسبكما معًا بطاقة واحدة من البطاقات الـ%n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n cards are for both of you.</source>
+        <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
+        <translation>
+            <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقة الوحيدة.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقتين.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Cards Together</source>
+        <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
+        <translation>اختيار البطاقات سويًّا</translation>
+    </message>
+    <message>
+        <source>%1 chooses first. %2, please look away.</source>
+        <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
+        <translation>الدور الأول في الاختيار لـ%1. %2، الرجاء عدم النظر إلى الشاشة.</translation>
+    </message>
+    <message>
+        <source>Start Choosing</source>
+        <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
+        <translation>بدء الاختيار</translation>
+    </message>
+    <message>
+        <source>%1, which of these cards may come?</source>
+        <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
+        <translation>%1، أيّ هذه البطاقات يمكن أن تظهر؟</translation>
+    </message>
+    <message>
+        <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
+Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
+        <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
+        <translation>نعم: أرغب في هذه. ربما: إن رغب شريكي فيها. لا: ليست لي.
+لا تُوزَّع إلا البطاقات التي تريدانها كلاكما، ولا يعرف أيٌّ منكما ما اختاره الآخر.</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <extracomment>The search box above a long list of cards: only the cards whose text holds what is typed stay on show.</extracomment>
+        <translation>البحث عن بطاقة</translation>
+    </message>
+    <message>
+        <source>All Yes</source>
+        <extracomment>Puts every card of the list at Yes.</extracomment>
+        <translation>الكل نعم</translation>
+    </message>
+    <message>
+        <source>All Maybe</source>
+        <extracomment>Puts every card of the list at Maybe.</extracomment>
+        <translation>الكل ربما</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
+        <translation>جميع بطاقات القائمة على نعم</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
+        <translation>جميع بطاقات القائمة على ربما</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>جميع بطاقات المستوى %1 على نعم</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>جميع بطاقات المستوى %1 على ربما</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The button under a partner&apos;s list of choices: the partner has chosen.</extracomment>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Now %1 chooses. %2, please look away.</source>
+        <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
+        <translation>الآن دور %1 في الاختيار. %2، الرجاء عدم النظر إلى الشاشة.</translation>
+    </message>
+    <message>
+        <source>Play These Cards</source>
+        <extracomment>The button of the result step: from the next shuffle on, games are dealt from the cards both partners allow.</extracomment>
+        <translation>اللعب بهذه البطاقات</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sample decks: %1
@@ -743,6 +904,16 @@ Save them before the window closes?</source>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
         <translation>المستوى: %1</translation>
     </message>
+    <message>
+        <source>&amp;Choose Cards Together…</source>
+        <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
+        <translation>اختيار البطاقات &amp;سويًّا…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Our Choices</source>
+        <extracomment>Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.</extracomment>
+        <translation>&amp;نسيان اختياراتنا</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -819,6 +990,21 @@ Save them before the window closes?</source>
             <numerusform>تهانينا، لقد تشاركتما %n بطاقة هي كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
             <numerusform>تهانينا، لقد تشاركتما %n بطاقة هي كل بطاقات هذه اللعبة!<byte value="xd"/><byte value="xd"/>أرجو أن تكون اللعبة قد أشعلت فيكما تلك الشرارة!<byte value="xd"/>عودا إليّ كثيرًا لتبقى نار الحب متّقدة!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
+        <translation>لا توجد بطاقة تناسبكما معًا، فلا شيء يُوزَّع.<byte value="xd"/><byte value="xd"/>اختارا «اختيار البطاقات سويًّا…» من قائمة «بطاقات» مرة أخرى،<byte value="xd"/>أو «نسيان اختياراتنا» لتلعبا بمجموعة البطاقات كلها.</translation>
+    </message>
+    <message>
+        <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>لا توجد أي بطاقة من البطاقات التي تناسبكما معًا في المستويات المحددة،<byte value="xd"/>فلا شيء يُوزَّع.<byte value="xd"/><byte value="xd"/>حدّدا مستويات أخرى في قائمة «بطاقات»،<byte value="xd"/>أو اختارا «نسيان اختياراتنا» لتلعبا بمجموعة البطاقات كلها.</translation>
+    </message>
+    <message>
+        <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
+        <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>وصلت مجموعة بطاقات جديدة: البطاقات التي اخترتماها سويًّا<byte value="xd"/>كانت من المجموعة السابقة، لذا تُوزَّع هذه اللعبة من المجموعة كلها.<byte value="xd"/><byte value="xd"/>يتيح لكما «اختيار البطاقات سويًّا…» من قائمة «بطاقات»<byte value="xd"/>الاختيار من بين البطاقات الجديدة.</translation>
     </message>
 </context>
 <context>

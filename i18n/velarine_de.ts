@@ -108,6 +108,155 @@
     </message>
 </context>
 <context>
+    <name>ChooseCardsWindow</name>
+    <message>
+        <source>Y</source>
+        <extracomment>The letter that chooses Yes on the card that has the focus, beside Y; the first letter of the word for Yes.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The letter that chooses Maybe on the card that has the focus, beside M; the first letter of the word for Maybe, or another where it is taken.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter that chooses No on the card that has the focus, beside N; the first letter of the word for No.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come if the other partner wants it.</extracomment>
+        <translation>Vielleicht</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card must not come.</extracomment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>I&apos;d like this</source>
+        <extracomment>What Yes means, said by the partner who chooses.</extracomment>
+        <translation>Das möchte ich</translation>
+    </message>
+    <message>
+        <source>if you&apos;d like it</source>
+        <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
+        <translation>wenn du es möchtest</translation>
+    </message>
+    <message>
+        <source>not for me</source>
+        <extracomment>What No means, said by the partner who chooses.</extracomment>
+        <translation>nichts für mich</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Keine der %n Karte ist für euch beide.</numerusform>
+            <numerusform>Keine der %n Karten ist für euch beide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Eine der %n Karte ist für euch beide.</numerusform>
+            <numerusform>Eine der %n Karten ist für euch beide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n cards are for both of you.</source>
+        <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
+        <translation>
+            <numerusform>%1 der %n Karte sind für euch beide.</numerusform>
+            <numerusform>%1 der %n Karten sind für euch beide.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Cards Together</source>
+        <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
+        <translation>Karten gemeinsam wählen</translation>
+    </message>
+    <message>
+        <source>%1 chooses first. %2, please look away.</source>
+        <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
+        <translation>%1 wählt zuerst. %2, bitte schau weg.</translation>
+    </message>
+    <message>
+        <source>Start Choosing</source>
+        <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
+        <translation>Auswahl beginnen</translation>
+    </message>
+    <message>
+        <source>%1, which of these cards may come?</source>
+        <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
+        <translation>%1, welche dieser Karten dürfen kommen?</translation>
+    </message>
+    <message>
+        <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
+Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
+        <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
+        <translation>Ja: Das möchte ich. Vielleicht: wenn du es möchtest. Nein: nichts für mich.
+Nur die Karten, die ihr beide wollt, kommen ins Spiel, und keine Person erfährt, was die andere gewählt hat.</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <extracomment>The search box above a long list of cards: only the cards whose text holds what is typed stay on show.</extracomment>
+        <translation>Karte suchen</translation>
+    </message>
+    <message>
+        <source>All Yes</source>
+        <extracomment>Puts every card of the list at Yes.</extracomment>
+        <translation>Alle Ja</translation>
+    </message>
+    <message>
+        <source>All Maybe</source>
+        <extracomment>Puts every card of the list at Maybe.</extracomment>
+        <translation>Alle Vielleicht</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
+        <translation>Jede Karte der Liste auf Ja</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
+        <translation>Jede Karte der Liste auf Vielleicht</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Jede Karte der Stufe %1 auf Ja</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Jede Karte der Stufe %1 auf Vielleicht</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The button under a partner&apos;s list of choices: the partner has chosen.</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Now %1 chooses. %2, please look away.</source>
+        <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
+        <translation>Jetzt wählt %1. %2, bitte schau weg.</translation>
+    </message>
+    <message>
+        <source>Play These Cards</source>
+        <extracomment>The button of the result step: from the next shuffle on, games are dealt from the cards both partners allow.</extracomment>
+        <translation>Mit diesen Karten spielen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sample decks: %1
@@ -693,6 +842,16 @@ Vor dem Schließen speichern?</translation>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
         <translation>Stufe: %1</translation>
     </message>
+    <message>
+        <source>&amp;Choose Cards Together…</source>
+        <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
+        <translation>Karten &amp;gemeinsam wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Our Choices</source>
+        <extracomment>Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.</extracomment>
+        <translation>Unsere &amp;Auswahl vergessen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -753,6 +912,21 @@ Vor dem Schließen speichern?</translation>
             <numerusform>Herzlichen Glückwunsch, ihr habt die %n Karte dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
             <numerusform>Herzlichen Glückwunsch, ihr habt alle %n Karten dieses Spiels gemeinsam gemeistert!<byte value="xd"/><byte value="xd"/>Ich hoffe, der Funke ist übergesprungen!<byte value="xd"/>Spielt oft mit mir, damit das Feuer der Liebe nie erlischt!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
+        <translation>Keine Karte ist für euch beide, es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Wählt im Menü „Karten“ noch einmal „Karten gemeinsam wählen…“<byte value="xd"/>oder „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+    </message>
+    <message>
+        <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Keine der Karten für euch beide liegt in den angehakten Stufen,<byte value="xd"/>es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Hakt im Menü „Karten“ weitere Stufen an<byte value="xd"/>oder wählt „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+    </message>
+    <message>
+        <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
+        <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Ein neuer Stapel ist da: Die Karten, die ihr gemeinsam gewählt habt,<byte value="xd"/>gehörten zum Stapel davor, also wird dieses Spiel aus dem ganzen Stapel gegeben.<byte value="xd"/><byte value="xd"/>Mit „Karten gemeinsam wählen…“ im Menü „Karten“ wählt ihr<byte value="xd"/>unter den neuen Karten.</translation>
     </message>
 </context>
 <context>

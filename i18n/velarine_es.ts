@@ -108,6 +108,155 @@
     </message>
 </context>
 <context>
+    <name>ChooseCardsWindow</name>
+    <message>
+        <source>Y</source>
+        <extracomment>The letter that chooses Yes on the card that has the focus, beside Y; the first letter of the word for Yes.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The letter that chooses Maybe on the card that has the focus, beside M; the first letter of the word for Maybe, or another where it is taken.</extracomment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter that chooses No on the card that has the focus, beside N; the first letter of the word for No.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come.</extracomment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come if the other partner wants it.</extracomment>
+        <translation>Quizá</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card must not come.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>I&apos;d like this</source>
+        <extracomment>What Yes means, said by the partner who chooses.</extracomment>
+        <translation>Me apetece</translation>
+    </message>
+    <message>
+        <source>if you&apos;d like it</source>
+        <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
+        <translation>si a ti te apetece</translation>
+    </message>
+    <message>
+        <source>not for me</source>
+        <extracomment>What No means, said by the partner who chooses.</extracomment>
+        <translation>no es para mí</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Ninguna de las %n carta es para las dos personas.</numerusform>
+            <numerusform>Ninguna de las %n cartas es para las dos personas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Una de las %n carta es para las dos personas.</numerusform>
+            <numerusform>Una de las %n cartas es para las dos personas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n cards are for both of you.</source>
+        <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
+        <translation>
+            <numerusform>%1 de las %n carta son para las dos personas.</numerusform>
+            <numerusform>%1 de las %n cartas son para las dos personas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Cards Together</source>
+        <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
+        <translation>Elegir cartas en pareja</translation>
+    </message>
+    <message>
+        <source>%1 chooses first. %2, please look away.</source>
+        <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
+        <translation>%1 elige primero. %2, por favor, no mires.</translation>
+    </message>
+    <message>
+        <source>Start Choosing</source>
+        <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
+        <translation>Empezar a elegir</translation>
+    </message>
+    <message>
+        <source>%1, which of these cards may come?</source>
+        <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
+        <translation>%1, ¿qué cartas pueden salir?</translation>
+    </message>
+    <message>
+        <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
+Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
+        <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
+        <translation>Sí: me apetece. Quizá: si a ti te apetece. No: no es para mí.
+Solo se reparten las cartas que quieren las dos personas, y ninguna sabe lo que eligió la otra.</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <extracomment>The search box above a long list of cards: only the cards whose text holds what is typed stay on show.</extracomment>
+        <translation>Buscar una carta</translation>
+    </message>
+    <message>
+        <source>All Yes</source>
+        <extracomment>Puts every card of the list at Yes.</extracomment>
+        <translation>Todo sí</translation>
+    </message>
+    <message>
+        <source>All Maybe</source>
+        <extracomment>Puts every card of the list at Maybe.</extracomment>
+        <translation>Todo quizá</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
+        <translation>Todas las cartas de la lista en Sí</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
+        <translation>Todas las cartas de la lista en Quizá</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Todas las cartas del nivel %1 en Sí</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Todas las cartas del nivel %1 en Quizá</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The button under a partner&apos;s list of choices: the partner has chosen.</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Now %1 chooses. %2, please look away.</source>
+        <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
+        <translation>Ahora elige %1. %2, por favor, no mires.</translation>
+    </message>
+    <message>
+        <source>Play These Cards</source>
+        <extracomment>The button of the result step: from the next shuffle on, games are dealt from the cards both partners allow.</extracomment>
+        <translation>Jugar con estas cartas</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sample decks: %1
@@ -694,6 +843,16 @@ Save them before the window closes?</source>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
         <translation>Nivel: %1</translation>
     </message>
+    <message>
+        <source>&amp;Choose Cards Together…</source>
+        <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
+        <translation>&amp;Elegir cartas en pareja…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Our Choices</source>
+        <extracomment>Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.</extracomment>
+        <translation>&amp;Olvidar nuestra elección</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -754,6 +913,21 @@ Save them before the window closes?</source>
             <numerusform>¡Felicidades, habéis compartido %n carta de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
             <numerusform>¡Felicidades, habéis compartido las %n cartas de esta partida!<byte value="xd"/><byte value="xd"/>¡Ojalá haya encendido esa chispa en vuestra relación!<byte value="xd"/>¡Usadme a menudo para mantener viva la llama del amor!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
+        <translation>Ninguna carta es para las dos personas, así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Elegid otra vez «Elegir cartas en pareja…» en el menú «Cartas»<byte value="xd"/>o «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
+    </message>
+    <message>
+        <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Ninguna de las cartas para las dos personas está en los niveles marcados,<byte value="xd"/>así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Marcad más niveles en el menú «Cartas»<byte value="xd"/>o elegid «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
+    </message>
+    <message>
+        <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
+        <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Ha llegado un mazo nuevo: las cartas que elegisteis en pareja<byte value="xd"/>eran del mazo anterior, así que esta partida se reparte con todo el mazo.<byte value="xd"/><byte value="xd"/>«Elegir cartas en pareja…», en el menú «Cartas», permite elegir<byte value="xd"/>entre las cartas nuevas.</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,155 @@
     </message>
 </context>
 <context>
+    <name>ChooseCardsWindow</name>
+    <message>
+        <source>Y</source>
+        <extracomment>The letter that chooses Yes on the card that has the focus, beside Y; the first letter of the word for Yes.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The letter that chooses Maybe on the card that has the focus, beside M; the first letter of the word for Maybe, or another where it is taken.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter that chooses No on the card that has the focus, beside N; the first letter of the word for No.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come.</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come if the other partner wants it.</extracomment>
+        <translation>Peut-être</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card must not come.</extracomment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>I&apos;d like this</source>
+        <extracomment>What Yes means, said by the partner who chooses.</extracomment>
+        <translation>J’en ai envie</translation>
+    </message>
+    <message>
+        <source>if you&apos;d like it</source>
+        <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
+        <translation>si ça te fait envie</translation>
+    </message>
+    <message>
+        <source>not for me</source>
+        <extracomment>What No means, said by the partner who chooses.</extracomment>
+        <translation>pas pour moi</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Aucune des %n carte n’est pour vous deux.</numerusform>
+            <numerusform>Aucune des %n cartes n’est pour vous deux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Une des %n carte est pour vous deux.</numerusform>
+            <numerusform>Une des %n cartes est pour vous deux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n cards are for both of you.</source>
+        <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
+        <translation>
+            <numerusform>Sur %n carte, %1 sont pour vous deux.</numerusform>
+            <numerusform>Sur les %n cartes, %1 sont pour vous deux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Cards Together</source>
+        <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
+        <translation>Choisir les cartes ensemble</translation>
+    </message>
+    <message>
+        <source>%1 chooses first. %2, please look away.</source>
+        <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
+        <translation>%1 choisit en premier. %2, regarde ailleurs, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>Start Choosing</source>
+        <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
+        <translation>Commencer le choix</translation>
+    </message>
+    <message>
+        <source>%1, which of these cards may come?</source>
+        <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
+        <translation>%1, quelles cartes peuvent venir&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
+Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
+        <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
+        <translation>Oui&#xa0;: j’en ai envie. Peut-être&#xa0;: si ça te fait envie. Non&#xa0;: pas pour moi.
+Seules les cartes voulues par vous deux sont distribuées, et personne n’apprend ce que l’autre a choisi.</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <extracomment>The search box above a long list of cards: only the cards whose text holds what is typed stay on show.</extracomment>
+        <translation>Chercher une carte</translation>
+    </message>
+    <message>
+        <source>All Yes</source>
+        <extracomment>Puts every card of the list at Yes.</extracomment>
+        <translation>Tout à oui</translation>
+    </message>
+    <message>
+        <source>All Maybe</source>
+        <extracomment>Puts every card of the list at Maybe.</extracomment>
+        <translation>Tout à peut-être</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
+        <translation>Toutes les cartes de la liste à Oui</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
+        <translation>Toutes les cartes de la liste à Peut-être</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Toutes les cartes du niveau %1 à Oui</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Toutes les cartes du niveau %1 à Peut-être</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The button under a partner&apos;s list of choices: the partner has chosen.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Now %1 chooses. %2, please look away.</source>
+        <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
+        <translation>Maintenant, %1 choisit. %2, regarde ailleurs, s’il te plaît.</translation>
+    </message>
+    <message>
+        <source>Play These Cards</source>
+        <extracomment>The button of the result step: from the next shuffle on, games are dealt from the cards both partners allow.</extracomment>
+        <translation>Jouer avec ces cartes</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sample decks: %1
@@ -695,6 +844,16 @@ Voulez-vous les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
         <translation>Niveau&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&amp;Choose Cards Together…</source>
+        <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
+        <translation>&amp;Choisir les cartes ensemble…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Our Choices</source>
+        <extracomment>Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.</extracomment>
+        <translation>&amp;Oublier nos choix</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -755,6 +914,21 @@ Voulez-vous les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
             <numerusform>Félicitations, vous avez partagé %n carte de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
             <numerusform>Félicitations, vous avez partagé les %n cartes de cette partie&#x202f;!<byte value="xd"/><byte value="xd"/>J’espère que l’étincelle a jailli entre vous&#x202f;!<byte value="xd"/>Revenez me voir souvent pour entretenir la flamme&#x202f;!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
+        <translation>Aucune carte n’est pour vous deux&#xa0;: il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Choisissez à nouveau «&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
+    </message>
+    <message>
+        <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Aucune des cartes pour vous deux n’est dans les niveaux cochés&#xa0;:<byte value="xd"/>il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou choisissez «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
+    </message>
+    <message>
+        <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
+        <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Un nouveau paquet est arrivé&#xa0;: les cartes que vous aviez choisies ensemble<byte value="xd"/>étaient celles du paquet précédent, donc cette partie est distribuée avec tout le paquet.<byte value="xd"/><byte value="xd"/>«&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;» permet<byte value="xd"/>de choisir parmi les nouvelles cartes.</translation>
     </message>
 </context>
 <context>

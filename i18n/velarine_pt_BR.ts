@@ -108,6 +108,155 @@
     </message>
 </context>
 <context>
+    <name>ChooseCardsWindow</name>
+    <message>
+        <source>Y</source>
+        <extracomment>The letter that chooses Yes on the card that has the focus, beside Y; the first letter of the word for Yes.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The letter that chooses Maybe on the card that has the focus, beside M; the first letter of the word for Maybe, or another where it is taken.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter that chooses No on the card that has the focus, beside N; the first letter of the word for No.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come.</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card may come if the other partner wants it.</extracomment>
+        <translation>Talvez</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>An answer for one card in a partner&apos;s list of choices: the card must not come.</extracomment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>I&apos;d like this</source>
+        <extracomment>What Yes means, said by the partner who chooses.</extracomment>
+        <translation>Eu quero</translation>
+    </message>
+    <message>
+        <source>if you&apos;d like it</source>
+        <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
+        <translation>se você quiser</translation>
+    </message>
+    <message>
+        <source>not for me</source>
+        <extracomment>What No means, said by the partner who chooses.</extracomment>
+        <translation>não é para mim</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Nenhuma das %n carta é para as duas pessoas.</numerusform>
+            <numerusform>Nenhuma das %n cartas é para as duas pessoas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One of the %n cards is for both of you.</source>
+        <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
+        <translation>
+            <numerusform>Uma das %n carta é para as duas pessoas.</numerusform>
+            <numerusform>Uma das %n cartas é para as duas pessoas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n cards are for both of you.</source>
+        <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
+        <translation>
+            <numerusform>%1 da %n carta são para as duas pessoas.</numerusform>
+            <numerusform>%1 das %n cartas são para as duas pessoas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Cards Together</source>
+        <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
+        <translation>Escolher cartas em casal</translation>
+    </message>
+    <message>
+        <source>%1 chooses first. %2, please look away.</source>
+        <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
+        <translation>%1 escolhe primeiro. %2, por favor, não olhe.</translation>
+    </message>
+    <message>
+        <source>Start Choosing</source>
+        <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
+        <translation>Começar a escolher</translation>
+    </message>
+    <message>
+        <source>%1, which of these cards may come?</source>
+        <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
+        <translation>%1, quais destas cartas podem aparecer?</translation>
+    </message>
+    <message>
+        <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
+Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
+        <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
+        <translation>Sim: eu quero. Talvez: se você quiser. Não: não é para mim.
+Só saem as cartas que as duas pessoas querem, e nenhuma fica sabendo o que a outra escolheu.</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <extracomment>The search box above a long list of cards: only the cards whose text holds what is typed stay on show.</extracomment>
+        <translation>Procurar uma carta</translation>
+    </message>
+    <message>
+        <source>All Yes</source>
+        <extracomment>Puts every card of the list at Yes.</extracomment>
+        <translation>Tudo Sim</translation>
+    </message>
+    <message>
+        <source>All Maybe</source>
+        <extracomment>Puts every card of the list at Maybe.</extracomment>
+        <translation>Tudo Talvez</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
+        <translation>Todas as cartas da lista em Sim</translation>
+    </message>
+    <message>
+        <source>Every card of the list at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
+        <translation>Todas as cartas da lista em Talvez</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Yes</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Todas as cartas do nível %1 em Sim</translation>
+    </message>
+    <message>
+        <source>Every card of the level %1 at Maybe</source>
+        <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
+        <translation>Todas as cartas do nível %1 em Talvez</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The button under a partner&apos;s list of choices: the partner has chosen.</extracomment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Now %1 chooses. %2, please look away.</source>
+        <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
+        <translation>Agora %1 escolhe. %2, por favor, não olhe.</translation>
+    </message>
+    <message>
+        <source>Play These Cards</source>
+        <extracomment>The button of the result step: from the next shuffle on, games are dealt from the cards both partners allow.</extracomment>
+        <translation>Jogar com estas cartas</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sample decks: %1
@@ -693,6 +842,16 @@ Salvá-las antes de fechar a janela?</translation>
         <extracomment>Levels submenu: one level of the deck, %1 being the name the deck gives it, such as &quot;gentle&quot;.</extracomment>
         <translation>Nível: %1</translation>
     </message>
+    <message>
+        <source>&amp;Choose Cards Together…</source>
+        <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
+        <translation>&amp;Escolher cartas em casal…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Our Choices</source>
+        <extracomment>Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.</extracomment>
+        <translation>Es&amp;quecer nossas escolhas</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -753,6 +912,21 @@ Salvá-las antes de fechar a janela?</translation>
             <numerusform>Parabéns, vocês compartilharam %n carta desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
             <numerusform>Parabéns, vocês compartilharam as %n cartas desta partida!<byte value="xd"/><byte value="xd"/>Espero que isso tenha acendido aquela faísca em vocês!<byte value="xd"/>Joguem comigo sempre para manter acesa a chama do amor!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
+        <translation>Nenhuma carta é para as duas pessoas, então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Escolham de novo “Escolher cartas em casal…” no menu “Cartas”<byte value="xd"/>ou “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
+    </message>
+    <message>
+        <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
+        <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Nenhuma das cartas para as duas pessoas está nos níveis marcados,<byte value="xd"/>então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Marquem mais níveis no menu “Cartas”<byte value="xd"/>ou escolham “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
+    </message>
+    <message>
+        <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
+        <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
+        <translation>Chegou um baralho novo: as cartas que vocês escolheram em casal<byte value="xd"/>eram do baralho anterior, então este jogo é distribuído com o baralho inteiro.<byte value="xd"/><byte value="xd"/>“Escolher cartas em casal…”, no menu “Cartas”, permite escolher<byte value="xd"/>entre as cartas novas.</translation>
     </message>
 </context>
 <context>

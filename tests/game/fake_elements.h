@@ -29,6 +29,7 @@ public:
     void setCaption(const QString &text) override { caption = text; }
     void setChoosePlayerAvailable(bool available) override { choosePlayerAvailable = available; }
     void setPassCardAvailable(bool available) override { passCardAvailable = available; }
+    void setForgetChoicesAvailable(bool available) override { forgetChoicesAvailable = available; }
     void setLevels(const QStringList &names) override { levels = names; }
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override { sounds << sound; }
@@ -54,6 +55,7 @@ public:
     QString caption;
     bool choosePlayerAvailable = true;
     bool passCardAvailable = true; // as the menu item is created
+    bool forgetChoicesAvailable = true;
     QStringList levels;
     Rgb timerPanelColour = navy;
 

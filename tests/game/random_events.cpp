@@ -56,9 +56,9 @@ QString cardSetItemCode(CardSetItem item)
 
 QString moveCode(Move move)
 {
-    constexpr const char *names[] = {
-        "heart", "suggestionHeart", "shuffle", "startTimer", "newGame", "info", "instructions",
-        "about", "cardSetMenu",     "names",   "resize",     "wait",    "pass", "level"};
+    constexpr const char *names[] = {"heart",        "suggestionHeart", "shuffle",     "startTimer", "newGame", "info",
+                                     "instructions", "about",           "cardSetMenu", "names",      "resize",  "wait",
+                                     "pass",         "level",           "choose",      "forget"};
     return QStringLiteral("Move::") + QLatin1String(names[static_cast<int>(move)]);
 }
 
@@ -79,6 +79,7 @@ QString describe(const Event &event)
         return QStringLiteral("Event::namesDialog({%1}%2)").arg(clicks.join(QStringLiteral(", ")), message);
     }
     case Move::level: return QStringLiteral("Event::levelItem(%1)").arg(event.level);
+    case Move::choose: return QStringLiteral("Event::choice(%1)").arg(event.answers);
     default: return QStringLiteral("Event::of(%1%2)").arg(moveCode(event.move), message);
     }
 }
@@ -179,7 +180,8 @@ QList<Event> randomEvents(quint64 seed, int count)
     static constexpr Weighted moves[] = {
         {Move::heart, 30}, {Move::suggestionHeart, 8}, {Move::shuffle, 8}, {Move::startTimer, 6},  {Move::newGame, 2},
         {Move::info, 1},   {Move::instructions, 2},    {Move::about, 2},   {Move::cardSetMenu, 6}, {Move::names, 3},
-        {Move::resize, 3}, {Move::wait, 30},           {Move::pass, 2},    {Move::level, 2},
+        {Move::resize, 3}, {Move::wait, 30},           {Move::pass, 2},    {Move::level, 2},       {Move::choose, 1},
+        {Move::forget, 1},
     };
     int totalWeight = 0;
     for (const Weighted &w : moves)
@@ -203,6 +205,7 @@ QList<Event> randomEvents(quint64 seed, int count)
         case Move::resize: events << dice.resize(); break;
         case Move::names: events << dice.namesDialog(); break;
         case Move::level: events << Event::levelItem(dice.below(4)); break;
+        case Move::choose: events << Event::choice(dice.below(1'000'000)); break;
         default: events << Event::of(move, dice.messageMs()); break;
         }
         // Players who start a countdown often let it run to its end.
@@ -210,6 +213,33 @@ QList<Event> randomEvents(quint64 seed, int count)
             events << dice.waitForTheAlarm();
     }
     return events;
+}
+
+RoundAnswers randomAnswers(int seed, int cards)
+{
+    Dice dice{quint64(seed)};
+    const auto answer = [&] {
+        const int kind = dice.below(10);
+        return kind < 7 ? Answer::yes : kind < 9 ? Answer::maybe : Answer::no;
+    };
+    RoundAnswers answers;
+    for (int card = 0; card < cards; ++card) {
+        answers.first << answer();
+        answers.second << answer();
+    }
+    return answers;
+}
+
+QSet<qint16> cardsBothAllow(const RoundAnswers &answers)
+{
+    QSet<qint16> allowed;
+    for (qsizetype card = 0; card < answers.first.size(); ++card) {
+        const Answer first = answers.first[card];
+        const Answer second = answers.second[card];
+        if (first != Answer::no && second != Answer::no && (first == Answer::yes || second == Answer::yes))
+            allowed.insert(qint16(card + 1));
+    }
+    return allowed;
 }
 
 QList<Event> randomGames(quint64 seed, int games)
@@ -222,6 +252,10 @@ QList<Event> randomGames(quint64 seed, int games)
             events << dice.namesDialog();
         if (dice.below(3) == 0)
             events << Event::levelItem(dice.below(4));
+        if (dice.below(4) == 0)
+            events << Event::choice(dice.below(1'000'000));
+        else if (dice.below(8) == 0)
+            events << Event::of(Move::forget);
         events << Event::of(Move::shuffle);
         for (int card = 1; card <= cardCount; ++card) {
             events << Event::of(Move::heart);
@@ -299,6 +333,19 @@ QList<qint16> cardsOfTheGame(const GameState &state)
     return cards;
 }
 
+// The cards the deal on the table could take: of the levels and of the
+// cards chosen together that stood at its shuffle.
+int cardsToDealFrom(const GameState &state)
+{
+    int count = 0;
+    for (int card = 1; card <= state.pool.size(); ++card) {
+        const int level = state.pool.card(card).level;
+        const bool inLevel = level == 0 || state.levelsDealt.value(level - 1, true);
+        count += inLevel && (!state.cardsAgreedDealt || state.cardsAgreedDealt->contains(qint16(card)));
+    }
+    return count;
+}
+
 bool deckHoldsEachCardOnce(const GameState &state)
 {
     QList<bool> seen(state.pool.size() + 1, false);
@@ -308,7 +355,7 @@ bool deckHoldsEachCardOnce(const GameState &state)
             return false;
         seen[card] = true;
     }
-    return state.deal.size() <= cardCount && cards.size() >= cardCount;
+    return state.deal.size() <= cardCount && cards.size() >= std::min(cardCount, cardsToDealFrom(state));
 }
 
 // Every card a deal plays is of a level chosen when it was dealt, or of no level.
@@ -319,6 +366,14 @@ bool dealtFromChosenLevels(const GameState &state)
         const int level = state.pool.card(card).level;
         return level == 0 || state.levelsDealt.value(level - 1);
     });
+}
+
+// Every card a deal plays, passed ones included, is one both partners allowed
+// in the round that stood at its shuffle.
+bool dealtFromCardsBothAllowed(const GameState &state, const std::optional<QSet<qint16>> &allowed)
+{
+    const QList<qint16> cards = cardsOfTheGame(state);
+    return !allowed || std::all_of(cards.begin(), cards.end(), [&](qint16 card) { return allowed->contains(card); });
 }
 
 // Under "Warm Up Slowly" the cards revealed so far never go down in level.
@@ -461,9 +516,13 @@ QString Rules::brokenRule(const Event &event, const Table &table)
     holds(s.deal.drawCounter() == 0 || (s.deal.drawCounter() >= 2 && s.deal.drawCounter() <= cardCount + 1),
           "num is 0 or 2 to 11")
         && holds(!s.deal.isDealt() ? s.deal.drawCounter() == 0 : deckHoldsEachCardOnce(s),
-                 "a dealt deck holds ten different cards of the pool, and no card is drawn from an undealt one")
+                 "a dealt deck holds ten different cards of the pool (or all it may take, when fewer), and no card is "
+                 "drawn from "
+                 "an undealt one")
         && holds(!s.deal.isDealt() || dealtFromChosenLevels(s),
                  "a dealt card is of a level chosen for its deal, or of no level")
+        && holds(!s.deal.isDealt() || dealtFromCardsBothAllowed(s, table.cardsBothAllowed()),
+                 "a dealt card is always one both partners allowed")
         && holds(
             !panelShown
                 || (table.shown(E::minutesLabel) && table.shown(E::secondsLabel) && table.shown(E::startTimerButton)),

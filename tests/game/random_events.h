@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/agreed_cards.h"
 #include "game/elements.h"
 #include "game/player_names.h"
 
@@ -39,6 +40,8 @@ enum class Move {
     wait,        // time passes, and every timer that falls due ticks
     pass,        // "Pass This Card", while it can be chosen
     level,       // an item of the Levels submenu, while the deck has levels: a level's, or "Warm Up Slowly"
+    choose,      // a whole round of "Choose Cards Together…", each partner's answers drawn from the event's seed
+    forget,      // "Forget Our Choices", while it can be chosen
 };
 
 enum class CardSetItem {
@@ -62,6 +65,7 @@ struct Event {
     QSize size;                 // resize: the window's new size in pixels
     QList<TypedNames> okClicks; // names: the clicks on "Ok" until one is taken
     int level = 0;              // level: the level's item, from 1; 0 for "Warm Up Slowly"
+    int answers = 0;            // choose: the seed of the partners' answers
 
     static Event of(Move move, int messageMs = 0) { return {move, 0, messageMs, {}, {}, {}, 0}; }
     static Event waitFor(int ms) { return {Move::wait, ms, 0, {}, {}, {}, 0}; }
@@ -72,7 +76,20 @@ struct Event {
         return {Move::names, 0, messageMs, {}, {}, okClicks, 0};
     }
     static Event levelItem(int level) { return {Move::level, 0, 0, {}, {}, {}, level}; }
+    static Event choice(int answers) { return {Move::choose, 0, 0, {}, {}, {}, 0, answers}; }
 };
+
+// Each partner's answers in a round of choices, card by card.
+struct RoundAnswers {
+    QList<Answer> first;
+    QList<Answer> second;
+};
+// The answers of a random round for this many cards, drawn from its seed:
+// mostly Yes, now and then Maybe or No.
+RoundAnswers randomAnswers(int seed, int cards);
+// The cards a round's answers allow, numbered from 1: neither partner said
+// No and one said Yes, the rule as the players are told it.
+QSet<qint16> cardsBothAllow(const RoundAnswers &answers);
 
 QString describe(const Event &event);
 // One event a line, numbered from 1.
@@ -124,6 +141,11 @@ public:
     virtual QPointF place(Element element) const = 0;
     virtual QSizeF windowSize() const = 0;
     virtual QSizeF loadedSize() const = 0;
+
+    // The cards both partners allowed in the round that stood when the deal
+    // on the table was dealt, as the table recorded the answers: none when
+    // no round stood, or when the table does not keep count.
+    virtual std::optional<QSet<qint16>> cardsBothAllowed() const { return std::nullopt; }
 
     // A rule of the implementation's own, checked after the others: its name when broken.
     virtual QString ownRuleBroken() const { return {}; }

@@ -1,3 +1,4 @@
+#include "chi_square.h"
 #include "player_moves.h"
 
 #include <QMap>
@@ -25,19 +26,6 @@ QStringList dealtCards(const GameTable &table)
     for (int position = 1; position <= cardCount; ++position)
         cards << table.state.pool[table.state.deal.cardAt(position)];
     return cards;
-}
-
-// Pearson's chi-square of counts that should all be alike.
-double chiSquare(const QMap<QString, int> &counts)
-{
-    double total = 0;
-    for (int count : counts)
-        total += count;
-    const double expected = total / counts.size();
-    double sum = 0;
-    for (int count : counts)
-        sum += (count - expected) * (count - expected) / expected;
-    return sum;
 }
 
 } // namespace

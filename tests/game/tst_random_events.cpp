@@ -60,7 +60,13 @@ public:
             if (elements.isVisible(E::suggestionHeart))
                 handlers.onSuggestionHeartClick();
             break;
-        case Move::shuffle: handlers.onShuffleClick(); break;
+        case Move::shuffle: {
+            const int reseeds = m_table.random.reseeds;
+            handlers.onShuffleClick();
+            if (m_table.random.reseeds > reseeds) // the game cards were dealt
+                m_allowedForDeal = m_allowedNext;
+            break;
+        }
         case Move::startTimer:
             if (elements.isVisible(E::timerPanel) && elements.isVisible(E::startTimerButton))
                 handlers.onStartTimerClick();
@@ -90,6 +96,18 @@ public:
                 handlers.onPassCardChosen();
             break;
         case Move::level: chooseLevelItem(event.level); break;
+        case Move::choose: {
+            const RoundAnswers answers = randomAnswers(event.answers, int(handlers.deckInUse().gameCards.size()));
+            handlers.onCardsChosenTogether(agreedCards(answers.first, answers.second));
+            m_allowedNext = cardsBothAllow(answers);
+            break;
+        }
+        case Move::forget:
+            if (elements.forgetChoicesAvailable) {
+                handlers.onForgetChoicesChosen();
+                m_allowedNext.reset();
+            }
+            break;
         }
         elements.messages.clear();
         elements.sounds.clear();
@@ -112,6 +130,7 @@ public:
     }
     QSizeF windowSize() const override { return m_window; }
     QSizeF loadedSize() const override { return loaded(); }
+    std::optional<QSet<qint16>> cardsBothAllowed() const override { return m_allowedForDeal; }
 
     // Breaks the table on purpose after each event, to show that a broken rule is found.
     std::function<void(GameTable &)> fault;
@@ -154,6 +173,10 @@ private:
     CentredLayout m_layout;
     QSizeF m_window;
     int m_messageMs = 0;
+    // The cards both partners allowed in the last round, and in the round
+    // that stood when the deal on the table was dealt.
+    std::optional<QSet<qint16>> m_allowedNext;
+    std::optional<QSet<qint16>> m_allowedForDeal;
 };
 
 std::unique_ptr<Table> newGameOnTable() { return std::make_unique<GameOnTable>(); }
@@ -222,10 +245,11 @@ private slots:
         }
     }
 
-    // An own deck of levels: levels and Warm Up Slowly switched at random
-    // between passes and whole games; no card comes twice in a game, each is
-    // of a level chosen for its deal or of none, a game has at most ten, and
-    // the turn label names the player whose card is on show.
+    // An own deck of levels: levels, Warm Up Slowly and rounds of choices at
+    // random between passes and whole games; no card comes twice in a game,
+    // each is of a level chosen for its deal or of none and one both partners
+    // allowed, a game has at most ten, and the turn label names the player
+    // whose card is on show.
     void theRulesHoldUnderRandomEventsWithLevels_data()
     {
         QTest::addColumn<QList<quint64>>("seeds");

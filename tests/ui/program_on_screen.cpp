@@ -115,6 +115,17 @@ void ProgramOnScreen::play(const Event &event)
             action("passCardItem")->trigger();
         break;
     case Move::level: chooseFromLevelsMenu(event.level); break;
+    case Move::choose: {
+        // The round's window has tests of its own; its answers reach the game through this handler.
+        MainWindowHandlers &handlers = MainWindowAccess::handlers(*m_window);
+        const RoundAnswers answers = randomAnswers(event.answers, int(handlers.deckInUse().gameCards.size()));
+        handlers.onCardsChosenTogether(agreedCards(answers.first, answers.second));
+        break;
+    }
+    case Move::forget:
+        if (action("forgetChoicesItem")->isEnabled())
+            action("forgetChoicesItem")->trigger();
+        break;
     }
     m_clock->sync();
 }

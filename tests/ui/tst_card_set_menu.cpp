@@ -219,16 +219,23 @@ private slots:
         QCOMPARE(levels->actions().size(), 2); // the separator and "Warm Up Slowly"
     }
 
-    // The pass's key means nothing else on any platform Qt knows.
-    void thePassKeyIsNoStandardShortcut()
+    // The keys of the program's own Card Set items mean nothing else on any platform Qt knows.
+    void theOwnKeysAreNoStandardShortcuts_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Pass This Card") << QStringLiteral("passCardItem");
+        QTest::newRow("Choose Cards Together") << QStringLiteral("chooseCardsItem");
+    }
+    void theOwnKeysAreNoStandardShortcuts()
+    {
+        QFETCH(QString, item);
         Window w;
-        const QKeySequence passKey = w.window.findChild<QAction *>(QStringLiteral("passCardItem"))->shortcut();
-        QVERIFY(!passKey.isEmpty());
+        const QKeySequence ownKey = w.window.findChild<QAction *>(item)->shortcut();
+        QVERIFY(!ownKey.isEmpty());
         const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
         for (int i = 0; i < standardKeys.keyCount(); ++i) {
             const auto key = static_cast<QKeySequence::StandardKey>(standardKeys.value(i));
-            QVERIFY2(!QKeySequence::keyBindings(key).contains(passKey), standardKeys.key(i));
+            QVERIFY2(!QKeySequence::keyBindings(key).contains(ownKey), standardKeys.key(i));
         }
     }
 

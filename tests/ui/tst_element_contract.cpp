@@ -34,6 +34,7 @@ public:
     // Until the timer's next tick; -1 while it is off.
     virtual int remainingMs(Timer timer) const = 0;
     virtual bool passCardAvailable() const = 0;
+    virtual bool forgetChoicesAvailable() const = 0;
     // The level names the Levels submenu lists, in its order; none while it is hidden.
     virtual QStringList levels() const = 0;
 };
@@ -48,6 +49,7 @@ public:
     qint64 now() const override { return m_fake.now(); }
     int remainingMs(Timer timer) const override { return m_fake.remainingMs(timer); }
     bool passCardAvailable() const override { return m_fake.passCardAvailable; }
+    bool forgetChoicesAvailable() const override { return m_fake.forgetChoicesAvailable; }
     QStringList levels() const override { return m_fake.levels; }
 
 private:
@@ -70,6 +72,10 @@ public:
     bool passCardAvailable() const override
     {
         return m_window.window.findChild<QAction *>(QStringLiteral("passCardItem"))->isEnabled();
+    }
+    bool forgetChoicesAvailable() const override
+    {
+        return m_window.window.findChild<QAction *>(QStringLiteral("forgetChoicesItem"))->isEnabled();
     }
     // Each level's item reads "Level: <name>", its name's & doubled so that it
     // is no access key; a new level's item is checked, as the game assumes.
@@ -185,15 +191,20 @@ private slots:
         QCOMPARE(subject->caption(), text);
     }
 
-    // "Pass This Card" is available as the game says, and stays so until it says otherwise.
-    void passCardReadsBackAsWritten_data() { addImplementations(); }
-    void passCardReadsBackAsWritten()
+    // "Pass This Card" and "Forget Our Choices" are available as the game
+    // says, each apart from the other, and stay so until it says otherwise.
+    void passCardAndForgetChoicesReadBackAsWritten_data() { addImplementations(); }
+    void passCardAndForgetChoicesReadBackAsWritten()
     {
         QFETCH(QString, implementation);
         const std::unique_ptr<Subject> subject = make(implementation);
-        for (const bool available : {false, true, true, false, false}) {
-            subject->elements().setPassCardAvailable(available);
-            QCOMPARE(subject->passCardAvailable(), available);
+        const bool passCard[] = {false, true, true, false, false};
+        const bool forget[] = {true, true, false, false, true};
+        for (std::size_t i = 0; i < std::size(passCard); ++i) {
+            subject->elements().setPassCardAvailable(passCard[i]);
+            subject->elements().setForgetChoicesAvailable(forget[i]);
+            QCOMPARE(subject->passCardAvailable(), passCard[i]);
+            QCOMPARE(subject->forgetChoicesAvailable(), forget[i]);
         }
     }
 

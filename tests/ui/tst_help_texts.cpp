@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "game/texts.h"
+#include "ui/consent/choose_cards_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -77,6 +78,19 @@ QSet<QString> namesInTheWindow(MainWindow &window)
     editor->close();
     add(QCoreApplication::translate("PrintCards", "Print Cards"));
     add(QCoreApplication::translate("PrintCards", "Card &Backs"));
+    return names;
+}
+
+// The buttons of the round of "Choose Cards Together", on a partner's list
+// of choices: the answers and the steps' own.
+QSet<QString> namesInTheRound(MainWindowHandlers &handlers)
+{
+    ChooseCardsWindow round(handlers.deckInUse(), PlayerNames{});
+    round.findChild<QPushButton *>(QStringLiteral("startChoosingButton"))->click();
+    QCoreApplication::processEvents();
+    QSet<QString> names;
+    for (const QAbstractButton *button : round.findChildren<QAbstractButton *>())
+        names.insert(button->text());
     return names;
 }
 
@@ -239,7 +253,7 @@ private slots:
     }
 
     // Truthful: every menu item and button a help text names is in that
-    // language's window, and the instructions name the ones a game needs.
+    // language's window (or the round of choices), and the instructions name the ones a game needs.
     void everyNameTheyQuoteIsInTheWindow_data()
     {
         QTest::addColumn<QString>("language");
@@ -253,7 +267,7 @@ private slots:
         QFETCH(QString, language);
         InLanguage translated(language);
         Window w;
-        const QSet<QString> names = namesInTheWindow(w.window);
+        const QSet<QString> names = namesInTheWindow(w.window) + namesInTheRound(w.handlers());
         QSet<QString> quotedNames;
         for (const char *file : {"instructions.txt", "about.txt"}) {
             const QString text = builtIn(helpResource(language, file));

@@ -59,14 +59,15 @@ private slots:
                              {"mnuNewGame", "mnuChoosePlayer", "fileOwnItemsSeparator", "openDeckItem", "editCardsItem",
                               "saveDeckAsItem", "printCardsItem", "exitSeparator", "mnuExit"}},
                             {"mnuCardSet",
-                             {"mnuSuggest", "mnuGameCards", "cardSetOwnItemsSeparator", "passCardItem", "levelsMenu"}},
+                             {"mnuSuggest", "mnuGameCards", "cardSetOwnItemsSeparator", "passCardItem", "levelsMenu",
+                              "chooseCardsItem", "forgetChoicesItem"}},
                             {"mnuHelp", {"mnuinfo", "mnuInstruct", "mnuAbout"}}}));
     }
 
     void menuCaptionsAndAccessKeys()
     {
-        const QStringList ownItems{"openDeckItem",   "editCardsItem", "saveDeckAsItem",
-                                   "printCardsItem", "passCardItem",  "levelsMenu"};
+        const QStringList ownItems{"openDeckItem", "editCardsItem", "saveDeckAsItem",  "printCardsItem",
+                                   "passCardItem", "levelsMenu",    "chooseCardsItem", "forgetChoicesItem"};
         Window w;
         QStringList captions;
         for (QAction *top : w.window.menuBar()->actions()) {
@@ -91,6 +92,14 @@ private slots:
         QCOMPARE(passCard->text(), QStringLiteral("&Pass This Card"));
         QVERIFY2(!passCard->isEnabled(), "no card to pass before a game");
         QCOMPARE(passCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        // Choose Cards Together has a key of its own; there are no choices to forget before a round.
+        const auto *chooseCards = w.window.findChild<QAction *>("chooseCardsItem");
+        QCOMPARE(chooseCards->text(), QStringLiteral("&Choose Cards Together…"));
+        QCOMPARE(chooseCards->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
+        QVERIFY(chooseCards->isEnabled());
+        const auto *forget = w.window.findChild<QAction *>("forgetChoicesItem");
+        QCOMPARE(forget->text(), QStringLiteral("&Forget Our Choices"));
+        QVERIFY2(!forget->isEnabled(), "no choices to forget before a round");
         // Levels shows only with a deck of levels.
         QVERIFY(!w.window.findChild<QMenu *>("levelsMenu")->menuAction()->isVisible());
     }

@@ -4,6 +4,7 @@
 #include "game/object_names.h"
 #include "game/texts.h"
 #include "ground_area.h"
+#include "ui/consent/choose_cards_window.h"
 #include "ui/desktop/program_icon.h"
 #include "ui/desktop/screen_saver_inhibitor.h"
 #include "ui/sound/sound_player.h"
@@ -67,14 +68,15 @@ std::array<QTimer *, timerCount> createTimers(QObject *owner)
 MainWindow::MainWindow(PlayerNames &names, Windows &windows, QWidget *parent)
     : QMainWindow(parent),
       m_windows(windows),
+      m_names(names),
       m_clientArea(createClientArea(this)),
       m_widgets(createElements(m_clientArea)),
       m_menu(buildMenus(*menuBar())),
       m_timers(createTimers(this)),
       m_sound(new SoundPlayer(this)),
       m_screenSaver(new ScreenSaverInhibitor(this)),
-      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.levelsMenu,
-                 *m_menu.warmUp, *m_sound, *m_screenSaver),
+      m_elements(*this, m_widgets, m_timers, *m_menu.choosePlayerNames, *m_menu.passCard, *m_menu.forgetChoices,
+                 *m_menu.levelsMenu, *m_menu.warmUp, *m_sound, *m_screenSaver),
       m_handlers(m_elements, m_random, names),
       m_deck(m_handlers, *this)
 {
@@ -163,6 +165,8 @@ void MainWindow::connectEvents()
         else if (item->data().isValid())
             m_handlers.onLevelChosen(item->data().toInt(), item->isChecked());
     });
+    connect(m_menu.chooseCards, &QAction::triggered, this, [this] { chooseCardsTogether(); });
+    connect(m_menu.forgetChoices, &QAction::triggered, this, [this] { m_handlers.onForgetChoicesChosen(); });
     // A screen reader finds the pass among the game heart's actions.
     m_widgets.picture(Element::gameHeart)->addAction(m_menu.passCard);
     connect(m_menu.info, &QAction::triggered, this, [this] { m_windows.show(WindowName::splash); });
@@ -247,6 +251,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+// A round of choices over the game cards of the deck in use; only its end
+// changes the game. The window, and every answer in it, is gone once it
+// closes.
+void MainWindow::chooseCardsTogether()
+{
+    ChooseCardsWindow window(m_handlers.deckInUse(), m_names, this);
+    if (window.exec() == QDialog::Accepted)
+        m_handlers.onCardsChosenTogether(window.agreed());
 }
 
 // The window's restored size, centred on the whole screen.

@@ -67,8 +67,10 @@ private:
     void connectEvents();
     void centreOnScreen();
     bool closeAllWindows();
+    void chooseCardsTogether();
 
     Windows &m_windows;
+    const PlayerNames &m_names;
     GroundArea *m_clientArea;
     ElementWidgets m_widgets;
     MenuItems m_menu;

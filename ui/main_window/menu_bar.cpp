@@ -61,6 +61,23 @@ QAction *warmUpItem(QMenu *levels)
     return warmUp;
 }
 
+// A round in which each partner chooses in private which cards may come,
+// and "Forget Our Choices", which goes back to the whole deck. Ctrl+Shift+Y
+// is no standard shortcut of any platform Qt knows; the key stays the same
+// in every language.
+void addChoiceItems(QMenu *cardSet, MenuItems &items)
+{
+    //: Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe
+    //: or no for every game card; only the cards both want are dealt.
+    items.chooseCards = item(cardSet, objectNames::chooseCardsItem,
+                             QCoreApplication::translate("MainWindow", "&Choose Cards Together…"));
+    items.chooseCards->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    //: Card Set menu: the cards chosen together are forgotten, and the whole deck is dealt again.
+    items.forgetChoices =
+        item(cardSet, objectNames::forgetChoicesItem, QCoreApplication::translate("MainWindow", "&Forget Our Choices"));
+    items.forgetChoices->setEnabled(false);
+}
+
 } // namespace
 
 void showLevels(QMenu &levelsMenu, QAction &warmUp, const QStringList &names)
@@ -140,6 +157,7 @@ MenuItems buildMenus(QMenuBar &menuBar)
     items.passCard = passCardItem(cardSet);
     items.levelsMenu = levelsSubmenu(cardSet);
     items.warmUp = warmUpItem(items.levelsMenu);
+    addChoiceItems(cardSet, items);
     //: Help menu: shows the title picture again.
     items.info = item(help, objectNames::infoItem, QCoreApplication::translate("MainWindow", "In&fo"));
     //: Help menu: opens the instructions panel.

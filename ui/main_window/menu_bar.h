@@ -22,9 +22,11 @@ struct MenuItems {
     QMenu *cardSetMenu;
     QAction *suggestionCards;
     QAction *gameCards;
-    QAction *passCard; // after Suggestion Cards and Game Cards, with its own key
-    QMenu *levelsMenu; // shown while the deck in use has levels
-    QAction *warmUp;   // "Warm Up Slowly", in the Levels submenu
+    QAction *passCard;      // after Suggestion Cards and Game Cards, with its own key
+    QMenu *levelsMenu;      // shown while the deck in use has levels
+    QAction *warmUp;        // "Warm Up Slowly", in the Levels submenu
+    QAction *chooseCards;   // "Choose Cards Together…", after the Levels submenu
+    QAction *forgetChoices; // available while the cards chosen together stand
     QAction *info;
     QAction *instructions;
     QAction *about;

@@ -20,14 +20,15 @@
 namespace velarine {
 
 QtElements::QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-                       QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
-                       ScreenSaverInhibitor &screenSaver)
+                       QAction &choosePlayer, QAction &passCard, QAction &forgetChoices, QMenu &levelsMenu,
+                       QAction &warmUp, SoundPlayer &sound, ScreenSaverInhibitor &screenSaver)
     : m_window(window),
       m_widgets(widgets),
       m_hearts(widgets),
       m_timers(timers),
       m_choosePlayer(choosePlayer),
       m_passCard(passCard),
+      m_forgetChoices(forgetChoices),
       m_levelsMenu(levelsMenu),
       m_warmUp(warmUp),
       m_sound(sound),
@@ -91,6 +92,8 @@ void QtElements::setCaption(const QString &caption) { m_window.setWindowTitle(ca
 void QtElements::setChoosePlayerAvailable(bool available) { m_choosePlayer.setEnabled(available); }
 
 void QtElements::setPassCardAvailable(bool available) { m_passCard.setEnabled(available); }
+
+void QtElements::setForgetChoicesAvailable(bool available) { m_forgetChoices.setEnabled(available); }
 
 void QtElements::setLevels(const QStringList &names) { showLevels(m_levelsMenu, m_warmUp, names); }
 

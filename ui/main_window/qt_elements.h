@@ -21,8 +21,8 @@ class SoundPlayer;
 class QtElements final : public Elements {
 public:
     QtElements(QWidget &window, const ElementWidgets &widgets, const std::array<QTimer *, timerCount> &timers,
-               QAction &choosePlayer, QAction &passCard, QMenu &levelsMenu, QAction &warmUp, SoundPlayer &sound,
-               ScreenSaverInhibitor &screenSaver);
+               QAction &choosePlayer, QAction &passCard, QAction &forgetChoices, QMenu &levelsMenu, QAction &warmUp,
+               SoundPlayer &sound, ScreenSaverInhibitor &screenSaver);
 
     void setVisible(Element element, bool visible) override;
     void setText(Element element, const QString &text) override;
@@ -31,6 +31,7 @@ public:
     void setCaption(const QString &caption) override;
     void setChoosePlayerAvailable(bool available) override;
     void setPassCardAvailable(bool available) override;
+    void setForgetChoicesAvailable(bool available) override;
     void setLevels(const QStringList &names) override;
     void showMessage(const QString &text) override;
     void playSound(Sound sound) override;
@@ -46,6 +47,7 @@ private:
     std::array<QTimer *, timerCount> m_timers;
     QAction &m_choosePlayer;
     QAction &m_passCard;
+    QAction &m_forgetChoices;
     QMenu &m_levelsMenu;
     QAction &m_warmUp;
     SoundPlayer &m_sound;
