@@ -10,7 +10,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # Lowest first: a room may include the rooms before it.
-rooms=(top desktop text widgets sound files printing dialogs deck_editor deck_document main_window)
+rooms=(top desktop text widgets sound files printing dialogs deck_editor deck_document consent main_window)
 rank_of() {
   local i
   for i in "${!rooms[@]}"; do [[ ${rooms[$i]} == "$1" ]] && { echo "$i"; return; }; done
