@@ -916,17 +916,17 @@ Vor dem Schließen speichern?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Keine Karte ist für euch beide, es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Wählt im Menü „Karten“ noch einmal „Karten gemeinsam wählen…“<byte value="xd"/>oder „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+        <translation>Keine Karte ist etwas für euch beide, also gibt es nichts auszuteilen.<byte value="xd"/><byte value="xd"/>Wählt im Menü „Karten“ noch einmal „Karten gemeinsam wählen“<byte value="xd"/>oder „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Keine der Karten für euch beide liegt in den angehakten Stufen,<byte value="xd"/>es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Hakt im Menü „Karten“ weitere Stufen an<byte value="xd"/>oder wählt „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+        <translation>Die Karten, die etwas für euch beide sind, liegen alle in Stufen ohne Haken,<byte value="xd"/>also gibt es nichts auszuteilen.<byte value="xd"/><byte value="xd"/>Hakt unter „Karten“, „Stufen“ weitere Stufen an<byte value="xd"/>oder wählt „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Ein neuer Stapel ist da: Die Karten, die ihr gemeinsam gewählt habt,<byte value="xd"/>gehörten zum Stapel davor, also wird dieses Spiel aus dem ganzen Stapel gegeben.<byte value="xd"/><byte value="xd"/>Mit „Karten gemeinsam wählen…“ im Menü „Karten“ wählt ihr<byte value="xd"/>unter den neuen Karten.</translation>
+        <translation>Ein neuer Stapel ist da: Die Karten, die ihr gemeinsam gewählt habt,<byte value="xd"/>gehörten zum vorigen Stapel. Dieses Spiel wird deshalb aus dem ganzen Stapel ausgeteilt.<byte value="xd"/><byte value="xd"/>Mit „Karten gemeinsam wählen“ im Menü „Karten“ wählt ihr<byte value="xd"/>aus den neuen Karten.</translation>
     </message>
 </context>
 <context>
