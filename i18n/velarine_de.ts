@@ -147,7 +147,7 @@
     <message>
         <source>if you&apos;d like it</source>
         <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
-        <translation>wenn du es möchtest</translation>
+        <translation>wenn du möchtest</translation>
     </message>
     <message>
         <source>not for me</source>
@@ -158,24 +158,24 @@
         <source>None of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Keine der %n Karte ist für euch beide.</numerusform>
-            <numerusform>Keine der %n Karten ist für euch beide.</numerusform>
+            <numerusform>Keine der %n Karte ist etwas für euch beide.</numerusform>
+            <numerusform>Keine der %n Karten ist etwas für euch beide.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Eine der %n Karte ist für euch beide.</numerusform>
-            <numerusform>Eine der %n Karten ist für euch beide.</numerusform>
+            <numerusform>Eine der %n Karte ist etwas für euch beide.</numerusform>
+            <numerusform>Eine der %n Karten ist etwas für euch beide.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n cards are for both of you.</source>
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
-            <numerusform>%1 der %n Karte sind für euch beide.</numerusform>
-            <numerusform>%1 der %n Karten sind für euch beide.</numerusform>
+            <numerusform>%1 der %n Karte sind etwas für euch beide.</numerusform>
+            <numerusform>%1 der %n Karten sind etwas für euch beide.</numerusform>
         </translation>
     </message>
     <message>
@@ -196,14 +196,14 @@
     <message>
         <source>%1, which of these cards may come?</source>
         <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
-        <translation>%1, welche dieser Karten dürfen kommen?</translation>
+        <translation>%1, welche dieser Karten dürfen ins Spiel?</translation>
     </message>
     <message>
         <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
-        <translation>Ja: Das möchte ich. Vielleicht: wenn du es möchtest. Nein: nichts für mich.
-Nur die Karten, die ihr beide wollt, kommen ins Spiel, und keine Person erfährt, was die andere gewählt hat.</translation>
+        <translation>Ja – das möchte ich. Vielleicht – wenn du möchtest. Nein – nichts für mich.
+Ins Spiel kommen nur die Karten, die ihr beide wollt, und niemand von euch erfährt, was die andere Person gewählt hat.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -213,32 +213,32 @@ Nur die Karten, die ihr beide wollt, kommen ins Spiel, und keine Person erfährt
     <message>
         <source>All Yes</source>
         <extracomment>Puts every card of the list at Yes.</extracomment>
-        <translation>Alle Ja</translation>
+        <translation>Alle auf Ja</translation>
     </message>
     <message>
         <source>All Maybe</source>
         <extracomment>Puts every card of the list at Maybe.</extracomment>
-        <translation>Alle Vielleicht</translation>
+        <translation>Alle auf Vielleicht</translation>
     </message>
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>Jede Karte der Liste auf Ja</translation>
+        <translation>Alle Karten der Liste auf Ja setzen</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>Jede Karte der Liste auf Vielleicht</translation>
+        <translation>Alle Karten der Liste auf Vielleicht setzen</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Jede Karte der Stufe %1 auf Ja</translation>
+        <translation>Alle Karten der Stufe %1 auf Ja setzen</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Jede Karte der Stufe %1 auf Vielleicht</translation>
+        <translation>Alle Karten der Stufe %1 auf Vielleicht setzen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -916,17 +916,17 @@ Vor dem Schließen speichern?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Keine Karte ist für euch beide, es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Wählt im Menü „Karten“ noch einmal „Karten gemeinsam wählen…“<byte value="xd"/>oder „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+        <translation>Keine Karte ist etwas für euch beide, also gibt es nichts auszuteilen.<byte value="xd"/><byte value="xd"/>Wählt im Menü „Karten“ noch einmal „Karten gemeinsam wählen“<byte value="xd"/>oder „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Keine der Karten für euch beide liegt in den angehakten Stufen,<byte value="xd"/>es gibt also nichts zu geben.<byte value="xd"/><byte value="xd"/>Hakt im Menü „Karten“ weitere Stufen an<byte value="xd"/>oder wählt „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
+        <translation>Die Karten, die etwas für euch beide sind, liegen alle in Stufen ohne Haken,<byte value="xd"/>also gibt es nichts auszuteilen.<byte value="xd"/><byte value="xd"/>Hakt unter „Karten“, „Stufen“ weitere Stufen an<byte value="xd"/>oder wählt „Unsere Auswahl vergessen“, um mit dem ganzen Stapel zu spielen.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Ein neuer Stapel ist da: Die Karten, die ihr gemeinsam gewählt habt,<byte value="xd"/>gehörten zum Stapel davor, also wird dieses Spiel aus dem ganzen Stapel gegeben.<byte value="xd"/><byte value="xd"/>Mit „Karten gemeinsam wählen…“ im Menü „Karten“ wählt ihr<byte value="xd"/>unter den neuen Karten.</translation>
+        <translation>Ein neuer Stapel ist da: Die Karten, die ihr gemeinsam gewählt habt,<byte value="xd"/>gehörten zum vorigen Stapel. Dieses Spiel wird deshalb aus dem ganzen Stapel ausgeteilt.<byte value="xd"/><byte value="xd"/>Mit „Karten gemeinsam wählen“ im Menü „Karten“ wählt ihr<byte value="xd"/>aus den neuen Karten.</translation>
     </message>
 </context>
 <context>
