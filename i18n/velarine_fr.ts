@@ -147,7 +147,7 @@
     <message>
         <source>if you&apos;d like it</source>
         <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
-        <translation>si ça te fait envie</translation>
+        <translation>si tu en as envie</translation>
     </message>
     <message>
         <source>not for me</source>
@@ -158,7 +158,7 @@
         <source>None of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Aucune des %n carte n’est pour vous deux.</numerusform>
+            <numerusform>Sur %n carte, aucune n’est pour vous deux.</numerusform>
             <numerusform>Aucune des %n cartes n’est pour vous deux.</numerusform>
         </translation>
     </message>
@@ -166,16 +166,16 @@
         <source>One of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Une des %n carte est pour vous deux.</numerusform>
-            <numerusform>Une des %n cartes est pour vous deux.</numerusform>
+            <numerusform>Une carte sur %n est pour vous deux.</numerusform>
+            <numerusform>Une carte sur %n est pour vous deux.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n cards are for both of you.</source>
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
-            <numerusform>Sur %n carte, %1 sont pour vous deux.</numerusform>
-            <numerusform>Sur les %n cartes, %1 sont pour vous deux.</numerusform>
+            <numerusform>%1 cartes sur %n sont pour vous deux.</numerusform>
+            <numerusform>%1 cartes sur %n sont pour vous deux.</numerusform>
         </translation>
     </message>
     <message>
@@ -191,19 +191,19 @@
     <message>
         <source>Start Choosing</source>
         <extracomment>The button of the privacy and hand-over steps: the partner named above begins to choose.</extracomment>
-        <translation>Commencer le choix</translation>
+        <translation>Commencer à choisir</translation>
     </message>
     <message>
         <source>%1, which of these cards may come?</source>
         <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
-        <translation>%1, quelles cartes peuvent venir&#x202f;?</translation>
+        <translation>%1, lesquelles de ces cartes peuvent sortir&#x202f;?</translation>
     </message>
     <message>
         <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
-        <translation>Oui&#xa0;: j’en ai envie. Peut-être&#xa0;: si ça te fait envie. Non&#xa0;: pas pour moi.
-Seules les cartes voulues par vous deux sont distribuées, et personne n’apprend ce que l’autre a choisi.</translation>
+        <translation>Oui&#xa0;: j’en ai envie. Peut-être&#xa0;: si tu en as envie. Non&#xa0;: pas pour moi.
+Seules les cartes voulues par vous deux seront distribuées, et vos choix restent secrets, même entre vous.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -213,32 +213,32 @@ Seules les cartes voulues par vous deux sont distribuées, et personne n’appre
     <message>
         <source>All Yes</source>
         <extracomment>Puts every card of the list at Yes.</extracomment>
-        <translation>Tout à oui</translation>
+        <translation>Tout à Oui</translation>
     </message>
     <message>
         <source>All Maybe</source>
         <extracomment>Puts every card of the list at Maybe.</extracomment>
-        <translation>Tout à peut-être</translation>
+        <translation>Tout à Peut-être</translation>
     </message>
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>Toutes les cartes de la liste à Oui</translation>
+        <translation>Mettre toutes les cartes de la liste à Oui</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>Toutes les cartes de la liste à Peut-être</translation>
+        <translation>Mettre toutes les cartes de la liste à Peut-être</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Toutes les cartes du niveau %1 à Oui</translation>
+        <translation>Mettre toutes les cartes du niveau %1 à Oui</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Toutes les cartes du niveau %1 à Peut-être</translation>
+        <translation>Mettre toutes les cartes du niveau %1 à Peut-être</translation>
     </message>
     <message>
         <source>Done</source>
@@ -248,7 +248,7 @@ Seules les cartes voulues par vous deux sont distribuées, et personne n’appre
     <message>
         <source>Now %1 chooses. %2, please look away.</source>
         <extracomment>The step between the partners; %1 is the partner who chooses now, %2 the one who has chosen.</extracomment>
-        <translation>Maintenant, %1 choisit. %2, regarde ailleurs, s’il te plaît.</translation>
+        <translation>À %1 de choisir. %2, regarde ailleurs, s’il te plaît.</translation>
     </message>
     <message>
         <source>Play These Cards</source>
@@ -918,17 +918,17 @@ Voulez-vous les enregistrer avant de fermer la fenêtre&#x202f;?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Aucune carte n’est pour vous deux&#xa0;: il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Choisissez à nouveau «&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
+        <translation>Aucune carte n’est pour vous deux&#xa0;: il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Relancez «&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou choisissez «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Aucune des cartes pour vous deux n’est dans les niveaux cochés&#xa0;:<byte value="xd"/>il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou choisissez «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
+        <translation>Aucune des cartes retenues par vous deux ne se trouve dans les niveaux cochés&#xa0;:<byte value="xd"/>il n’y a rien à distribuer.<byte value="xd"/><byte value="xd"/>Cochez d’autres niveaux dans le menu «&#x202f;Cartes&#x202f;»,<byte value="xd"/>ou choisissez «&#x202f;Oublier nos choix&#x202f;» pour jouer avec tout le paquet.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Un nouveau paquet est arrivé&#xa0;: les cartes que vous aviez choisies ensemble<byte value="xd"/>étaient celles du paquet précédent, donc cette partie est distribuée avec tout le paquet.<byte value="xd"/><byte value="xd"/>«&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;» permet<byte value="xd"/>de choisir parmi les nouvelles cartes.</translation>
+        <translation>Le paquet a changé&#xa0;: les cartes que vous aviez choisies ensemble<byte value="xd"/>étaient celles de l’ancien paquet, cette partie est donc distribuée avec toutes les cartes du nouveau.<byte value="xd"/><byte value="xd"/>Pour choisir parmi les nouvelles cartes, utilisez<byte value="xd"/>«&#x202f;Choisir les cartes ensemble…&#x202f;» dans le menu «&#x202f;Cartes&#x202f;».</translation>
     </message>
 </context>
 <context>
