@@ -158,24 +158,24 @@
         <source>None of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Ninguna de las %n carta es para las dos personas.</numerusform>
-            <numerusform>Ninguna de las %n cartas es para las dos personas.</numerusform>
+            <numerusform>No habéis coincidido en ninguna carta de un total de %n.</numerusform>
+            <numerusform>No habéis coincidido en ninguna de las %n cartas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Una de las %n carta es para las dos personas.</numerusform>
-            <numerusform>Una de las %n cartas es para las dos personas.</numerusform>
+            <numerusform>Habéis coincidido en una carta de un total de %n.</numerusform>
+            <numerusform>Habéis coincidido en una de las %n cartas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n cards are for both of you.</source>
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
-            <numerusform>%1 de las %n carta son para las dos personas.</numerusform>
-            <numerusform>%1 de las %n cartas son para las dos personas.</numerusform>
+            <numerusform>Habéis coincidido en %1 cartas de un total de %n.</numerusform>
+            <numerusform>Habéis coincidido en %1 de las %n cartas.</numerusform>
         </translation>
     </message>
     <message>
