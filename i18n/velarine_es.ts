@@ -158,24 +158,24 @@
         <source>None of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Ninguna de las %n carta es para las dos personas.</numerusform>
-            <numerusform>Ninguna de las %n cartas es para las dos personas.</numerusform>
+            <numerusform>No habéis coincidido en ninguna carta de un total de %n.</numerusform>
+            <numerusform>No habéis coincidido en ninguna de las %n cartas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Una de las %n carta es para las dos personas.</numerusform>
-            <numerusform>Una de las %n cartas es para las dos personas.</numerusform>
+            <numerusform>Habéis coincidido en una carta de un total de %n.</numerusform>
+            <numerusform>Habéis coincidido en una de las %n cartas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n cards are for both of you.</source>
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
-            <numerusform>%1 de las %n carta son para las dos personas.</numerusform>
-            <numerusform>%1 de las %n cartas son para las dos personas.</numerusform>
+            <numerusform>Habéis coincidido en %1 cartas de un total de %n.</numerusform>
+            <numerusform>Habéis coincidido en %1 de las %n cartas.</numerusform>
         </translation>
     </message>
     <message>
@@ -203,7 +203,7 @@
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
         <translation>Sí: me apetece. Quizá: si a ti te apetece. No: no es para mí.
-Solo se reparten las cartas que quieren las dos personas, y ninguna sabe lo que eligió la otra.</translation>
+Solo se reparten las cartas en las que coincidáis, y ninguna de las dos personas sabrá lo que ha elegido la otra.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -213,12 +213,12 @@ Solo se reparten las cartas que quieren las dos personas, y ninguna sabe lo que 
     <message>
         <source>All Yes</source>
         <extracomment>Puts every card of the list at Yes.</extracomment>
-        <translation>Todo sí</translation>
+        <translation>Sí a todas</translation>
     </message>
     <message>
         <source>All Maybe</source>
         <extracomment>Puts every card of the list at Maybe.</extracomment>
-        <translation>Todo quizá</translation>
+        <translation>Quizá a todas</translation>
     </message>
     <message>
         <source>Every card of the list at Yes</source>
@@ -917,17 +917,17 @@ Save them before the window closes?</source>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Ninguna carta es para las dos personas, así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Elegid otra vez «Elegir cartas en pareja…» en el menú «Cartas»<byte value="xd"/>o «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
+        <translation>No habéis coincidido en ninguna carta, así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Usad otra vez «Elegir cartas en pareja…» del menú «Cartas»<byte value="xd"/>o «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Ninguna de las cartas para las dos personas está en los niveles marcados,<byte value="xd"/>así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Marcad más niveles en el menú «Cartas»<byte value="xd"/>o elegid «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
+        <translation>Ninguna de las cartas en las que habéis coincidido está en los niveles marcados,<byte value="xd"/>así que no hay nada que repartir.<byte value="xd"/><byte value="xd"/>Marcad más niveles en el menú «Cartas»<byte value="xd"/>o usad «Olvidar nuestra elección» para jugar con todo el mazo.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Ha llegado un mazo nuevo: las cartas que elegisteis en pareja<byte value="xd"/>eran del mazo anterior, así que esta partida se reparte con todo el mazo.<byte value="xd"/><byte value="xd"/>«Elegir cartas en pareja…», en el menú «Cartas», permite elegir<byte value="xd"/>entre las cartas nuevas.</translation>
+        <translation>Hay un mazo nuevo: las cartas que elegisteis en pareja<byte value="xd"/>eran del anterior, así que esta partida se reparte con todo el mazo.<byte value="xd"/><byte value="xd"/>Con «Elegir cartas en pareja…», en el menú «Cartas», podéis elegir<byte value="xd"/>entre las cartas nuevas.</translation>
     </message>
 </context>
 <context>
