@@ -151,12 +151,12 @@
     <message>
         <source>if you&apos;d like it</source>
         <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
-        <translation>jeśli ty masz ochotę</translation>
+        <translation>Jeśli ty masz ochotę</translation>
     </message>
     <message>
         <source>not for me</source>
         <extracomment>What No means, said by the partner who chooses.</extracomment>
-        <translation>nie dla mnie</translation>
+        <translation>Nie dla mnie</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n cards is for both of you.</source>
@@ -203,14 +203,14 @@
     <message>
         <source>%1, which of these cards may come?</source>
         <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
-        <translation>%1, które z tych kart mogą się pojawić?</translation>
+        <translation>%1, które z tych kart mogą trafić do gry?</translation>
     </message>
     <message>
         <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
         <translation>Tak: mam na to ochotę. Może: jeśli ty masz ochotę. Nie: nie dla mnie.
-Rozdawane są tylko karty, które wybierają obie osoby, i żadna z nich nie wie, co wybrała druga.</translation>
+Do gry trafią tylko karty, na które obie osoby mają ochotę, a żadna z osób nie dowie się, co wybrała druga.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -230,22 +230,22 @@ Rozdawane są tylko karty, które wybierają obie osoby, i żadna z nich nie wie
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>Wszystkie karty z listy na Tak</translation>
+        <translation>Zaznacza „Tak” przy wszystkich kartach z listy</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>Wszystkie karty z listy na Może</translation>
+        <translation>Zaznacza „Może” przy wszystkich kartach z listy</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Wszystkie karty poziomu %1 na Tak</translation>
+        <translation>Zaznacza „Tak” przy wszystkich kartach poziomu %1</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Wszystkie karty poziomu %1 na Może</translation>
+        <translation>Zaznacza „Może” przy wszystkich kartach poziomu %1</translation>
     </message>
     <message>
         <source>Done</source>
