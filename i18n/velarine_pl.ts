@@ -935,17 +935,17 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Żadna karta nie jest dla obu osób, więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Wybierzcie ponownie „Wspólny wybór kart…” w menu „Karty”<byte value="xd"/>albo „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
+        <translation>Żadna karta nie jest dla obu osób, więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Wybierz ponownie „Wspólny wybór kart…” w menu „Karty”<byte value="xd"/>albo „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Żadna z kart dla obu osób nie należy do zaznaczonych poziomów,<byte value="xd"/>więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Zaznaczcie więcej poziomów w menu „Karty”<byte value="xd"/>albo wybierzcie „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
+        <translation>Żadna z kart wybranych wspólnie nie należy do zaznaczonych poziomów,<byte value="xd"/>więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Zaznacz więcej poziomów w menu „Karty”<byte value="xd"/>albo wybierz „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Jest nowa talia: karty wybrane przez was wspólnie<byte value="xd"/>pochodziły z poprzedniej talii, więc ta gra jest rozdawana z całej talii.<byte value="xd"/><byte value="xd"/>„Wspólny wybór kart…” w menu „Karty” pozwala wybierać<byte value="xd"/>spośród nowych kart.</translation>
+        <translation>Macie nową talię: karty wybrane przez was wspólnie<byte value="xd"/>pochodziły z poprzedniej, więc tym razem karty są rozdawane z całej talii.<byte value="xd"/><byte value="xd"/>„Wspólny wybór kart…” w menu „Karty” pozwoli wybrać<byte value="xd"/>spośród nowych kart.</translation>
     </message>
 </context>
 <context>
