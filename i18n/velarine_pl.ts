@@ -151,12 +151,12 @@
     <message>
         <source>if you&apos;d like it</source>
         <extracomment>What Maybe means, said by the partner who chooses to the other.</extracomment>
-        <translation>jeśli ty masz ochotę</translation>
+        <translation>Jeśli ty masz ochotę</translation>
     </message>
     <message>
         <source>not for me</source>
         <extracomment>What No means, said by the partner who chooses.</extracomment>
-        <translation>nie dla mnie</translation>
+        <translation>Nie dla mnie</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n cards is for both of you.</source>
@@ -203,14 +203,14 @@
     <message>
         <source>%1, which of these cards may come?</source>
         <extracomment>The heading over a partner&apos;s list of choices; %1 is the partner who chooses now.</extracomment>
-        <translation>%1, które z tych kart mogą się pojawić?</translation>
+        <translation>%1, które z tych kart mogą trafić do gry?</translation>
     </message>
     <message>
         <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
         <translation>Tak: mam na to ochotę. Może: jeśli ty masz ochotę. Nie: nie dla mnie.
-Rozdawane są tylko karty, które wybierają obie osoby, i żadna z nich nie wie, co wybrała druga.</translation>
+Do gry trafią tylko karty, na które obie osoby mają ochotę, a żadna z osób nie dowie się, co wybrała druga.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -230,22 +230,22 @@ Rozdawane są tylko karty, które wybierają obie osoby, i żadna z nich nie wie
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>Wszystkie karty z listy na Tak</translation>
+        <translation>Zaznacza „Tak” przy wszystkich kartach z listy</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>Wszystkie karty z listy na Może</translation>
+        <translation>Zaznacza „Może” przy wszystkich kartach z listy</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Wszystkie karty poziomu %1 na Tak</translation>
+        <translation>Zaznacza „Tak” przy wszystkich kartach poziomu %1</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Wszystkie karty poziomu %1 na Może</translation>
+        <translation>Zaznacza „Może” przy wszystkich kartach poziomu %1</translation>
     </message>
     <message>
         <source>Done</source>
@@ -935,17 +935,17 @@ Zapisać je przed zamknięciem okna?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Żadna karta nie jest dla obu osób, więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Wybierzcie ponownie „Wspólny wybór kart…” w menu „Karty”<byte value="xd"/>albo „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
+        <translation>Żadna karta nie jest dla obu osób, więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Wybierz ponownie „Wspólny wybór kart…” w menu „Karty”<byte value="xd"/>albo „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Żadna z kart dla obu osób nie należy do zaznaczonych poziomów,<byte value="xd"/>więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Zaznaczcie więcej poziomów w menu „Karty”<byte value="xd"/>albo wybierzcie „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
+        <translation>Żadna z kart wybranych wspólnie nie należy do zaznaczonych poziomów,<byte value="xd"/>więc nie ma czego rozdać.<byte value="xd"/><byte value="xd"/>Zaznacz więcej poziomów w menu „Karty”<byte value="xd"/>albo wybierz „Zapomnij o naszych wyborach”, aby grać całą talią.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Jest nowa talia: karty wybrane przez was wspólnie<byte value="xd"/>pochodziły z poprzedniej talii, więc ta gra jest rozdawana z całej talii.<byte value="xd"/><byte value="xd"/>„Wspólny wybór kart…” w menu „Karty” pozwala wybierać<byte value="xd"/>spośród nowych kart.</translation>
+        <translation>Macie nową talię: karty wybrane przez was wspólnie<byte value="xd"/>pochodziły z poprzedniej, więc tym razem karty są rozdawane z całej talii.<byte value="xd"/><byte value="xd"/>„Wspólny wybór kart…” w menu „Karty” pozwoli wybrać<byte value="xd"/>spośród nowych kart.</translation>
     </message>
 </context>
 <context>
