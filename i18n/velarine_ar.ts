@@ -158,7 +158,7 @@
     <message>
         <source>I&apos;d like this</source>
         <extracomment>What Yes means, said by the partner who chooses.</extracomment>
-        <translation>أرغب في هذه</translation>
+        <translation>أرغب فيها</translation>
     </message>
     <message>
         <source>if you&apos;d like it</source>
@@ -168,7 +168,7 @@
     <message>
         <source>not for me</source>
         <extracomment>What No means, said by the partner who chooses.</extracomment>
-        <translation>ليست لي</translation>
+        <translation>لا تناسبني</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n cards is for both of you.</source>
@@ -199,7 +199,7 @@
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
             <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
-            <numerusform>تناسبكما معًا %1 من البطاقة الوحيدة.</numerusform>
+            <numerusform>تناسبكما معًا %1 من البطاقات.</numerusform>
             <numerusform>تناسبكما معًا %1 من البطاقتين.</numerusform>
             <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
             <numerusform>تناسبكما معًا %1 من البطاقات الـ%n.</numerusform>
@@ -209,12 +209,12 @@
     <message>
         <source>Choose Cards Together</source>
         <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
-        <translation>اختيار البطاقات سويًّا</translation>
+        <translation>اختيار البطاقات معًا</translation>
     </message>
     <message>
         <source>%1 chooses first. %2, please look away.</source>
         <extracomment>The first step, before anyone chooses; %1 and %2 are the partners as the names dialog names them.</extracomment>
-        <translation>الدور الأول في الاختيار لـ%1. %2، الرجاء عدم النظر إلى الشاشة.</translation>
+        <translation>دور %1 في الاختيار أولًا. %2، الرجاء عدم النظر إلى الشاشة.</translation>
     </message>
     <message>
         <source>Start Choosing</source>
@@ -230,8 +230,8 @@
         <source>Yes: I&apos;d like this. Maybe: if you&apos;d like it. No: not for me.
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
-        <translation>نعم: أرغب في هذه. ربما: إن رغب شريكي فيها. لا: ليست لي.
-لا تُوزَّع إلا البطاقات التي تريدانها كلاكما، ولا يعرف أيٌّ منكما ما اختاره الآخر.</translation>
+        <translation>نعم: أرغب فيها. ربما: إن رغب شريكي فيها. لا: لا تناسبني.
+لا تُوزَّع إلا البطاقات التي تناسبكما معًا، ولا يعرف أيٌّ منكما ما اختاره الآخر.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -241,32 +241,32 @@ Only the cards you both want are dealt, and neither of you learns what the other
     <message>
         <source>All Yes</source>
         <extracomment>Puts every card of the list at Yes.</extracomment>
-        <translation>الكل نعم</translation>
+        <translation>نعم للكل</translation>
     </message>
     <message>
         <source>All Maybe</source>
         <extracomment>Puts every card of the list at Maybe.</extracomment>
-        <translation>الكل ربما</translation>
+        <translation>ربما للكل</translation>
     </message>
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>جميع بطاقات القائمة على نعم</translation>
+        <translation>نعم لجميع بطاقات القائمة</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>جميع بطاقات القائمة على ربما</translation>
+        <translation>ربما لجميع بطاقات القائمة</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>جميع بطاقات المستوى %1 على نعم</translation>
+        <translation>نعم لجميع بطاقات المستوى %1</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>جميع بطاقات المستوى %1 على ربما</translation>
+        <translation>ربما لجميع بطاقات المستوى %1</translation>
     </message>
     <message>
         <source>Done</source>
@@ -907,7 +907,7 @@ Save them before the window closes?</source>
     <message>
         <source>&amp;Choose Cards Together…</source>
         <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
-        <translation>اختيار البطاقات &amp;سويًّا…</translation>
+        <translation>ا&amp;ختيار البطاقات معًا…</translation>
     </message>
     <message>
         <source>&amp;Forget Our Choices</source>
@@ -994,7 +994,7 @@ Save them before the window closes?</source>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>لا توجد بطاقة تناسبكما معًا، فلا شيء يُوزَّع.<byte value="xd"/><byte value="xd"/>اختارا «اختيار البطاقات سويًّا…» من قائمة «بطاقات» مرة أخرى،<byte value="xd"/>أو «نسيان اختياراتنا» لتلعبا بمجموعة البطاقات كلها.</translation>
+        <translation>لا توجد بطاقة تناسبكما معًا، فلا شيء يُوزَّع.<byte value="xd"/><byte value="xd"/>اختارا «اختيار البطاقات معًا…» من قائمة «بطاقات» مرة أخرى،<byte value="xd"/>أو «نسيان اختياراتنا» لتلعبا بمجموعة البطاقات كلها.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
@@ -1004,7 +1004,7 @@ Save them before the window closes?</source>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>وصلت مجموعة بطاقات جديدة: البطاقات التي اخترتماها سويًّا<byte value="xd"/>كانت من المجموعة السابقة، لذا تُوزَّع هذه اللعبة من المجموعة كلها.<byte value="xd"/><byte value="xd"/>يتيح لكما «اختيار البطاقات سويًّا…» من قائمة «بطاقات»<byte value="xd"/>الاختيار من بين البطاقات الجديدة.</translation>
+        <translation>تغيّرت مجموعة البطاقات: البطاقات التي اخترتماها معًا<byte value="xd"/>كانت من المجموعة السابقة، لذا تُوزَّع هذه اللعبة من المجموعة الجديدة كلها.<byte value="xd"/><byte value="xd"/>يتيح لكما «اختيار البطاقات معًا…» من قائمة «بطاقات»<byte value="xd"/>الاختيار من بين البطاقات الجديدة.</translation>
     </message>
 </context>
 <context>
