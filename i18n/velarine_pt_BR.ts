@@ -158,30 +158,30 @@
         <source>None of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left no card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Nenhuma das %n carta é para as duas pessoas.</numerusform>
-            <numerusform>Nenhuma das %n cartas é para as duas pessoas.</numerusform>
+            <numerusform>Nenhuma das %n cartas ficou para vocês.</numerusform>
+            <numerusform>Nenhuma das %n cartas ficou para vocês.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One of the %n cards is for both of you.</source>
         <extracomment>The result of a round that left one card for both partners; %n is the number of the deck&apos;s game cards, ten or more.</extracomment>
         <translation>
-            <numerusform>Uma das %n carta é para as duas pessoas.</numerusform>
-            <numerusform>Uma das %n cartas é para as duas pessoas.</numerusform>
+            <numerusform>Uma das %n cartas ficou para vocês.</numerusform>
+            <numerusform>Uma das %n cartas ficou para vocês.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n cards are for both of you.</source>
         <extracomment>The result of a round: %1 cards (two or more) are left for both partners, of the deck&apos;s %n game cards (ten or more). It never tells which.</extracomment>
         <translation>
-            <numerusform>%1 da %n carta são para as duas pessoas.</numerusform>
-            <numerusform>%1 das %n cartas são para as duas pessoas.</numerusform>
+            <numerusform>%1 das %n cartas ficaram para vocês.</numerusform>
+            <numerusform>%1 das %n cartas ficaram para vocês.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Cards Together</source>
         <extracomment>The caption of the window in which each partner chooses in private which cards may come.</extracomment>
-        <translation>Escolher cartas em casal</translation>
+        <translation>Escolher cartas a dois</translation>
     </message>
     <message>
         <source>%1 chooses first. %2, please look away.</source>
@@ -203,7 +203,7 @@
 Only the cards you both want are dealt, and neither of you learns what the other chose.</source>
         <extracomment>Under the heading of a partner&apos;s list of choices.</extracomment>
         <translation>Sim: eu quero. Talvez: se você quiser. Não: não é para mim.
-Só saem as cartas que as duas pessoas querem, e nenhuma fica sabendo o que a outra escolheu.</translation>
+Só aparecem as cartas que as duas pessoas querem, e ninguém fica sabendo o que a outra pessoa escolheu.</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -213,32 +213,32 @@ Só saem as cartas que as duas pessoas querem, e nenhuma fica sabendo o que a ou
     <message>
         <source>All Yes</source>
         <extracomment>Puts every card of the list at Yes.</extracomment>
-        <translation>Tudo Sim</translation>
+        <translation>Sim para todas</translation>
     </message>
     <message>
         <source>All Maybe</source>
         <extracomment>Puts every card of the list at Maybe.</extracomment>
-        <translation>Tudo Talvez</translation>
+        <translation>Talvez para todas</translation>
     </message>
     <message>
         <source>Every card of the list at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Yes.</extracomment>
-        <translation>Todas as cartas da lista em Sim</translation>
+        <translation>Sim para todas as cartas da lista</translation>
     </message>
     <message>
         <source>Every card of the list at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of the list at Maybe.</extracomment>
-        <translation>Todas as cartas da lista em Talvez</translation>
+        <translation>Talvez para todas as cartas da lista</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Yes</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Yes; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Todas as cartas do nível %1 em Sim</translation>
+        <translation>Sim para todas as cartas do nível %1</translation>
     </message>
     <message>
         <source>Every card of the level %1 at Maybe</source>
         <extracomment>What a screen reader says of the button that puts every card of a level at Maybe; %1 is the level&apos;s name as the deck gives it.</extracomment>
-        <translation>Todas as cartas do nível %1 em Talvez</translation>
+        <translation>Talvez para todas as cartas do nível %1</translation>
     </message>
     <message>
         <source>Done</source>
@@ -845,7 +845,7 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>&amp;Choose Cards Together…</source>
         <extracomment>Card Set menu: opens a window in which each partner in turn, while the other looks away, answers yes, maybe or no for every game card; only the cards both want are dealt.</extracomment>
-        <translation>&amp;Escolher cartas em casal…</translation>
+        <translation>&amp;Escolher cartas a dois…</translation>
     </message>
     <message>
         <source>&amp;Forget Our Choices</source>
@@ -916,17 +916,17 @@ Salvá-las antes de fechar a janela?</translation>
     <message>
         <source>No card is for both of you, so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Choose &quot;Choose Cards Together…&quot; in the Card Set menu again,<byte value="xd"/>or &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when no card was left for both partners by &quot;Choose Cards Together…&quot;; the quoted words are the Card Set menu&apos;s items as the window shows them.</extracomment>
-        <translation>Nenhuma carta é para as duas pessoas, então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Escolham de novo “Escolher cartas em casal…” no menu “Cartas”<byte value="xd"/>ou “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
+        <translation>Nenhuma carta ficou para vocês, então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Usem de novo “Escolher cartas a dois…” no menu “Cartas”<byte value="xd"/>ou “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
     </message>
     <message>
         <source>None of the cards for both of you is in the checked levels,<byte value="xd"/>so there is nothing to deal.<byte value="xd"/><byte value="xd"/>Check more levels in the Card Set menu,<byte value="xd"/>or choose &quot;Forget Our Choices&quot; to play with the whole deck.</source>
         <extracomment>Shown by the shuffle when the cards left for both partners by &quot;Choose Cards Together…&quot; all lie in levels left unchecked; the quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Nenhuma das cartas para as duas pessoas está nos níveis marcados,<byte value="xd"/>então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Marquem mais níveis no menu “Cartas”<byte value="xd"/>ou escolham “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
+        <translation>Nenhuma das cartas que ficaram para vocês está nos níveis marcados,<byte value="xd"/>então não há nada para distribuir.<byte value="xd"/><byte value="xd"/>Marquem mais níveis no menu “Cartas”<byte value="xd"/>ou escolham “Esquecer nossas escolhas” para jogar com o baralho inteiro.</translation>
     </message>
     <message>
         <source>A new deck has come: the cards you chose together were cards<byte value="xd"/>of the deck before, so this game is dealt from the whole deck.<byte value="xd"/><byte value="xd"/>&quot;Choose Cards Together…&quot; in the Card Set menu chooses<byte value="xd"/>among the new cards.</source>
         <extracomment>Shown once, at the first shuffle after a new deck came: the cards the partners had chosen together were cards of the deck before. The quoted words are the Card Set menu&apos;s item as the window shows it.</extracomment>
-        <translation>Chegou um baralho novo: as cartas que vocês escolheram em casal<byte value="xd"/>eram do baralho anterior, então este jogo é distribuído com o baralho inteiro.<byte value="xd"/><byte value="xd"/>“Escolher cartas em casal…”, no menu “Cartas”, permite escolher<byte value="xd"/>entre as cartas novas.</translation>
+        <translation>Chegou um baralho novo: as cartas que vocês escolheram a dois<byte value="xd"/>eram do baralho anterior, então esta partida usa o baralho inteiro.<byte value="xd"/><byte value="xd"/>“Escolher cartas a dois…”, no menu “Cartas”, permite escolher<byte value="xd"/>entre as cartas novas.</translation>
     </message>
 </context>
 <context>
