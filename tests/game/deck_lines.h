@@ -13,4 +13,10 @@ inline QByteArray numberedLines(const char *name, int count)
     return lines;
 }
 
+// A level header and its cards, "<name> 1" to "<name> <count>".
+inline QByteArray levelLines(const char *name, int count)
+{
+    return QByteArray("[game cards: ") + name + "]\n" + numberedLines(name, count);
+}
+
 } // namespace velarine::testing

@@ -14,12 +14,6 @@ using E = Element;
 
 namespace {
 
-// A level header and its cards, "<name> 1" to "<name> <count>".
-QByteArray level(const char *name, int count)
-{
-    return QByteArray("[game cards: ") + name + "]\n" + numberedLines(name, count);
-}
-
 QSet<qint16> cards(std::initializer_list<int> numbers)
 {
     QSet<qint16> set;
@@ -114,7 +108,7 @@ private slots:
     {
         GameTable table;
         table.handlers.useDeck(
-            deckFile("[game cards]\n" + numberedLines("none", 6) + level("gentle", 12) + level("hot", 12)));
+            deckFile("[game cards]\n" + numberedLines("none", 6) + levelLines("gentle", 12) + levelLines("hot", 12)));
         table.handlers.onLevelChosen(2, false);
         QSet<qint16> agreed;
         for (int card = 1; card <= 30; ++card) {
@@ -189,7 +183,7 @@ private slots:
         QFETCH(bool, hotLeftOut);
         QFETCH(QString, message);
         GameTable table;
-        table.handlers.useDeck(deckFile(level("gentle", 10) + level("hot", 5)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 10) + levelLines("hot", 5)));
         shuffle(table, someOrder, 15);
         drawCards(table, cardCount + 1); // a whole game
         const Deck before = table.state.deal.order();

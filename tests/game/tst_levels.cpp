@@ -11,12 +11,6 @@ using E = Element;
 
 namespace {
 
-// A level header and its cards, "<name> 1" to "<name> <count>".
-QByteArray level(const char *name, int count)
-{
-    return QByteArray("[game cards: ") + name + "]\n" + numberedLines(name, count);
-}
-
 // The level of the card on the card panel, by its name's start.
 QString levelOf(const QString &card) { return card.section(QLatin1Char(' '), 0, 0); }
 
@@ -38,7 +32,7 @@ private slots:
     {
         GameTable table;
         QVERIFY(table.elements.levels.isEmpty());
-        table.handlers.useDeck(deckFile(level("gentle", 5) + level("warm", 5) + level("hot", 5)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 5) + levelLines("warm", 5) + levelLines("hot", 5)));
         QCOMPARE(table.elements.levels, (QStringList{"gentle", "warm", "hot"}));
         QCOMPARE(table.state.levelsChosen, (QList<bool>{true, true, true}));
         table.handlers.useDeck(deckFile("[suggestion cards]\nIdea 1\nIdea 2\n")); // game cards as they were
@@ -53,8 +47,8 @@ private slots:
     void aDealTakesTheChosenLevelsAlone()
     {
         GameTable table;
-        table.handlers.useDeck(deckFile("[game cards]\n" + numberedLines("none", 4) + level("gentle", 8)
-                                        + level("warm", 8) + level("hot", 8)));
+        table.handlers.useDeck(deckFile("[game cards]\n" + numberedLines("none", 4) + levelLines("gentle", 8)
+                                        + levelLines("warm", 8) + levelLines("hot", 8)));
         table.handlers.onLevelChosen(2, false);
         QMap<QString, int> perCard;
         QMap<QString, int> perLevel;
@@ -89,11 +83,11 @@ private slots:
         QFETCH(int, cards);
         GameTable table;
         if (cards == 1) {
-            table.handlers.useDeck(deckFile(level("one", 1) + level("many", 10)));
+            table.handlers.useDeck(deckFile(levelLines("one", 1) + levelLines("many", 10)));
             leftOut = {2};
         } else {
             table.handlers.useDeck(
-                deckFile("Card 1\nCard 2\n" + level("gentle", 5) + level("warm", 5) + level("hot", 5)));
+                deckFile("Card 1\nCard 2\n" + levelLines("gentle", 5) + levelLines("warm", 5) + levelLines("hot", 5)));
         }
         shuffle(table, someOrder);
         drawCards(table, cardCount + 1); // a whole game of the built-in cards
@@ -128,7 +122,7 @@ private slots:
         GameTable table;
         shuffle(table, someOrder);
         drawCards(table, 3); // a game of the built-in cards under way
-        table.handlers.useDeck(deckFile(level("gentle", 5) + level("warm", 5)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 5) + levelLines("warm", 5)));
         table.handlers.onLevelChosen(2, false);
         drawCards(table, cardCount - 3 + 1); // to the closing message
 
@@ -151,8 +145,8 @@ private slots:
     void warmingUpDealsLevelByLevel()
     {
         GameTable table;
-        table.handlers.useDeck(
-            deckFile("[game cards]\nnone 1\n" + level("gentle", 4) + level("warm", 4) + level("hot", 4)));
+        table.handlers.useDeck(deckFile("[game cards]\nnone 1\n" + levelLines("gentle", 4) + levelLines("warm", 4)
+                                        + levelLines("hot", 4)));
         table.handlers.onWarmUpChosen(true);
         QSet<QString> firstCards;
         for (int deal = 0; deal < 200; ++deal) {
@@ -187,7 +181,7 @@ private slots:
     void aPassTakesASpareCardOfTheDealsLevels()
     {
         GameTable table;
-        table.handlers.useDeck(deckFile(level("gentle", 10) + level("hot", 6)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 10) + levelLines("hot", 6)));
         table.handlers.onLevelChosen(2, false);
         table.handlers.onShuffleClick();
         drawCards(table, 1);
@@ -205,7 +199,7 @@ private slots:
     void underWarmUpAPassKeepsTheLevelsInOrder()
     {
         GameTable table;
-        table.handlers.useDeck(deckFile(level("gentle", 5) + level("hot", 8)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 5) + levelLines("hot", 8)));
         table.handlers.onWarmUpChosen(true);
         shuffle(table, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 13); // the five gentle cards, then five of the eight hot ones
         drawCards(table, 3);
@@ -226,7 +220,7 @@ private slots:
     void newGameKeepsTheChoices()
     {
         GameTable table;
-        table.handlers.useDeck(deckFile(level("gentle", 10) + level("hot", 6)));
+        table.handlers.useDeck(deckFile(levelLines("gentle", 10) + levelLines("hot", 6)));
         table.handlers.onLevelChosen(2, false);
         table.handlers.onWarmUpChosen(true);
         table.handlers.onNewGameChosen();

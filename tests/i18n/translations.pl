@@ -3,18 +3,13 @@
 # decoded and its line breaks shown as ¶. With --of, only the translations
 # whose English source starts with PATTERN (a Perl pattern).
 use utf8;
+use FindBin;
+use lib $FindBin::Bin;
+use TsText;
 my $of;
 if (@ARGV && $ARGV[0] eq '--of') { shift; $of = shift; }
 local $/;
 my $ts = <>;
-my %entity = (quot => '"', apos => "'", amp => '&', lt => '<', gt => '>');
-sub decoded {
-    my $text = shift;
-    $text =~ s/<byte value="x([0-9a-f]+)"\/>/chr(hex $1)/ge;
-    $text =~ s/&#x([0-9a-f]+);/chr(hex $1)/gei;
-    $text =~ s/&(quot|apos|amp|lt|gt);/$entity{$1}/g;
-    return $text;
-}
 while ($ts =~ /<context>\s*<name>(.*?)<\/name>(.*?)<\/context>/sg) {
     my ($context, $body) = ($1, $2);
     while ($body =~ /<source>(.*?)<\/source>.*?<translation[^>]*>(.*?)<\/translation>/sg) {

@@ -13,6 +13,9 @@
 use strict;
 use warnings;
 use utf8;
+use FindBin;
+use lib $FindBin::Bin;
+use TsText;
 
 my ($language, $ts_file, $help_folder, $deck_folder) = @ARGV;
 die "usage: wording.pl LANGUAGE FILE.ts HELP_FOLDER [DECK_FOLDER]\n" unless defined $help_folder;
@@ -28,14 +31,6 @@ sub slurp {
 }
 
 # The .ts file as (context, English, translation forms).
-my %entity = (quot => '"', apos => "'", amp => '&', lt => '<', gt => '>');
-sub decoded {
-    my $text = shift;
-    $text =~ s/<byte value="x([0-9a-f]+)"\/>/chr(hex $1)/ge;
-    $text =~ s/&#x([0-9a-f]+);/chr(hex $1)/gei;
-    $text =~ s/&(quot|apos|amp|lt|gt);/$entity{$1}/g;
-    return $text;
-}
 my @entries;
 my $ts = slurp($ts_file);
 while ($ts =~ /<context>\s*<name>(.*?)<\/name>(.*?)<\/context>/sg) {
