@@ -15,7 +15,7 @@ BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test test-fast build bench test-sanitize fuzz screenshot screenshot-printed-cards screenshot-desktops assets clean \
+.PHONY: run test test-fast build bench test-sanitize fuzz screenshot screenshot-printed-cards screenshot-desktops screenshot-choose-cards assets clean \
         deps-run deps-test deps-bench deps-assets deps-fuzz
 
 run: deps-run
@@ -82,6 +82,15 @@ screenshot: build
 	done
 	$(MAKE) screenshot-printed-cards
 	$(MAKE) screenshot-desktops
+	$(MAKE) screenshot-choose-cards
+
+# The five steps of Card Set > Choose Cards Together in English and in Arabic,
+# right to left: docs/screenshots/choose-cards/<language>-<n>-<step>.png.
+screenshot-choose-cards: build
+	for pair in en:C ar:ar_EG; do \
+	  scripts/with-desktop scripts/screenshot --choose-cards $(BUILD_DIR)/bin/velarine $(BUILD_DIR)/tests/e2e/grab-screen \
+	    docs/screenshots/choose-cards/$${pair%%:*} $$([ $${pair#*:} = C ] || echo $${pair#*:}.UTF-8) || exit 1; \
+	done
 
 # The main window as players see it under GNOME's mutter, on the screens they
 # have, in English and in Arabic: docs/screenshots/desktops/<size>-<language>.jpg

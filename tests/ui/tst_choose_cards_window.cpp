@@ -284,6 +284,27 @@ private slots:
         QVERIFY(!shortList.findChild<QLineEdit *>(QStringLiteral("cardSearchBox")));
     }
 
+    // The card with the focus is told apart at a glance, by a border in the
+    // highlight colour that moves with the focus.
+    void theFocusedCardStandsOut()
+    {
+        ChooseCardsWindow window(deckOf(10), PlayerNames{});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        press(window, Qt::Key_Return);
+        const QColor highlight = window.palette().color(QPalette::Highlight);
+        const auto bordered = [&](int row) {
+            const QImage picture = window.rows()[row]->grab().toImage();
+            return picture.pixelColor(1, picture.height() / 2) == highlight
+                   && picture.pixelColor(picture.width() / 2, picture.height() - 2) == highlight;
+        };
+        QVERIFY(bordered(0));
+        QVERIFY(!bordered(1));
+        press(window, Qt::Key_Down);
+        QVERIFY(!bordered(0));
+        QVERIFY(bordered(1));
+    }
+
     // A card of 500 characters shows whole, wrapped in the list's width.
     void aLongCardWraps()
     {

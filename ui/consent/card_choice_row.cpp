@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@ namespace velarine {
 namespace {
 
 constexpr Answer answers[] = {Answer::yes, Answer::maybe, Answer::no};
+constexpr int focusBorder = 3; // pixels
 
 // The letter that chooses an answer on the focused card: Y, M or N, and the
 // translation's own letter beside them.
@@ -136,18 +138,29 @@ void CardChoiceRow::keyPressEvent(QKeyEvent *event)
     QFrame::keyPressEvent(event);
 }
 
-// The card with the focus stands out, for the players who choose by keyboard.
+// The card with the focus stands out, for the players who choose by
+// keyboard: a border in the highlight colour, which every style shows (a
+// styled panel's shadow and line width are the style's to ignore).
+void CardChoiceRow::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), focusBorder));
+    painter.drawRect(
+        QRectF(rect()).adjusted(focusBorder / 2.0, focusBorder / 2.0, -focusBorder / 2.0, -focusBorder / 2.0));
+}
+
 void CardChoiceRow::focusInEvent(QFocusEvent *event)
 {
-    setFrameShadow(QFrame::Sunken);
-    setLineWidth(2);
+    update();
     QFrame::focusInEvent(event);
 }
 
 void CardChoiceRow::focusOutEvent(QFocusEvent *event)
 {
-    setFrameShadow(QFrame::Plain);
-    setLineWidth(1);
+    update();
     QFrame::focusOutEvent(event);
 }
 
