@@ -78,7 +78,7 @@ def step(dialog, message, what):
     button, which a screen reader reads with the message."""
     check(f"{what}: the message shows", wait_for(lambda: find(dialog, message, Atspi.Role.LABEL), 5))
     button = wait_for(lambda: focused(dialog), 5)
-    check(f"{what}: the focus is on Start Choosing, described by the message",
+    check(f"{what}: the focus is on Start Choosing, whose accessible description is the message",
           button is not None and (button.get_name(), button.get_description()) == ("Start Choosing", message),
           button and (button.get_name(), button.get_description()))
     check(f"{what}: no card is in the window", not rows(dialog), rows(dialog))
@@ -155,7 +155,7 @@ def play_round():
     check("the result tells how many cards are for both",
           wait_for(lambda: find(dialog, RESULT, Atspi.Role.LABEL), 5))
     button = focused(dialog)
-    check("the focus is on Play These Cards, described by the result",
+    check("the focus is on Play These Cards, whose accessible description is the result",
           button is not None and (button.get_name(), button.get_description()) == ("Play These Cards", RESULT),
           button and (button.get_name(), button.get_description()))
     said = [part for entry in tree(dialog) for part in entry[1:4] if part]

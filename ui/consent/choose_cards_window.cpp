@@ -147,7 +147,8 @@ void ChooseCardsWindow::showInfoStep(Step step, const QString &message)
             showChoices(Step::secondChoices, m_second);
     });
     showPage(page, start, step);
-    // A screen reader hears the step at once: the focus lands on its button, described by the message.
+    // A screen reader hears the step at once: the focus lands on its button, whose accessible description is the
+    // message.
     start->setFocus(Qt::OtherFocusReason);
     QAccessibleEvent shown(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&shown);
