@@ -111,12 +111,13 @@ CardChoiceRow::CardChoiceRow(const QString &text, QWidget *parent)
     m_buttons->button(static_cast<int>(Answer::yes))->setChecked(true);
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) { setAnswer(static_cast<Answer>(id)); });
     setAccessibleName(text);
-    setAccessibleDescription(word(m_answer));
+    setAccessibleDescription(word(Answer::yes));
 }
+
+Answer CardChoiceRow::answer() const { return static_cast<Answer>(m_buttons->checkedId()); }
 
 void CardChoiceRow::setAnswer(Answer answer)
 {
-    m_answer = answer;
     m_buttons->button(static_cast<int>(answer))->setChecked(true);
     setAccessibleDescription(word(answer));
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);

@@ -23,7 +23,7 @@ class CardChoiceRow final : public QFrame {
 public:
     CardChoiceRow(const QString &text, QWidget *parent);
 
-    Answer answer() const { return m_answer; }
+    Answer answer() const; // the checked button's
     void setAnswer(Answer answer);
     const QString &text() const { return m_text; }
 
@@ -42,7 +42,6 @@ protected:
 
 private:
     QString m_text;
-    Answer m_answer = Answer::yes;
     QButtonGroup *m_buttons;
 };
 

@@ -26,11 +26,12 @@ template<typename W> W *named(W *widget, const char *name)
     return widget;
 }
 
-// The partners as the names dialog names them when no names were given.
-QString partner(const QString &name, int which)
+// A partner by the name given in the names dialog, or, when the players gave
+// no names, as the names dialog names them.
+QString partner(const PlayerNames &names, int which)
 {
-    if (!name.isEmpty())
-        return name;
+    if (!names.first.isEmpty() && !names.second.isEmpty())
+        return which == 1 ? names.first : names.second;
     return which == 1 ? QCoreApplication::translate("PlayerNamesDialog", "Player 1", "label")
                       : QCoreApplication::translate("PlayerNamesDialog", "Player 2", "label");
 }
@@ -84,8 +85,8 @@ ChooseCardsWindow::ChooseCardsWindow(const DeckFile &deck, const PlayerNames &na
     : QDialog(parent),
       m_cards(deck.gameCards),
       m_levels(deck.levels),
-      m_first(partner(names.first.isEmpty() || names.second.isEmpty() ? QString() : names.first, 1)),
-      m_second(partner(names.first.isEmpty() || names.second.isEmpty() ? QString() : names.second, 2)),
+      m_first(partner(names, 1)),
+      m_second(partner(names, 2)),
       m_stack(new QStackedWidget(this))
 {
     setObjectName(QString::fromLatin1(objectNames::consentWindow));
