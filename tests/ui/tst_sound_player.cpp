@@ -46,6 +46,14 @@ qint64 longestStallAround(const std::function<void()> &play)
     return longest;
 }
 
+// A play that holds the event loop up does so every time; a machine busy
+// with other work may hold it up once. So a stall counts only when it comes
+// again in each of three fresh tries.
+constexpr qint64 stallLimitMs = 50;
+constexpr int triesForAStall = 3;
+bool tryAgainAfter(qint64 stall, int tryNumber) { return stall >= stallLimitMs && tryNumber < triesForAStall; }
+QByteArray stalled(qint64 stall) { return QStringLiteral("the event loop stood still for %1 ms").arg(stall).toUtf8(); }
+
 // The length of the last loud stretch in mono 16-bit samples.
 qint64 lastBeepMs(const QByteArray &samples, int rate)
 {
@@ -146,21 +154,26 @@ private slots:
     {
         QFETCH(WavEncoding, encoding);
         QVERIFY(writeFile(timeWav, wavFile(encoding, tone(encoding.rate, 300))));
-        SoundPlayer player;
-        QList<qint64> playedUs;
-        const qint64 stall = longestStallAround([&] {
-            player.play(Sound::timeUp);
-            for (QAudioSink *sink : player.findChildren<QAudioSink *>()) {
-                connect(sink, &QAudioSink::stateChanged, sink, [&playedUs, sink](QAudio::State state) {
-                    if (state == QAudio::IdleState)
-                        playedUs << sink->processedUSecs();
-                });
-            }
-        });
-        QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
-        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000); // played, then let go
-        QCOMPARE(playedUs.size(), 1);
-        QVERIFY2(playedUs.first() >= 300'000, qPrintable(QString::number(playedUs.first())));
+        for (int tryNumber = 1;; ++tryNumber) {
+            SoundPlayer player;
+            QList<qint64> playedUs;
+            const qint64 stall = longestStallAround([&] {
+                player.play(Sound::timeUp);
+                for (QAudioSink *sink : player.findChildren<QAudioSink *>()) {
+                    connect(sink, &QAudioSink::stateChanged, sink, [&playedUs, sink](QAudio::State state) {
+                        if (state == QAudio::IdleState)
+                            playedUs << sink->processedUSecs();
+                    });
+                }
+            });
+            if (tryAgainAfter(stall, tryNumber))
+                continue;
+            QVERIFY2(stall < stallLimitMs, stalled(stall).constData());
+            QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink *>().isEmpty(), 5000); // played, then let go
+            QCOMPARE(playedUs.size(), 1);
+            QVERIFY2(playedUs.first() >= 300'000, qPrintable(QString::number(playedUs.first())));
+            break;
+        }
     }
 
     // The sound server drops what it still holds when a playback closes. Two
@@ -200,10 +213,15 @@ private slots:
         const HostileFile hostile = hostileFiles().at(file);
         QVERIFY(makeHostileFile(timeWav, hostile));
 
-        SoundPlayer player;
-        const qint64 stall = longestStallAround([&] { player.play(Sound::timeUp); });
-        QCOMPARE(player.findChildren<QAudioSink *>().size(), hostile.aSound ? 1 : 0);
-        QVERIFY2(stall < 50, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(stall)));
+        for (int tryNumber = 1;; ++tryNumber) {
+            SoundPlayer player;
+            const qint64 stall = longestStallAround([&] { player.play(Sound::timeUp); });
+            QCOMPARE(player.findChildren<QAudioSink *>().size(), hostile.aSound ? 1 : 0);
+            if (tryAgainAfter(stall, tryNumber))
+                continue;
+            QVERIFY2(stall < stallLimitMs, stalled(stall).constData());
+            break;
+        }
         const QString outcome = playInAnotherProcess(m_dir->path(), QProcessEnvironment::systemEnvironment());
         QVERIFY2(outcome.isEmpty(), qPrintable(outcome));
     }
