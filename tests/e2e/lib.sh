@@ -412,6 +412,7 @@ fire_at_centre() {
 }
 above_main_window() { # above_main_window WINDOW, by _NET_CLIENT_LIST_STACKING, bottom first
   local w below=
+  [[ -n $1 ]] || return 1
   for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,/ /g'); do
     ((w == wid)) && below=yes
     ((w == $1)) && { [[ -n $below ]]; return; }
@@ -432,11 +433,15 @@ help_menu_opens() {
 }
 
 # In&fo with the mouse: a click on the menu bar's last title (Help: the last
-# run of dark letters along the bar's middle row), then on the first item of
-# the menu it opens (Info).
+# run of dark letters along the bar's middle row, or of the highlight's blue
+# behind light letters: after Alt+H and Escape the menu bar keeps Help
+# highlighted for the keyboard), then on the first item of the menu it opens
+# (Info).
 help_title_x() {
   "$GRAB" row "$win_x" $((win_y + menu_h / 2)) "$win_w" 2>/dev/null | awk '
-    $1 < 110 && $2 < 110 && $3 < 110 { if (!first || NR - last > 10) first = NR; last = NR }
+    function letter() { return $1 < 110 && $2 < 110 && $3 < 110 }
+    function highlight() { return $3 > 150 && $3 - $1 > 80 }
+    letter() || highlight() { if (!first || NR - last > 10) first = NR; last = NR }
     END { if (first) print int((first + last) / 2) - 1 }'
 }
 open_menu() {
@@ -456,8 +461,10 @@ info_by_mouse() {
   wait_until 2 menu_open || return 1
   menu=$(open_menu)
   geometry "$menu"
+  echo "In&fo by mouse: Help at x $x; its menu ${gw}x${gh} at $gx,$gy"
   xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
   last_click_ms=$(now_ms)
+  wait_until 2 not menu_open || { echo "In&fo by mouse: the menu is still open after the click on Info"; return 1; }
 }
 
 # in_front_for_a_second HOW: In&fo chosen by keyboard (Alt+H, F) or by
@@ -466,7 +473,10 @@ in_front_for_a_second() {
   local how=$1 splash
   if [[ $how == keyboard ]]; then choose h f; else check "In&fo by mouse: Help, then Info" info_by_mouse; fi
   info_ns=$(now_ns)
-  check "In&fo by $how: the splash shows" wait_splash
+  if wait_splash; then pass "In&fo by $how: the splash shows"; else
+    fail "In&fo by $how: the splash shows"
+    wait_until 5 splash_shown && echo "In&fo by $how: the splash came $(ms_since "$info_ns") ms after"
+  fi
   splash=$(splash_window)
   sleep "$(awk -v ms="$(ms_since "$info_ns")" 'BEGIN { print ms < 1000 ? (1000 - ms) / 1000 : 0 }')"
   echo "In&fo by $how: the splash read $(ms_since "$info_ns") ms later"
